@@ -1,0 +1,31 @@
+#pragma once
+
+// The keyboard: a queue of DOS key codes. Text arrives as Latin-1 codes; Enter 13, Escape 27,
+// Backspace 8, Tab 9, Ctrl+letter 1..26. An extended key reads as 0 followed by its scan code:
+// F1..F10 59..68, F11 133, F12 134, Home 71, Up 72, PgUp 73, Left 75, Right 77, End 79,
+// Down 80, PgDn 81, Insert 82, Delete 83, Shift+Tab 15.
+
+// True when a code is waiting. Never waits; polling in a loop is cheap (see platform/README).
+bool KeyPressed();
+
+// Takes the next code, waiting for one if none is there.
+unsigned char ReadKey();
+
+// Scan codes of the extended keys, for readers of ReadKey's second code.
+namespace ScanCode {
+inline constexpr int SHIFT_TAB = 15;
+inline constexpr int F1 = 59;
+inline constexpr int F10 = 68;
+inline constexpr int HOME = 71;
+inline constexpr int UP = 72;
+inline constexpr int PAGE_UP = 73;
+inline constexpr int LEFT = 75;
+inline constexpr int RIGHT = 77;
+inline constexpr int END = 79;
+inline constexpr int DOWN = 80;
+inline constexpr int PAGE_DOWN = 81;
+inline constexpr int INSERT = 82;
+inline constexpr int DELETE = 83;
+inline constexpr int F11 = 133;
+inline constexpr int F12 = 134;
+}  // namespace ScanCode

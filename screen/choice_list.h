@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "model/short_text.h"
+#include "screen/panel.h"
+
+inline constexpr int MAX_CHOICE_ITEMS = 21;
+inline constexpr int CHOICE_TEXT_LENGTH = 30;
+inline constexpr std::uint8_t CHOICE_ESCAPED = 255;  // Run's result when Escape ended it
+inline constexpr std::uint8_t CHOICE_NO_ITEM = 100;  // HitTest: a click outside every item
+
+// The one menu widget: up to 21 text items on bevelled panels, the current one sunken, chosen
+// with the arrows and Enter or with a click. DrawAll and Run reach the items only through the
+// three virtual operations, so a derived type can change how an item looks or how a pointer
+// position becomes an item. Calls that break the limits (an index above 20, LastIndex above
+// 20, Start above LastIndex) are clamped to them; nothing outside the object is touched.
+class ChoiceList {
+ public:
+  ChoiceList() { Init(); }
+  virtual ~ChoiceList() = default;
+
+  // Sets every default (and so constructs the list afresh).
+  void Init();
+
+  void SetNormalColour(std::uint8_t colour);
+  void SetCurrentColour(std::uint8_t colour);
+  // Stores the first 30 characters of text as item `index`.
+  void SetItem(std::uint8_t index, std::string_view text);
+  void PlaceColumn(int x, int y, int width, int height, int gap, std::uint8_t last_index);
+  void PlaceRow(int x, int y, int width, int height, int gap, std::uint8_t last_index);
+  // Draws items 0..LastIndex in the normal state (pointer hidden meanwhile).
+  void DrawAll();
+  // Runs the list with item `start` current; returns the chosen index, or 255 when Escape ended
+  // it. The ending key is left in LastKey.
+  std::uint8_t Run(std::uint8_t start);
+
+  // Virtual operations, in this slot order.
+  virtual void DrawItem(std::uint8_t index);
+  virtual void PaintItem(std::uint8_t raised, std::uint8_t index);
+  virtual std::uint8_t HitTest();
+
+  std::int16_t ItemWidth = 100;
+  std::int16_t ItemHeight = 20;
+  std::uint8_t LastKey = 0;
+  std::uint8_t ExitMode = 0;  // 0 Enter only, 1 Escape too, 2 other keys too, 3 both
+  std::uint8_t NormalTextColour = 14;
+  std::uint8_t CurrentTextColour = 14;
+  std::int16_t ItemX[MAX_CHOICE_ITEMS] = {};
+  std::int16_t ItemY[MAX_CHOICE_ITEMS] = {};
+  ShortText<CHOICE_TEXT_LENGTH> ItemText[MAX_CHOICE_ITEMS];
+  std::uint8_t LastIndex = 1;
+  PanelStyle ItemStyle;
+};
+
+// The list of the input-type screen, the change menu and the result menu.
+extern ChoiceList MainMenu;
