@@ -1,0 +1,4 @@
+#include "fields/shared_fields.h"
+
+TextField SharedTextField;
+NumberField SharedNumberField;
