@@ -1,0 +1,88 @@
+#include "tests/support/random_schedule.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool SameBytes(const Schedule& a, const Schedule& b) {
+  for (int i = 1; i <= MAX_SUBJECTS; ++i) {
+    if (a.Subjects[i].CourseCount != b.Subjects[i].CourseCount) return false;
+    for (int k = 1; k <= MAX_COURSES; ++k) {
+      for (int j = 0; j < SLOT_COUNT; ++j) {
+        if (!(a.Subjects[i].Courses[k].Slots[j] == b.Subjects[i].Courses[k].Slots[j])) return false;
+      }
+    }
+  }
+  return a.SubjectCount == b.SubjectCount;
+}
+
+struct Case {
+  ScheduleProfile profile;
+  bool early;
+};
+
+constexpr Case CASES[] = {
+    {ScheduleProfile::University, false},     {ScheduleProfile::ConflictDense, false},
+    {ScheduleProfile::ConflictSparse, false}, {ScheduleProfile::Tiny, false},
+    {ScheduleProfile::University, true},      {ScheduleProfile::Tiny, true},
+};
+
+// The differential tests rely on the generator keeping the model's rules and on the seed
+// alone deciding the schedule.
+TEST(RandomScheduleTest, KeepsTheModelRulesAndRepeatsBySeed) {
+  for (const Case& c : CASES) {
+    RandomScheduleSettings settings;
+    settings.Profile = c.profile;
+    settings.AllowEarlyStarts = c.early;
+    bool saw_early = false;
+    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+      const Schedule s = RandomSchedule(seed, settings);
+      ASSERT_TRUE(SameBytes(s, RandomSchedule(seed, settings))) << seed;
+      ASSERT_GE(s.SubjectCount, 1);
+      ASSERT_LE(s.SubjectCount, MAX_SUBJECTS);
+      std::uint64_t product = 1;
+      for (int i = 1; i <= s.SubjectCount; ++i) {
+        const Subject& subject = s.Subjects[i];
+        ASSERT_GE(subject.CourseCount, 1);
+        product *= subject.CourseCount;
+        for (int k = 1; k <= subject.CourseCount; ++k) {
+          for (int j = 0; j < SLOT_COUNT; ++j) {
+            const TimeSlot& slot = subject.Courses[k].Slots[j];
+            if (slot.Day == NO_DAY) {
+              EXPECT_EQ(slot.Start, EMPTY_TIME);
+              EXPECT_EQ(slot.Finish, EMPTY_TIME);
+              continue;
+            }
+            if (j < 7) {
+              EXPECT_EQ(slot.Day, j) << DescribeSchedule(s);
+            }
+            EXPECT_LE(slot.Day, 6);
+            for (TimeOfDay t : {slot.Start, slot.Finish}) {
+              EXPECT_GE(t, 0);
+              EXPECT_LE(t, 2400);
+              EXPECT_LT(t % 100, 60);
+            }
+            if (slot.Start < 8) saw_early = true;
+          }
+        }
+      }
+      EXPECT_LE(product, settings.MaxCombinations);
+    }
+    EXPECT_EQ(saw_early, c.early) << static_cast<int>(c.profile);
+  }
+}
+
+TEST(RandomScheduleTest, OptionsStayInTheirRanges) {
+  bool saw_invalid_mode = false;
+  for (std::uint32_t seed = 1; seed <= 500; ++seed) {
+    const SearchOptions o = RandomOptions(seed);
+    EXPECT_GE(o.ReportCount, 1);
+    EXPECT_LE(o.ReportCount, 10);
+    EXPECT_GE(o.DayLimit, 1);
+    EXPECT_LE(o.DayLimit, 7);
+    if (o.Mode > 1) saw_invalid_mode = true;
+  }
+  EXPECT_TRUE(saw_invalid_mode);
+}
+
+}  // namespace
