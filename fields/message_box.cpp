@@ -1,6 +1,80 @@
 #include "fields/message_box.h"
 
+#include <cmath>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "fields/number_text.h"
+#include "platform/clock.h"
+#include "platform/graph.h"
+#include "platform/keyboard.h"
+#include "platform/sound.h"
+#include "screen/panel.h"
+
 long double MessageLimit = 0;
 
-// FIXME: the message panel is being written; this stand-in shows nothing.
-void ShowMessage(std::uint8_t) {}
+namespace {
+
+constexpr int BOX_X1 = 50, BOX_Y1 = 400, BOX_X2 = 600, BOX_Y2 = 430;
+constexpr int KEY_ESCAPE = 27;
+
+// The bound of codes 2 and 3, rounded; NumberText takes 16-bit values.
+std::string BoundText() {
+  long double bound = std::roundl(MessageLimit);
+  if (bound < -32768.0L) bound = -32768.0L;
+  if (bound > 32767.0L) bound = 32767.0L;
+  return NumberText(static_cast<int>(bound), 0);
+}
+
+// The line of each message code; empty for codes outside 1..8.
+std::string MessageLine(std::uint8_t code) {
+  switch (code) {
+    case MSG_NO_REALS:
+      return "No real numbers allowed. Press ESC.";
+    case MSG_TOO_SMALL:
+      return "No less than " + BoundText() + ". Press ESC.";
+    case MSG_TOO_LARGE:
+      return "No more than " + BoundText() + ". Press ESC.";
+    case MSG_SUBJECTS_FULL:
+      return "No more subjects can be opened. Press ESC.";
+    case MSG_COURSES_FULL:
+      return "No more courses can be opened. Press ESC.";
+    case MSG_NO_FILE:
+      return "File does not exist. Press ESC.";
+    case MSG_CODE_IN_USE:
+      return "This code is already in use. Press ESC.";
+    case MSG_NEW_PAGE:
+      return "Insert new page and press ESC.";
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+void ShowMessage(std::uint8_t code) {
+  // Without the buffer the message is still shown; only the area under it is not restored.
+  const unsigned size = ImageSize(BOX_X1, BOX_Y1, BOX_X2, BOX_Y2);
+  std::unique_ptr<unsigned char[]> saved(new (std::nothrow) unsigned char[size]);
+  if (saved) GetImage(BOX_X1, BOX_Y1, BOX_X2, BOX_Y2, saved.get());
+
+  DrawPanel(BOX_X1, BOX_Y1, BOX_X2, BOX_Y2, SharedPanelStyle);
+  SetColor(12);
+  SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
+  const std::string line = MessageLine(code);
+  if (!line.empty()) OutTextXY(60, 412, line);
+
+  Sound(400);
+  Delay(250);
+  NoSound();
+
+  // Everything but Escape is dropped, an extended key with both of its codes.
+  for (;;) {
+    const int key = ReadKey();
+    if (key == KEY_ESCAPE) break;
+    if (key == 0) ReadKey();
+  }
+
+  if (saved) PutImage(BOX_X1, BOX_Y1, saved.get(), COPY_PUT);
+}

@@ -1,6 +1,32 @@
-#include "fields/message_box.h"
+#include <string_view>
 
-// FIXME: the question box is being written; this stand-in answers No.
-std::uint8_t AskYesNo(std::string_view) {
-  return 1;
+#include "fields/message_box.h"
+#include "platform/graph.h"
+#include "screen/choice_list.h"
+#include "screen/panel.h"
+#include "screen/pointer.h"
+
+std::uint8_t AskYesNo(std::string_view question) {
+  ChoiceList list;
+  DrawPanel(435, 25, 602, 115, SharedPanelStyle);
+
+  // Centred on x 518, the middle of the panel.
+  SetColor(10);
+  SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
+  const int length = static_cast<int>(question.size());
+  OutTextXY(518 - (length / 2) * 8, 37, question);
+
+  list.SetNormalColour(10);
+  list.SetCurrentColour(10);
+  list.SetItem(0, " Yes");
+  list.SetItem(1, " No");
+  list.PlaceColumn(487, 55, 63, 20, 5, 1);
+  list.ExitMode = 0;  // only Enter or a click answers
+  list.DrawAll();
+  ShowPointer();
+  const std::uint8_t answer = list.Run(1);  // No is preselected
+
+  SetFillStyle(SOLID_FILL, 0);
+  Bar(435, 25, 602, 115);
+  return answer;
 }
