@@ -1,0 +1,22 @@
+// The two operations on course codes that the change menu and the course editor share.
+#include "model/shared_values.h"
+#include "services/services.h"
+#include "services/text_helpers.h"
+
+std::uint8_t CodeInUse(std::uint8_t subject, std::uint8_t course) {
+  const Subject& s = TheSchedule.Subjects[subject];
+  const std::string code = FoldCase(TrimBlanks(s.Courses[course].Code.Str()));
+  for (int k = 1; k <= s.CourseCount && k <= MAX_COURSES; ++k) {
+    if (k == course) continue;
+    if (FoldCase(TrimBlanks(s.Courses[k].Code.Str())) == code) return 1;
+  }
+  return 0;
+}
+
+CodeText NormaliseCode(const CodeText& code) {
+  const std::string text = code.Str();
+  const auto first = text.find_first_not_of(' ');
+  std::string out = first == std::string::npos ? std::string() : text.substr(first);
+  out.resize(CODE_LENGTH, ' ');
+  return CodeText(out);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Small text conversions of the services module. The program's texts are Latin-1.
+
+// The text without blanks at either end.
+std::string TrimBlanks(std::string_view text);
+
+// The text with its Latin-1 letters in lower case (A-Z and the accented capitals), for
+// comparisons that ignore case.
+std::string FoldCase(std::string_view text);
+
+// Latin-1 to UTF-8, for cairo and the standard error stream.
+std::string Latin1ToUtf8(std::string_view text);
