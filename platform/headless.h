@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -24,7 +25,21 @@
 //                        been drawn since the previous line was delivered
 //   snap NAME            write the picture, pointer included where visible, to DIR/NAME.png
 // Each input line is delivered when the program has consumed the previous input and polls the
-// keyboard or the mouse again.
+// keyboard or the mouse again: a key (each key of `key X xN` and of `text` on its own) is
+// consumed when the key queue is empty again, a pointer state (move, each half of a click) when
+// the program has read it with MouseGetState. A program that polls only the keyboard ignores
+// the pointer: a state it has not read during 100 keyboard polls counts as consumed.
+//
+// The virtual clock moves on by each Delay and by 1 ms for every poll (KeyPressed,
+// MouseGetState, each turn of a waiting ReadKey) that finds no new input. `wait MS` holds the
+// next line back for MS ms of that clock.
+//
+// The end of a run: ReadKey with an empty queue throws ScriptExhausted at once when the script
+// has run out. A poll that finds nothing throws it only after the script has run out and the
+// program has gone on polling for 10 s of virtual time more, so a computation that polls
+// KeyPressed between slices of work can still finish after the last line (a long one must be
+// waited for in the script with wait-text). It is also thrown when a wait-text has waited 60 s
+// of virtual time, or when delivered input has not been taken for 60 s.
 
 namespace headless {
 
@@ -66,6 +81,14 @@ long long VirtualMillis();
 
 // Hertz of every Sound call so far (0 for NoSound), for tests of beeps.
 const std::vector<int>& SoundLog();
+
+// The colour of one presented pixel, 8 bits per component (the palette applied; the pointer
+// on top when visible and with_pointer is set). Black outside the screen.
+struct Rgb {
+  std::uint8_t Red = 0, Green = 0, Blue = 0;
+  bool operator==(const Rgb&) const = default;
+};
+Rgb PresentedPixel(int x, int y, bool with_pointer = true);
 
 // Writes the presented picture (palette applied; the pointer drawn on top when visible and
 // with_pointer is set) as a PNG file. False when the file cannot be written.

@@ -1,0 +1,32 @@
+#include "platform/backend_state.h"
+
+#include "platform/headless.h"
+
+namespace platform {
+
+namespace {
+
+std::unique_ptr<Backend>& Slot() {
+  static std::unique_ptr<Backend> backend;
+  return backend;
+}
+
+}  // namespace
+
+Backend& CurrentBackend() {
+  if (!Slot()) headless::Start("");
+  return *Slot();
+}
+
+void InstallBackend(std::unique_ptr<Backend> backend) {
+  // The old backend goes first, so two never hold a device at the same time.
+  Slot().reset();
+  Slot() = std::move(backend);
+}
+
+std::deque<unsigned char>& KeyQueue() {
+  static std::deque<unsigned char> queue;
+  return queue;
+}
+
+}  // namespace platform
