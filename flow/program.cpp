@@ -1,0 +1,105 @@
+#include "flow/program.h"
+
+#include <string>
+
+#include "fields/shared_fields.h"
+#include "flow/change_menu.h"
+#include "flow/data_entry.h"
+#include "flow/dialog_text.h"
+#include "model/shared_values.h"
+#include "platform/graph.h"
+#include "screen/choice_list.h"
+#include "screen/panel.h"
+#include "screen/pointer.h"
+#include "search/search_screen.h"
+#include "search/validation.h"
+#include "services/services.h"
+
+namespace {
+
+constexpr std::uint8_t ENTER_KEY = 13;
+
+// The shared widgets as every pass starts them.
+void SetUpWidgets() {
+  MainMenu.Init();
+  MainMenu.SetNormalColour(10);
+  MainMenu.SetCurrentColour(10);
+  SharedNumberField.SetColours(8, 14, 9);
+  SharedTextField.SetColours(8, 14, 9);
+  SharedTextField.AskQuit = 1;
+  SharedNumberField.AskQuit = 1;
+  SetPanelStyle(3, 7, 5, SharedPanelStyle);
+  SetPanelRaised(1, SharedPanelStyle);
+  HidePointer();
+}
+
+bool ManualEntryCancelled() {
+  return SharedTextField.LastKey == 27 || SharedNumberField.LastKey == 27 || AbortFlag == -1;
+}
+
+// The subjects typed in by hand; false when the user ended the program on the way.
+bool EnterManually() {
+  TheSchedule.SubjectCount = AskSubjectCount();
+  if (SharedNumberField.LastKey == 27) return false;
+  int index = 1;
+  do {
+    EnterSubject(static_cast<std::uint8_t>(index));
+    ++index;
+  } while (index <= TheSchedule.SubjectCount && !ManualEntryCancelled());
+  return !ManualEntryCancelled();
+}
+
+// One pass; returns true when the program is to end afterwards.
+bool RunPass() {
+  ClearSchedule();
+  SetUpWidgets();
+  const std::uint8_t input = ChooseInputType();
+  if (input == INPUT_QUIT) return true;
+  // An Escape during manual entry has already been confirmed with "Quit?" (or the services
+  // have ended the entry), so the program ends.
+  if (input == INPUT_MANUAL && !EnterManually()) return true;
+
+  for (;;) {
+    ChangeMenu();
+    if (MenuChoice != MENU_CONTINUE) return true;  // a confirmed Quit
+    // The search starts whenever both checks pass. An Escape left behind by some earlier
+    // entry of the change menu does not end the program.
+    if (ScheduleSearchable() && CheckSlotConflicts() == ENTER_KEY &&
+        CheckClassLengths() == ENTER_KEY) {
+      break;
+    }
+  }
+  return RunSearch() != 0;
+}
+
+}  // namespace
+
+bool ScheduleSearchable() {
+  if (TheSchedule.SubjectCount == 0) {
+    ShowNoticeLine("There is no subject to search. Press ESC.");
+    return false;
+  }
+  for (int i = 1; i <= TheSchedule.SubjectCount; ++i) {
+    if (TheSchedule.Subjects[i].CourseCount == 0) {
+      std::string name = TheSchedule.Subjects[i].Name.Str();
+      name.erase(name.find_last_not_of(' ') + 1);
+      if (name.empty()) name = "#" + std::to_string(i);
+      ShowNoticeLine("Subject " + name + " has no course. Press ESC.");
+      return false;
+    }
+  }
+  return true;
+}
+
+int RunProgram() {
+  StartupStep1();
+  StartupStep2();
+  int driver = 0;
+  int mode = 0;
+  InitGraph(driver, mode, "");
+  SetDefaultOptions(Options);
+  while (!RunPass()) {
+  }
+  CloseGraph();
+  return 0;
+}

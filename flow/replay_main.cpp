@@ -1,0 +1,89 @@
+// slotsmith-replay SCRIPT --out DIR [--no-mouse]: runs the program on the headless backend
+// with the keys and pointer moves of a script, in the current directory. Writes DIR/text.log
+// (one line per text drawn) and DIR/final.png. Exit status: the program's own; 3 when the
+// script ran out while the program still waited for input; 4 for a script that cannot be
+// read; 2 for bad arguments.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "flow/program.h"
+#include "platform/headless.h"
+
+namespace {
+
+constexpr int EXIT_BAD_ARGUMENTS = 2;
+constexpr int EXIT_SCRIPT_RAN_OUT = 3;
+constexpr int EXIT_BAD_SCRIPT = 4;
+
+int Usage() {
+  std::cerr << "usage: slotsmith-replay SCRIPT --out DIR [--no-mouse]\n";
+  return EXIT_BAD_ARGUMENTS;
+}
+
+bool WriteTextLog(const std::filesystem::path& file) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  for (const headless::TextRecord& record : headless::TextLog()) {
+    out << headless::FormatTextRecord(record) << '\n';
+  }
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string script_path;
+  std::filesystem::path out_dir;
+  bool mouse = true;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--out" && i + 1 < argc) {
+      out_dir = argv[++i];
+    } else if (arg == "--no-mouse") {
+      mouse = false;
+    } else if (!arg.empty() && arg[0] != '-' && script_path.empty()) {
+      script_path = arg;
+    } else {
+      return Usage();
+    }
+  }
+  if (script_path.empty() || out_dir.empty()) return Usage();
+
+  std::ifstream in(script_path, std::ios::binary);
+  std::stringstream script;
+  script << in.rdbuf();
+  if (!in) {
+    std::cerr << "slotsmith-replay: cannot read the script " << script_path << "\n";
+    return EXIT_BAD_SCRIPT;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(out_dir, error);
+  if (error) {
+    std::cerr << "slotsmith-replay: cannot create " << out_dir << ": " << error.message() << "\n";
+    return EXIT_BAD_ARGUMENTS;
+  }
+
+  try {
+    headless::Start(script.str(), {out_dir, mouse});
+  } catch (const headless::BadScript& bad) {
+    std::cerr << "slotsmith-replay: " << script_path << ": " << bad.what() << "\n";
+    return EXIT_BAD_SCRIPT;
+  }
+
+  int status = 0;
+  try {
+    status = RunProgram();
+  } catch (const headless::ScriptExhausted& exhausted) {
+    std::cerr << "slotsmith-replay: " << exhausted.what() << "\n";
+    status = EXIT_SCRIPT_RAN_OUT;
+  }
+  if (!headless::WritePng(out_dir / "final.png")) {
+    std::cerr << "slotsmith-replay: cannot write " << (out_dir / "final.png") << "\n";
+  }
+  if (!WriteTextLog(out_dir / "text.log")) {
+    std::cerr << "slotsmith-replay: cannot write " << (out_dir / "text.log") << "\n";
+  }
+  return status;
+}

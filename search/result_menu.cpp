@@ -1,0 +1,129 @@
+#include "search/result_menu.h"
+
+#include <string>
+
+#include "fields/message_box.h"
+#include "fields/number_text.h"
+#include "model/shared_values.h"
+#include "platform/graph.h"
+#include "screen/choice_list.h"
+#include "screen/face_picture.h"
+#include "screen/panel.h"
+#include "screen/pointer.h"
+#include "screen/screen_frame.h"
+#include "services/services.h"
+
+const std::array<std::string_view, MAX_REPORT + 1> OrdinalWords = {
+    "",      "The",     "Second", "Third", "Fourth", "Fifth",
+    "Sixth", "Seventh", "Eighth", "Ninth", "Tenth"};
+
+namespace {
+
+std::string_view Ordinal(std::uint8_t position) {
+  return position >= 1 && position <= MAX_REPORT ? OrdinalWords[position] : "";
+}
+
+// "Total time of breaks: 1 hour 10 minutes." for a break of `steps` five-minute steps.
+std::string DurationLine(std::string_view label, std::int32_t steps) {
+  const auto n = static_cast<std::int16_t>(steps);  // the low 16 bits, as the screen shows them
+  const std::int16_t hours = HoursPart(n);
+  return std::string(label) + NumberText(hours, 0) + (hours == 1 ? " hour " : " hours ") +
+         NumberText(MinutesPart(n), 0) + " minutes.";
+}
+
+void TextStyle() {
+  SetColor(10);
+  SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
+}
+
+}  // namespace
+
+void ShowNotFound(std::uint8_t position) {
+  DrawScreenFrame();
+  DrawPanel(70, 160, 500, 330, SharedPanelStyle);
+  TextStyle();
+  OutTextXY(80, 174, std::string(Ordinal(position)) + " best combination: not found.");
+  DrawFacePicture(300, 200, "owhelmed.fst");
+}
+
+void ShowCombination(const ComboScore& score, const ChoiceVector& choice, ShowMode mode,
+                     std::uint8_t position) {
+  DrawScreenFrame();
+  DrawPanel(70, 160, 500, 200, SharedPanelStyle);
+  TextStyle();
+  OutTextXY(80, 175,
+            std::string(Ordinal(position)) +
+                (mode == SHOW_SO_FAR ? " best combination so far is:" : " best combination is:"));
+
+  DrawPanel(70, 215, 500, 355, SharedPanelStyle);
+  DrawFacePicture(372, 222, "ecstatic.fst");
+  TextStyle();
+  for (int i = 1; i <= TheSchedule.SubjectCount; ++i) {
+    const Subject& subject = TheSchedule.Subjects[i];
+    const int y = 213 + 12 * i;
+    // Every cell of the name field is drawn, blanks included, whatever the stored length.
+    for (int k = 1; k <= NAME_LENGTH; ++k) {
+      OutTextXY(72 + 8 * k, y, std::string(1, subject.Name[k]));
+    }
+    const int course = choice[static_cast<std::size_t>(i)];
+    OutTextXY(312, y, " - " + subject.Courses[course].Code.Str());
+  }
+
+  DrawPanel(70, 370, 500, 450, SharedPanelStyle);
+  TextStyle();
+  OutTextXY(80, 385, DurationLine("Total time of breaks: ", score.TotalBreak));
+  OutTextXY(80, 405, "Total days: " + NumberText(score.DayCount, 0));
+  OutTextXY(80, 425, DurationLine("The longest single break: ", score.LongestBreak));
+}
+
+std::uint8_t ResultMenu(ComboScore score, ChoiceVector choice, ShowMode mode,
+                        std::uint8_t position) {
+  MainMenu.ExitMode = 0;
+  const bool empty = score.TotalBreak == NO_RESULT_BREAK;
+  const char* go_on = mode == SHOW_LAST ? "Re-start" : "Continue";
+  const char* quit = mode == SHOW_SO_FAR ? "Quit search" : "Quit";
+
+  // Item numbers of this entry's menu; an empty entry has nothing to print.
+  const std::uint8_t save_item = 0;
+  const std::uint8_t print_item = empty ? 100 : 1;
+  const std::uint8_t go_on_item = empty ? 1 : 2;
+  const std::uint8_t quit_item = empty ? 2 : 3;
+  MainMenu.SetItem(save_item, "Save data");
+  if (!empty) MainMenu.SetItem(print_item, "Print schedule");
+  MainMenu.SetItem(go_on_item, go_on);
+  MainMenu.SetItem(quit_item, quit);
+  MainMenu.PlaceColumn(260, 20, 130, 20, 5, quit_item);
+
+  std::uint8_t result = 0;
+  std::uint8_t current = 0;
+  bool done = false;
+  while (!done) {
+    if (empty) {
+      ShowNotFound(position);
+      DrawPanel(250, 10, 400, 100, SharedPanelStyle);
+    } else {
+      ShowCombination(score, choice, mode, position);
+      DrawPanel(250, 10, 400, 125, SharedPanelStyle);
+    }
+    MainMenu.DrawAll();
+    ShowPointer();
+    current = MainMenu.Run(current);
+
+    if (current == save_item) {
+      SaveScheduleFile();
+    } else if (current == print_item) {
+      PrintTimetable(score, position, choice);
+    } else if (current == quit_item) {
+      if (AskYesNo(mode == SHOW_SO_FAR ? "Quit search?" : "Quit?") == 0) {
+        result = 1;
+        done = true;
+      }
+    } else if (current == go_on_item) {
+      if (mode != SHOW_LAST || AskYesNo("Re-start?") == 0) {
+        result = 0;
+        done = true;
+      }
+    }
+  }
+  return result;
+}

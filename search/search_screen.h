@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+// The search with its screen: the total, the progress text and bar, the colour pulse of the
+// bar, any key showing the best combinations so far, and at the end the beep and the final
+// result screens.
+
+// Runs the search over TheSchedule with Options. Returns 0 when the user chose "Re-start" on
+// the last result screen or quit the search from an interruption, 1 when the user chose to
+// quit the program. Needs at least one subject and a course in every subject.
+std::uint8_t RunSearch();
+
+// Draws the whole search screen for `examined` of `total` combinations (total > 0).
+void DrawSearchStatus(long double examined, long double total);
+
+// The whole percentage of the search done, cut toward zero.
+int WholePercent(long double examined, long double total);
+
+// The colour pulse of the progress bar: `level` is the red share of colour 4 (0..63, blue is
+// 63 - level) and `step` its direction (+1 or -1). One step from the start gives 1, 2, .. 63,
+// 62, .. 1, 1, 2, .., a cycle of 125 steps.
+struct Pulse {
+  std::uint8_t Level = 0;
+  std::int8_t Step = 1;
+};
+void PulseStep(Pulse& pulse);

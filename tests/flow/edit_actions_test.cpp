@@ -1,0 +1,113 @@
+#include "flow/edit_actions.h"
+
+#include "flow_fixture.h"
+
+namespace {
+
+// The edit actions run inside the change menu, where Escape in an entry cancels at once.
+class EditActionsTest : public FlowTest {
+ protected:
+  void SetUp() override { SharedTextField.AskQuit = 0; }
+  static std::string Code(int subject, int course) {
+    return Trimmed(TheSchedule.Subjects[subject].Courses[course].Code.Str());
+  }
+  static std::string Name(int subject) { return Trimmed(TheSchedule.Subjects[subject].Name.Str()); }
+};
+
+TEST_F(EditActionsTest, RenameKeepsTheOldNameOnEscape) {
+  struct Case {
+    const char* Script;
+    const char* Name;
+  };
+  const Case cases[] = {
+      {"key Down\nkey Enter\ntext Calculus I\nkey Enter\n", "Calculus I"},
+      {"key Down\nkey Enter\ntext Geometry\nkey Esc\n", "Subject 2"},
+      {"key Esc\n", "Subject 2"},
+  };
+  for (const Case& c : cases) {
+    SetSubjects({1, 1});
+    SharedTextField.AskQuit = 0;
+    Start(c.Script);
+    RenameSubject();
+    EXPECT_EQ(Name(2), c.Name);
+    EXPECT_EQ(Name(1), "Subject 1");
+    EXPECT_EQ(TheSchedule.Subjects[2].Name.Len(), NAME_LENGTH);
+  }
+}
+
+TEST_F(EditActionsTest, RecodeInsistsOnAFreeCode) {
+  SetSubjects({2});
+  // Course 2 gets the code of course 1 (typed over "C1-2"), message 7, then an X over its
+  // first character.
+  Start(
+      "key Enter\nkey Down\nkey Enter\n"
+      "key End\nkey Left\nkey 1\nkey Enter\n"
+      "wait-text This code is already in use. Press ESC.\nkey Esc\n"
+      "text X\nkey Enter\n");
+  RecodeCourse();
+  EXPECT_EQ(Code(1, 2), "X1-1");
+  EXPECT_EQ(Code(1, 1), "C1-1");
+  EXPECT_EQ(CountTexts("This code is already in use. Press ESC."), 1);
+}
+
+TEST_F(EditActionsTest, FullListsSayNoMore) {
+  SetSubjects({1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+  Start("key Esc\n");
+  AddSubject();
+  EXPECT_EQ(TheSchedule.SubjectCount, 10);
+  EXPECT_EQ(CountTexts("No more subjects can be opened. Press ESC."), 1);
+
+  SetSubjects({40});
+  Start("key Enter\nkey Esc\n");
+  AddCourse();
+  EXPECT_EQ(TheSchedule.Subjects[1].CourseCount, 40);
+  EXPECT_EQ(CountTexts("No more courses can be opened. Press ESC."), 1);
+}
+
+TEST_F(EditActionsTest, CancelledAddsTakeTheCountBack) {
+  SetSubjects({1});
+  Start("text Physics\nkey Esc\n");
+  AddSubject();
+  EXPECT_EQ(TheSchedule.SubjectCount, 1);
+  EXPECT_EQ(CountTexts("How many courses"), 0);
+
+  SetSubjects({1});
+  Start("text Physics\nkey Enter\nkey Esc\n");
+  AddSubject();
+  EXPECT_EQ(TheSchedule.SubjectCount, 1);
+}
+
+TEST_F(EditActionsTest, DeletesMoveTheLaterOnesDown) {
+  struct Case {
+    const char* What;
+    void (*Action)();
+    const char* Script;
+    int Subjects;
+    int CoursesOfFirst;
+    const char* SecondName;
+  };
+  const Case cases[] = {
+      {"subject 2 of 3", DeleteSubject, "key Down\nkey Enter\nkey Up\nkey Enter\n", 2, 2,
+       "Subject 3"},
+      {"No keeps it", DeleteSubject, "key Down\nkey Enter\nkey Enter\n", 3, 2, "Subject 2"},
+      {"a course", DeleteCourse, "key Enter\nkey Enter\nkey Up\nkey Enter\n", 3, 1, "Subject 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    SetSubjects({2, 1, 1});
+    Start(c.Script);
+    c.Action();
+    EXPECT_EQ(TheSchedule.SubjectCount, c.Subjects);
+    EXPECT_EQ(TheSchedule.Subjects[1].CourseCount, c.CoursesOfFirst);
+    EXPECT_EQ(Name(2), c.SecondName);
+  }
+  // Deleting course 1 of 2 moves course 2 down.
+  EXPECT_EQ(Code(1, 1), "C1-2");
+
+  SetSubjects({1});
+  Start("key Enter\nkey Enter\nkey Up\nkey Enter\n");
+  DeleteCourse();
+  EXPECT_EQ(TheSchedule.Subjects[1].CourseCount, 0);
+}
+
+}  // namespace

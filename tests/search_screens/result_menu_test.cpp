@@ -1,0 +1,143 @@
+#include "search/result_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/shared_values.h"
+#include "platform/graph.h"
+#include "screen/panel.h"
+#include "screen_log.h"
+
+namespace {
+
+// Ten subjects with blank-padded names and two courses each.
+void SetTenSubjects() {
+  ResetSharedValues();
+  ClearSchedule();
+  TheSchedule.SubjectCount = 10;
+  for (int i = 1; i <= 10; ++i) {
+    Subject& s = TheSchedule.Subjects[i];
+    const std::string name = "Subject " + std::to_string(i);
+    for (int k = 1; k <= static_cast<int>(name.size()); ++k) s.Name[k] = name[k - 1];
+    s.CourseCount = 2;
+    s.Courses[1].Code.Assign("S" + std::to_string(i) + "-A");
+    s.Courses[2].Code.Assign("S" + std::to_string(i) + "-B");
+  }
+  SetPanelStyle(3, 7, 5, SharedPanelStyle);
+  SetPanelRaised(1, SharedPanelStyle);
+}
+
+void StartScript(const std::string& script) {
+  headless::Start(script, {{}, false});
+  int driver = 0, mode = 0;
+  InitGraph(driver, mode, "");
+}
+
+constexpr ComboScore EMPTY_SCORE = {NO_RESULT_BREAK, NO_RESULT_LONGEST, NO_RESULT_DAYS};
+
+TEST(ResultMenu, TitlesItemsAndAnswers) {
+  struct Case {
+    const char* What;
+    ComboScore Score;
+    ShowMode Mode;
+    int Position;
+    const char* Script;
+    const char* Title;
+    std::vector<const char*> Items;
+    int Result;
+  };
+  const Case cases[] = {
+      {"first final entry, quit confirmed",
+       {14, 24, 3},
+       SHOW_NEXT,
+       1,
+       "key Up\nkey Enter\nkey Up\nkey Enter\n",
+       "The best combination is:",
+       {"Save data", "Print schedule", "Continue", "Quit"},
+       1},
+      {"continue needs no question",
+       {0, 0, 0},
+       SHOW_NEXT,
+       2,
+       "key Down\nkey Down\nkey Enter\n",
+       "Second best combination is:",
+       {"Save data", "Print schedule", "Continue", "Quit"},
+       0},
+      {"re-start asks first; No shows the menu again",
+       {1, 1, 1},
+       SHOW_LAST,
+       3,
+       "key Down\nkey Down\nkey Enter\nkey Enter\nkey Enter\nkey Up\nkey Enter\n",
+       "Third best combination is:",
+       {"Re-start"},
+       0},
+      {"interrupted search",
+       {0, 0, 1},
+       SHOW_SO_FAR,
+       2,
+       "key Up\nkey Enter\nkey Up\nkey Enter\n",
+       "Second best combination so far is:",
+       {"Continue", "Quit search"},
+       1},
+      {"empty entry has no print item",
+       EMPTY_SCORE,
+       SHOW_LAST,
+       3,
+       "key Down\nkey Enter\nkey Up\nkey Enter\n",
+       "Third best combination: not found.",
+       {"Save data", "Re-start", "Quit"},
+       0},
+      {"empty entry while searching",
+       EMPTY_SCORE,
+       SHOW_SO_FAR,
+       10,
+       "key Down\nkey Enter\n",
+       "Tenth best combination: not found.",
+       {"Continue", "Quit search"},
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    SetTenSubjects();
+    StartScript(c.Script);
+    ChoiceVector choice;
+    ResetChoices(choice);
+    const std::uint8_t result =
+        ResultMenu(c.Score, choice, c.Mode, static_cast<std::uint8_t>(c.Position));
+    EXPECT_EQ(result, c.Result);
+    EXPECT_GE(CountTexts(c.Title), 1);
+    for (const char* item : c.Items) EXPECT_GE(CountTexts(item), 1) << item;
+    if (c.Score.TotalBreak == NO_RESULT_BREAK) {
+      EXPECT_EQ(CountTexts("Print schedule"), 0);
+      EXPECT_EQ(CountTexts("Total days"), 0);
+    }
+    EXPECT_TRUE(headless::ScriptDone());
+  }
+}
+
+TEST(ShowCombination, SubjectLinesAndFigures) {
+  SetTenSubjects();
+  StartScript("");
+  ChoiceVector choice;
+  ResetChoices(choice);
+  choice[10] = 2;
+  ShowCombination({14, 24, 0}, choice, SHOW_LAST, 1);
+
+  // Every cell of the 30-character name is drawn on its own, blanks included; the tenth
+  // subject's line sits at y 333, inside the panel that ends at 355.
+  EXPECT_TRUE(DrawnAt(80, 225, "S"));
+  EXPECT_TRUE(DrawnAt(312, 225, " - S1-A"));
+  EXPECT_TRUE(DrawnAt(312, 333, " - S10-B"));
+  EXPECT_TRUE(DrawnAt(72 + 8 * 30, 333, " "));
+  EXPECT_TRUE(DrawnAt(80, 385, "Total time of breaks: 1 hour 10 minutes."));
+  EXPECT_TRUE(DrawnAt(80, 405, "Total days: 0"));
+  EXPECT_TRUE(DrawnAt(80, 425, "The longest single break: 2 hours 0 minutes."));
+
+  StartScript("");
+  ShowCombination({0, 0, 2}, choice, SHOW_NEXT, 2);
+  EXPECT_TRUE(DrawnAt(80, 385, "Total time of breaks: 0 hours 0 minutes."));
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "search/validation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/shared_values.h"
+
+namespace {
+
+struct Slot {
+  int Index;
+  int Day;
+  int Start;
+  int Finish;
+};
+
+// Course 1 of subject 1 with exactly the given slots used.
+void SetCourse(const std::vector<Slot>& slots) {
+  ResetSharedValues();
+  ClearSchedule();
+  TheSchedule.SubjectCount = 1;
+  TheSchedule.Subjects[1].CourseCount = 1;
+  Course& course = TheSchedule.Subjects[1].Courses[1];
+  for (const Slot& s : slots) {
+    course.Slots[s.Index] = {static_cast<std::uint8_t>(s.Day), static_cast<TimeOfDay>(s.Start),
+                             static_cast<TimeOfDay>(s.Finish)};
+  }
+}
+
+TEST(SlotsOk, ReportsTheLastFailureInSlotOrder) {
+  struct Case {
+    const char* What;
+    std::vector<Slot> Slots;
+    int Ok;
+    const char* Message;  // CorrectionMessage afterwards ("" when untouched)
+  };
+  const Case cases[] = {
+      {"ordinary week", {{0, 0, 900, 950}, {2, 2, 900, 950}, {7, 1, 1400, 1550}}, 1, ""},
+      {"empty Monday class", {{0, 0, 1000, 1000}}, 0, "Time conflict: Monday   "},
+      {"reversed Thursday", {{3, 3, 1200, 1100}}, 0, "Time conflict: Thursday "},
+      {"reversed special 2 on a free day", {{8, 4, 1500, 1400}}, 0, "Time conflict: Special 2"},
+      {"special 1 starts inside Wednesday",
+       {{2, 2, 1000, 1100}, {7, 2, 1030, 1130}},
+       0,
+       "Day and time conflict: Special 1 with Wednesday"},
+      {"special 1 starts as Wednesday ends",
+       {{2, 2, 1000, 1100}, {7, 2, 1100, 1200}},
+       0,
+       "Day and time conflict: Special 1 with Wednesday"},
+      {"special 2 ends inside Friday",
+       {{4, 4, 1000, 1100}, {8, 4, 900, 1000}},
+       0,
+       "Day and time conflict: Special 2 with Friday   "},
+      // A special slot around the weekday class would make every combination overlap.
+      {"special 1 encloses Wednesday",
+       {{2, 2, 1000, 1100}, {7, 2, 900, 1200}},
+       0,
+       "Day and time conflict: Special 1 with Wednesday"},
+      {"special 1 on another day", {{2, 2, 1000, 1100}, {7, 3, 1000, 1100}}, 1, ""},
+      {"reversed special inside its day: the clash wins",
+       {{1, 1, 1000, 1100}, {7, 1, 1050, 1020}},
+       0,
+       "Day and time conflict: Special 1 with Tuesday  "},
+      {"two failures: the later slot's message stays",
+       {{0, 0, 1000, 900}, {5, 5, 1000, 1000}},
+       0,
+       "Time conflict: Saturday "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    SetCourse(c.Slots);
+    EXPECT_EQ(SlotsOk(1, 1), c.Ok);
+    EXPECT_EQ(CorrectionMessage.Str(), c.Message);
+  }
+}
+
+TEST(SlotsOk, SkipsUnusedSlotsWhateverTheyHold) {
+  SetCourse({});
+  TheSchedule.Subjects[1].Courses[1].Slots[0] = {NO_DAY, 1500, 900};
+  EXPECT_EQ(SlotsOk(1, 1), 1);
+  EXPECT_EQ(ClassLengthOk(1, 1), 1);
+}
+
+TEST(ClassLengthOk, FlagsEncodedDifferencesFromTheThreshold) {
+  struct Case {
+    int Start;
+    int Finish;
+    int Hours;
+    int Ok;
+  };
+  const Case cases[] = {
+      {900, 1200, 3, 0},  {1320, 1620, 3, 0}, {1330, 1630, 3, 0}, {900, 1155, 3, 1},
+      {1030, 1320, 3, 1}, {1030, 1320, 2, 0}, {800, 1759, 10, 1}, {800, 1800, 10, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Start) + "-" + std::to_string(c.Finish));
+    SetCourse({{6, 6, c.Start, c.Finish}});
+    Options.WrongLengthHours = static_cast<std::uint8_t>(c.Hours);
+    EXPECT_EQ(ClassLengthOk(1, 1), c.Ok);
+    EXPECT_EQ(CorrectionMessage.Str(), c.Ok ? "" : "Check the lengthes of these classes");
+  }
+}
+
+}  // namespace
