@@ -1,0 +1,426 @@
+#include "services/schedule_file.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <vector>
+
+namespace {
+
+// Insertion order is kept, so that a saved file lists the slots Monday first.
+using Json = nlohmann::ordered_json;
+
+constexpr const char* FORMAT_NAME = "slotsmith-schedule";
+constexpr int FORMAT_VERSION = 1;
+constexpr const char* SLOT_KEYS[SLOT_COUNT] = {"Mon", "Tue", "Wed",       "Thu",      "Fri",
+                                               "Sat", "Sun", "Special 1", "Special 2"};
+constexpr const char* DAY_KEYS[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+constexpr int FIRST_SPECIAL_SLOT = 7;
+
+// A refusal: `place: rule`, or the rule alone for the file as a whole.
+bool Refuse(std::string& error, const std::string& place, const std::string& rule) {
+  error = place.empty() ? rule : place + ": " + rule;
+  return false;
+}
+
+// A piece of the file's text for a message, cut so that a long value cannot flood it.
+std::string Quoted(const std::string& text) {
+  constexpr std::size_t MAX_QUOTED = 40;
+  if (text.size() <= MAX_QUOTED) return "\"" + text + "\"";
+  std::size_t cut = MAX_QUOTED;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return "\"" + text.substr(0, cut) + "...\"";
+}
+
+std::string Hex(unsigned value) {
+  constexpr char DIGITS[] = "0123456789ABCDEF";
+  std::string out;
+  for (int shift = 12; shift >= 0; shift -= 4) out += DIGITS[(value >> shift) & 0xF];
+  return out;
+}
+
+std::string TypeName(const Json& value) {
+  if (value.is_string()) return "a text";
+  if (value.is_number()) return "a number";
+  if (value.is_boolean()) return "true or false";
+  if (value.is_null()) return "null";
+  if (value.is_array()) return "a list";
+  return "an object";
+}
+
+// Converts valid UTF-8 (the JSON reader has checked it) to Latin-1; false with the first
+// character that Latin-1 does not have in `bad`.
+bool Utf8ToLatin1(const std::string& utf8, std::string& latin1, unsigned& bad) {
+  latin1.clear();
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto b0 = static_cast<unsigned char>(utf8[i]);
+    unsigned cp = b0;
+    std::size_t length = 1;
+    if (b0 >= 0xF0) {
+      cp = b0 & 0x07u, length = 4;
+    } else if (b0 >= 0xE0) {
+      cp = b0 & 0x0Fu, length = 3;
+    } else if (b0 >= 0xC0) {
+      cp = b0 & 0x1Fu, length = 2;
+    }
+    for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
+      cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
+    }
+    if (cp > 0xFF) {
+      bad = cp;
+      return false;
+    }
+    latin1 += static_cast<char>(cp);
+    i += length;
+  }
+  return true;
+}
+
+std::string Latin1ToUtf8(std::string_view latin1) {
+  std::string out;
+  for (char c : latin1) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x80) {
+      out += c;
+    } else {
+      out += static_cast<char>(0xC0 | (u >> 6));
+      out += static_cast<char>(0x80 | (u & 0x3F));
+    }
+  }
+  return out;
+}
+
+// Every key of `object` must be one of `allowed`.
+bool OnlyKnownKeys(const Json& object, std::initializer_list<const char*> allowed,
+                   const std::string& place, std::string& error) {
+  for (const auto& item : object.items()) {
+    bool known = false;
+    for (const char* key : allowed) known = known || item.key() == key;
+    if (!known) {
+      std::string list;
+      for (const char* key : allowed)
+        list += (list.empty() ? "\"" : ", \"") + std::string(key) + "\"";
+      return Refuse(error, place, "unknown key " + Quoted(item.key()) + " (expected " + list + ")");
+    }
+  }
+  return true;
+}
+
+// `object[key]` must be there and hold a value of the kind `is_kind` accepts.
+const Json* Field(const Json& object, const char* key, bool (Json::*is_kind)() const noexcept,
+                  const char* kind, const std::string& place, std::string& error) {
+  const auto found = object.find(key);
+  if (found == object.end()) {
+    Refuse(error, place, std::string("\"") + key + "\" is missing");
+    return nullptr;
+  }
+  if (!((*found).*is_kind)()) {
+    Refuse(error, place,
+           std::string("\"") + key + "\" must be " + kind + ", not " + TypeName(*found));
+    return nullptr;
+  }
+  return &*found;
+}
+
+// A text of at most `capacity` Latin-1 characters.
+bool ReadText(const Json& value, const char* what, int capacity, const std::string& place,
+              std::string& out, std::string& error) {
+  const std::string& utf8 = value.get_ref<const std::string&>();
+  unsigned bad = 0;
+  if (!Utf8ToLatin1(utf8, out, bad)) {
+    return Refuse(error, place,
+                  std::string(what) + " " + Quoted(utf8) + " holds a character that the program " +
+                      "cannot show (U+" + Hex(bad) + "; only Latin-1 characters can be used)");
+  }
+  if (static_cast<int>(out.size()) > capacity) {
+    return Refuse(error, place,
+                  std::string(what) + " " + Quoted(utf8) + " is longer than " +
+                      std::to_string(capacity) + " characters");
+  }
+  return true;
+}
+
+// "H:MM" or "HH:MM" with minutes 00..59; hours up to 23, or 24:00 when `finish`.
+bool ReadTime(const std::string& text, bool finish, TimeOfDay& time) {
+  const std::size_t colon = text.find(':');
+  if (colon != 1 && colon != 2) return false;
+  if (text.size() != colon + 3) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i != colon && (text[i] < '0' || text[i] > '9')) return false;
+  }
+  const int hours = std::stoi(text.substr(0, colon));
+  const int minutes = std::stoi(text.substr(colon + 1));
+  if (minutes > 59) return false;
+  if (hours > 24 || (hours == 24 && (!finish || minutes != 0))) return false;
+  time = static_cast<TimeOfDay>(hours * 100 + minutes);
+  return true;
+}
+
+bool ReadSlot(const Json& value, int slot, const std::string& place, TimeSlot& out,
+              std::string& error) {
+  if (!value.is_object()) {
+    return Refuse(error, place,
+                  "a slot must be an object with \"start\" and \"finish\", not " + TypeName(value));
+  }
+  const bool special = slot >= FIRST_SPECIAL_SLOT;
+  if (special) {
+    if (!OnlyKnownKeys(value, {"day", "start", "finish"}, place, error)) return false;
+  } else {
+    if (value.contains("day")) {
+      return Refuse(
+          error, place,
+          "\"day\" belongs to the special slots only (this slot is always on its own day)");
+    }
+    if (!OnlyKnownKeys(value, {"start", "finish"}, place, error)) return false;
+  }
+  out.Day = static_cast<std::uint8_t>(slot);
+  if (special) {
+    const Json* day = Field(value, "day", &Json::is_string, "a day name", place, error);
+    if (day == nullptr) return false;
+    const std::string& name = day->get_ref<const std::string&>();
+    int found = -1;
+    for (int d = 0; d < 7; ++d) {
+      if (name == DAY_KEYS[d]) found = d;
+    }
+    if (found < 0) {
+      return Refuse(error, place,
+                    "day " + Quoted(name) + " is not a day (Mon, Tue, Wed, Thu, Fri, Sat, Sun)");
+    }
+    out.Day = static_cast<std::uint8_t>(found);
+  }
+  for (const bool finish : {false, true}) {
+    const char* key = finish ? "finish" : "start";
+    const Json* field =
+        Field(value, key, &Json::is_string, "a time such as \"9:00\"", place, error);
+    if (field == nullptr) return false;
+    const std::string& text = field->get_ref<const std::string&>();
+    TimeOfDay& time = finish ? out.Finish : out.Start;
+    if (!ReadTime(text, finish, time)) {
+      return Refuse(error, place,
+                    std::string(key) + " " + Quoted(text) + " is not a time (H:MM, 0:00 to " +
+                        (finish ? "24:00)" : "23:59)"));
+    }
+  }
+  return true;
+}
+
+bool ReadCourse(const Json& value, const std::string& place, Course& out, std::string& error) {
+  if (!value.is_object()) {
+    return Refuse(error, place, "a course must be an object, not " + TypeName(value));
+  }
+  if (!OnlyKnownKeys(value, {"code", "slots"}, place, error)) return false;
+  const Json* code = Field(value, "code", &Json::is_string, "a text", place, error);
+  if (code == nullptr) return false;
+  std::string text;
+  if (!ReadText(*code, "code", CODE_LENGTH, place, text, error)) return false;
+  out.Code.Fill(CODE_LENGTH);
+  for (std::size_t i = 0; i < text.size(); ++i) out.Code.Chars[i] = text[i];
+  const Json* slots = Field(value, "slots", &Json::is_object, "an object", place, error);
+  if (slots == nullptr) return false;
+  for (TimeSlot& slot : out.Slots) ClearSlot(slot);
+  for (const auto& item : slots->items()) {
+    int slot = -1;
+    for (int j = 0; j < SLOT_COUNT; ++j) {
+      if (item.key() == SLOT_KEYS[j]) slot = j;
+    }
+    if (slot < 0) {
+      return Refuse(
+          error, place,
+          "unknown slot " + Quoted(item.key()) +
+              " (expected Mon, Tue, Wed, Thu, Fri, Sat, Sun, \"Special 1\", \"Special 2\")");
+    }
+    const std::string slot_place = place + ", slot \"" + SLOT_KEYS[slot] + "\"";
+    if (!ReadSlot(item.value(), slot, slot_place, out.Slots[slot], error)) return false;
+  }
+  return true;
+}
+
+bool ReadSubject(const Json& value, const std::string& place, Subject& out, std::string& error) {
+  if (!value.is_object()) {
+    return Refuse(error, place, "a subject must be an object, not " + TypeName(value));
+  }
+  if (!OnlyKnownKeys(value, {"name", "courses"}, place, error)) return false;
+  const Json* name = Field(value, "name", &Json::is_string, "a text", place, error);
+  if (name == nullptr) return false;
+  std::string text;
+  if (!ReadText(*name, "name", NAME_LENGTH, place, text, error)) return false;
+  out.Name.Fill(NAME_LENGTH);
+  for (std::size_t i = 0; i < text.size(); ++i) out.Name.Chars[i] = text[i];
+  const Json* courses = Field(value, "courses", &Json::is_array, "a list", place, error);
+  if (courses == nullptr) return false;
+  if (courses->size() > MAX_COURSES) {
+    return Refuse(error, place,
+                  std::to_string(courses->size()) + " courses; a subject holds at most " +
+                      std::to_string(MAX_COURSES));
+  }
+  out.CourseCount = static_cast<std::uint8_t>(courses->size());
+  for (std::size_t k = 0; k < courses->size(); ++k) {
+    const std::string course_place = place + ", course " + std::to_string(k + 1);
+    if (!ReadCourse((*courses)[k], course_place, out.Courses[k + 1], error)) return false;
+  }
+  return true;
+}
+
+// Line and column (from 1) of byte `offset` of the text.
+std::string Position(std::string_view text, std::size_t offset) {
+  std::size_t line = 1, column = 1;
+  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// Parses JSON without exceptions escaping; a key that appears twice in one object is refused
+// (the reader would otherwise keep only the last one without a word).
+bool ParseJson(std::string_view text, Json& root, std::string& error) {
+  std::vector<std::set<std::string>> open_objects;
+  std::string duplicate;
+  auto watch = [&](int, Json::parse_event_t event, Json& parsed) {
+    switch (event) {
+      case Json::parse_event_t::object_start:
+        open_objects.emplace_back();
+        break;
+      case Json::parse_event_t::object_end:
+        if (!open_objects.empty()) open_objects.pop_back();
+        break;
+      case Json::parse_event_t::key:
+        if (!open_objects.empty() &&
+            !open_objects.back().insert(parsed.get<std::string>()).second && duplicate.empty()) {
+          duplicate = parsed.get<std::string>();
+        }
+        break;
+      default:
+        break;
+    }
+    return true;
+  };
+  try {
+    root = Json::parse(text.begin(), text.end(), watch);
+  } catch (const Json::parse_error& e) {
+    std::string reason = e.what();
+    const std::size_t cut = reason.find(": ", reason.find("column"));
+    if (cut != std::string::npos) reason = reason.substr(cut + 2);
+    return Refuse(
+        error, "",
+        "not a valid JSON file (" + Position(text, e.byte ? e.byte - 1 : 0) + ": " + reason + ")");
+  } catch (const Json::exception& e) {
+    return Refuse(error, "", std::string("not a valid JSON file (") + e.what() + ")");
+  }
+  if (!duplicate.empty()) {
+    return Refuse(error, "", "the key " + Quoted(duplicate) + " appears twice in one object");
+  }
+  return true;
+}
+
+std::string TimeText(TimeOfDay t) {
+  const int minutes = t % 100;
+  return std::to_string(t / 100) + (minutes < 10 ? ":0" : ":") + std::to_string(minutes);
+}
+
+bool IsTimeOfDay(TimeOfDay t, bool finish) {
+  if (t < 0 || t % 100 > 59) return false;
+  return finish ? t <= 2400 : t <= 2359;
+}
+
+// The text of a name or a code for the file: its characters without the trailing blanks.
+std::string FileText(const std::string& latin1) {
+  std::size_t end = latin1.size();
+  while (end > 0 && latin1[end - 1] == ' ') --end;
+  return Latin1ToUtf8(std::string_view(latin1).substr(0, end));
+}
+
+}  // namespace
+
+bool ParseScheduleText(std::string_view text, Schedule& schedule, std::string& error) {
+  Json root;
+  if (!ParseJson(text, root, error)) return false;
+  if (!root.is_object()) {
+    return Refuse(error, "", "not a schedule file: it holds " + TypeName(root) + ", not an object");
+  }
+  const auto format = root.find("format");
+  if (format == root.end() || !format->is_string() ||
+      format->get_ref<const std::string&>() != FORMAT_NAME) {
+    return Refuse(error, "",
+                  std::string("not a schedule file: \"format\" must be \"") + FORMAT_NAME + "\"");
+  }
+  const auto version = root.find("version");
+  if (version == root.end() || !version->is_number_integer()) {
+    return Refuse(error, "", "\"version\" is missing or not a whole number");
+  }
+  if (*version != FORMAT_VERSION) {
+    return Refuse(error, "",
+                  "version " + version->dump() + " is not supported (this program reads version " +
+                      std::to_string(FORMAT_VERSION) + ")");
+  }
+  if (!OnlyKnownKeys(root, {"format", "version", "subjects"}, "", error)) return false;
+  const Json* subjects = Field(root, "subjects", &Json::is_array, "a list", "", error);
+  if (subjects == nullptr) return false;
+  if (subjects->empty()) return Refuse(error, "", "the file has no subjects (1 to 10 are needed)");
+  if (subjects->size() > MAX_SUBJECTS) {
+    return Refuse(error, "",
+                  "the file has " + std::to_string(subjects->size()) +
+                      " subjects; a schedule holds at most " + std::to_string(MAX_SUBJECTS));
+  }
+  // Everything goes into a copy first, so a refusal leaves the caller's schedule untouched.
+  auto loaded = std::make_unique<Schedule>(schedule);
+  loaded->SubjectCount = static_cast<std::uint8_t>(subjects->size());
+  for (std::size_t i = 0; i < subjects->size(); ++i) {
+    const std::string place = "subject " + std::to_string(i + 1);
+    if (!ReadSubject((*subjects)[i], place, loaded->Subjects[i + 1], error)) return false;
+  }
+  schedule = *loaded;
+  return true;
+}
+
+bool FormatScheduleText(const Schedule& schedule, std::string& text, std::string& error) {
+  if (schedule.SubjectCount < 1 || schedule.SubjectCount > MAX_SUBJECTS) {
+    return Refuse(error, "",
+                  "a schedule file holds 1 to 10 subjects, this schedule has " +
+                      std::to_string(schedule.SubjectCount));
+  }
+  Json subjects = Json::array();
+  for (int i = 1; i <= schedule.SubjectCount; ++i) {
+    const Subject& subject = schedule.Subjects[i];
+    const std::string place = "subject " + std::to_string(i);
+    if (subject.CourseCount > MAX_COURSES) {
+      return Refuse(error, place, "more than 40 courses");
+    }
+    Json courses = Json::array();
+    for (int k = 1; k <= subject.CourseCount; ++k) {
+      const Course& course = subject.Courses[k];
+      Json slots = Json::object();
+      for (int j = 0; j < SLOT_COUNT; ++j) {
+        const TimeSlot& slot = course.Slots[j];
+        if (slot.Day == NO_DAY) continue;
+        const std::string slot_place =
+            place + ", course " + std::to_string(k) + ", slot \"" + SLOT_KEYS[j] + "\"";
+        Json entry = Json::object();
+        if (j >= FIRST_SPECIAL_SLOT) {
+          if (slot.Day > 6) return Refuse(error, slot_place, "its day is not a weekday");
+          entry["day"] = DAY_KEYS[slot.Day];
+        } else if (slot.Day != j) {
+          return Refuse(error, slot_place, "the slot is marked for another day");
+        }
+        if (!IsTimeOfDay(slot.Start, false) || !IsTimeOfDay(slot.Finish, true)) {
+          return Refuse(error, slot_place,
+                        "start " + std::to_string(slot.Start) + " or finish " +
+                            std::to_string(slot.Finish) + " is not a time of day");
+        }
+        entry["start"] = TimeText(slot.Start);
+        entry["finish"] = TimeText(slot.Finish);
+        slots[SLOT_KEYS[j]] = std::move(entry);
+      }
+      courses.push_back(Json{{"code", FileText(course.Code.Str())}, {"slots", std::move(slots)}});
+    }
+    subjects.push_back(
+        Json{{"name", FileText(subject.Name.Str())}, {"courses", std::move(courses)}});
+  }
+  const Json root = {{"format", FORMAT_NAME}, {"version", FORMAT_VERSION}, {"subjects", subjects}};
+  text = root.dump(2) + "\n";
+  return true;
+}

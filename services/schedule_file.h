@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "model/schedule.h"
+
+// The schedule data file: JSON in UTF-8, one schedule per file.
+//
+//   {"format": "slotsmith-schedule", "version": 1,
+//    "subjects": [{"name": "Math 6", "courses": [{"code": "MATH6-01", "slots": {
+//        "Mon": {"start": "9:00", "finish": "9:50"},
+//        "Special 1": {"day": "Tue", "start": "14:00", "finish": "15:50"}}}]}]}
+//
+// Slot keys "Mon".."Sun", "Special 1", "Special 2"; only the special slots carry a "day";
+// unused slots are left out. Times "H:MM" or "HH:MM", a start 0:00..23:59, a finish
+// 0:00..24:00; a start that is not before its finish is kept (the checks before the search
+// deal with it). 1..10 subjects of 0..40 courses; names up to 30 characters and codes up to
+// 12, written without their trailing blanks. Texts are Latin-1 in memory and UTF-8 in the
+// file. The search options are not part of the file.
+//
+// Reading checks the whole file before anything changes: every refusal names the place and
+// the rule (`subject 3, course 2, slot "Wed": finish "25:10" is not a time`), and the schedule
+// passed in is then exactly as it was. Keys the format does not know are refused too, so that
+// nothing in a file is silently dropped.
+
+inline constexpr std::uintmax_t MAX_SCHEDULE_FILE_BYTES = 4u << 20;
+
+// Checks `text` (the whole file) and, when it is a valid schedule, stores it in `schedule`:
+// SubjectCount, the names (blank padded to 30), and for every subject its CourseCount and
+// courses (codes blank padded to 12, every slot set, unused ones NO_DAY / EMPTY_TIME).
+// Records past the counts are left as they were. Returns false with `error` set otherwise.
+bool ParseScheduleText(std::string_view text, Schedule& schedule, std::string& error);
+
+// The file text of the schedule, or false with `error` set when the schedule holds something
+// the file cannot carry (no subjects, a time that is not a time of day, a weekday slot on
+// another day...): writing it would give a file that cannot be read back.
+bool FormatScheduleText(const Schedule& schedule, std::string& text, std::string& error);
+
+// Reads and checks the file at `path` (at most MAX_SCHEDULE_FILE_BYTES).
+bool ReadScheduleFile(const std::filesystem::path& path, Schedule& schedule, std::string& error);
+
+// Writes the schedule to `path` through a temporary file beside it, flushed to the disk and
+// renamed over the target: a failed save leaves the old file whole and says why.
+bool WriteScheduleFile(const std::filesystem::path& path, const Schedule& schedule,
+                       std::string& error);

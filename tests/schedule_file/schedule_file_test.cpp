@@ -1,0 +1,379 @@
+#include "services/schedule_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/random_schedule.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every field of every record, also past the counts.
+bool Same(const Schedule& a, const Schedule& b) {
+  if (a.SubjectCount != b.SubjectCount) return false;
+  for (int i = 1; i <= MAX_SUBJECTS; ++i) {
+    const Subject& x = a.Subjects[i];
+    const Subject& y = b.Subjects[i];
+    if (x.CourseCount != y.CourseCount || x.Name.Length != y.Name.Length ||
+        x.Name.Chars != y.Name.Chars) {
+      return false;
+    }
+    for (int k = 1; k <= MAX_COURSES; ++k) {
+      const Course& c = x.Courses[k];
+      const Course& d = y.Courses[k];
+      if (c.Code.Length != d.Code.Length || c.Code.Chars != d.Code.Chars) return false;
+      for (int j = 0; j < SLOT_COUNT; ++j) {
+        if (!(c.Slots[j] == d.Slots[j])) return false;
+      }
+    }
+  }
+  return true;
+}
+
+// A schedule with something in every record, so that any change shows.
+Schedule Scribbled() {
+  Schedule s;
+  s.SubjectCount = 7;
+  for (int i = 1; i <= MAX_SUBJECTS; ++i) {
+    s.Subjects[i].Name.Assign("old name " + std::to_string(i));
+    s.Subjects[i].CourseCount = 3;
+    for (int k = 1; k <= MAX_COURSES; ++k) {
+      s.Subjects[i].Courses[k].Code.Assign("old" + std::to_string(k));
+      for (TimeSlot& slot : s.Subjects[i].Courses[k].Slots) slot = {1, 111, 222};
+    }
+  }
+  return s;
+}
+
+std::string Header(const std::string& subjects) {
+  return R"({"format": "slotsmith-schedule", "version": 1, "subjects": )" + subjects + "}";
+}
+
+// One subject "Math 6" with one course whose slots are `slots`.
+std::string OneCourse(const std::string& slots) {
+  return Header(R"([{"name": "Math 6", "courses": [{"code": "M6-01", "slots": )" + slots + "}]}]");
+}
+
+TEST(ScheduleFileTest, ReadsTheFileAndRestoresTheFixedWidths) {
+  Schedule s = Scribbled();
+  std::string error;
+  ASSERT_TRUE(ParseScheduleText(Header(R"([{"name": "Phil 2", "courses": []},
+                 {"name": "Économie", "courses": [
+                   {"code": "ECO-1", "slots": {"Wed": {"start": "9:05", "finish": "09:55"},
+                     "Special 2": {"day": "Sun", "start": "0:00", "finish": "24:00"}}},
+                   {"code": "", "slots": {}}]}])"),
+                                s, error))
+      << error;
+  EXPECT_EQ(s.SubjectCount, 2);
+  EXPECT_EQ(s.Subjects[1].Name.Str(), "Phil 2" + std::string(24, ' '));
+  EXPECT_EQ(s.Subjects[1].CourseCount, 0);
+  EXPECT_EQ(s.Subjects[2].Name.Str(),
+            "\xC9"
+            "conomie" +
+                std::string(22, ' '));
+  EXPECT_EQ(s.Subjects[2].CourseCount, 2);
+  const Course& eco = s.Subjects[2].Courses[1];
+  EXPECT_EQ(eco.Code.Str(), "ECO-1       ");
+  EXPECT_EQ(eco.Slots[2], (TimeSlot{2, 905, 955}));
+  EXPECT_EQ(eco.Slots[8], (TimeSlot{6, 0, 2400}));
+  EXPECT_EQ(eco.Slots[0], (TimeSlot{NO_DAY, EMPTY_TIME, EMPTY_TIME}));
+  EXPECT_EQ(s.Subjects[2].Courses[2].Code.Str(), std::string(12, ' '));
+  // Records past the counts keep what they held.
+  EXPECT_EQ(s.Subjects[3].Name.Str(), "old name 3");
+  EXPECT_EQ(s.Subjects[2].Courses[3].Code.Str(), "old3");
+}
+
+TEST(ScheduleFileTest, AStartNotBeforeItsFinishIsKept) {
+  Schedule s;
+  std::string error;
+  ASSERT_TRUE(
+      ParseScheduleText(OneCourse(R"({"Mon": {"start": "15:00", "finish": "14:00"}})"), s, error))
+      << error;
+  EXPECT_EQ(s.Subjects[1].Courses[1].Slots[0], (TimeSlot{0, 1500, 1400}));
+}
+
+TEST(ScheduleFileTest, RoundTripKeepsEverything) {
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    RandomScheduleSettings settings;
+    settings.Profile = seed % 2 ? ScheduleProfile::University : ScheduleProfile::Tiny;
+    settings.AllowEarlyStarts = true;
+    Schedule original = RandomSchedule(seed, settings);
+    original.Subjects[1].Name.Assign("Ästhetik \xFF & \"Kunst\" \\ 1");
+    original.Subjects[1].Courses[1].Code.Assign("  A\xE9-01");
+    std::string text, error;
+    ASSERT_TRUE(FormatScheduleText(original, text, error)) << error;
+    Schedule loaded = Scribbled();
+    ASSERT_TRUE(ParseScheduleText(text, loaded, error)) << error << "\n" << text;
+    ASSERT_EQ(loaded.SubjectCount, original.SubjectCount);
+    for (int i = 1; i <= original.SubjectCount; ++i) {
+      const Subject& a = original.Subjects[i];
+      const Subject& b = loaded.Subjects[i];
+      std::string name = a.Name.Str();
+      name.resize(NAME_LENGTH, ' ');
+      EXPECT_EQ(b.Name.Str(), name);
+      ASSERT_EQ(b.CourseCount, a.CourseCount);
+      for (int k = 1; k <= a.CourseCount; ++k) {
+        std::string code = a.Courses[k].Code.Str();
+        code.resize(CODE_LENGTH, ' ');
+        EXPECT_EQ(b.Courses[k].Code.Str(), code);
+        for (int j = 0; j < SLOT_COUNT; ++j) {
+          EXPECT_EQ(b.Courses[k].Slots[j], a.Courses[k].Slots[j]) << seed << " " << i << k << j;
+        }
+      }
+    }
+    // Saving what was loaded gives the same text again.
+    std::string again;
+    ASSERT_TRUE(FormatScheduleText(loaded, again, error));
+    EXPECT_EQ(again, text);
+  }
+}
+
+TEST(ScheduleFileTest, SavedFileTrimsTrailingBlanksAndWritesUtf8) {
+  Schedule s;
+  s.SubjectCount = 1;
+  s.Subjects[1].Name.Assign("Art 1   ");
+  s.Subjects[1].CourseCount = 1;
+  s.Subjects[1].Courses[1].Code.Assign(
+      "\xC7"
+      "A-1        ");
+  for (TimeSlot& slot : s.Subjects[1].Courses[1].Slots) ClearSlot(slot);
+  s.Subjects[1].Courses[1].Slots[1] = {1, 905, 1020};
+  s.Subjects[1].Courses[1].Slots[7] = {3, 1400, 1550};
+  std::string text, error;
+  ASSERT_TRUE(FormatScheduleText(s, text, error)) << error;
+  EXPECT_NE(text.find(R"("name": "Art 1")"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"code\": \"\xC3\x87"
+                      "A-1\""),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(R"("Tue": {)"), std::string::npos) << text;
+  EXPECT_NE(text.find(R"("start": "9:05")"), std::string::npos) << text;
+  EXPECT_LT(text.find(R"("Tue")"), text.find(R"("Special 1")"));
+  EXPECT_NE(text.find(R"("day": "Thu")"), std::string::npos) << text;
+}
+
+struct BadCase {
+  const char* what;
+  std::string text;
+  const char* message;  // a piece of the refusal
+};
+
+std::string Subjects(int n) {
+  std::string list = "[";
+  for (int i = 0; i < n; ++i) list += std::string(i ? "," : "") + R"({"name": "S", "courses": []})";
+  return list + "]";
+}
+
+std::string Courses(int n) {
+  std::string list = "[";
+  for (int i = 0; i < n; ++i) list += std::string(i ? "," : "") + R"({"code": "C", "slots": {}})";
+  return Header(R"([{"name": "S", "courses": )" + list + "]}]");
+}
+
+const BadCase BAD_CASES[] = {
+    {"empty file", "", "not a valid JSON file (line 1, column 1"},
+    {"not JSON", "name: Math 6\n", "not a valid JSON file"},
+    {"cut short", Header("[{\"name\": \"S\",\n \"courses\": ["), "line 2"},
+    {"not an object", "[1, 2]", "not a schedule file"},
+    {"no format", R"({"version": 1, "subjects": []})", "\"format\" must be \"slotsmith-schedule\""},
+    {"wrong format", R"({"format": "other", "version": 1, "subjects": []})", "not a schedule file"},
+    {"wrong version", R"({"format": "slotsmith-schedule", "version": 2, "subjects": []})",
+     "version 2 is not supported"},
+    {"version as text", R"({"format": "slotsmith-schedule", "version": "1", "subjects": []})",
+     "\"version\" is missing or not a whole number"},
+    {"unknown key at the top",
+     R"({"format": "slotsmith-schedule", "version": 1, "options": {}, "subjects": []})",
+     "unknown key \"options\""},
+    {"no subjects key", R"({"format": "slotsmith-schedule", "version": 1})",
+     "\"subjects\" is missing"},
+    {"no subjects", Header("[]"), "no subjects"},
+    {"too many subjects", Header(Subjects(11)), "11 subjects; a schedule holds at most 10"},
+    {"ten subjects are fine but the last is bad",
+     Header(Subjects(9).substr(0, Subjects(9).size() - 1) + R"(,{"name": 5, "courses": []}])"),
+     "subject 10: \"name\" must be a text, not a number"},
+    {"too many courses", Courses(41), "subject 1: 41 courses; a subject holds at most 40"},
+    {"subject not an object", Header("[7]"), "subject 1: a subject must be an object"},
+    {"name missing", Header(R"([{"courses": []}])"), "subject 1: \"name\" is missing"},
+    {"courses missing", Header(R"([{"name": "S"}])"), "subject 1: \"courses\" is missing"},
+    {"courses not a list", Header(R"([{"name": "S", "courses": {}}])"),
+     "subject 1: \"courses\" must be a list, not an object"},
+    {"name too long", Header(R"([{"name": "Introduction to Modern Philosophy", "courses": []}])"),
+     "subject 1: name \"Introduction to Modern Philosophy\" is longer than 30 characters"},
+    {"code too long",
+     Header(R"([{"name": "S", "courses": [{"code": "ABCDEFGHIJKLM", "slots": {}}]}])"),
+     "subject 1, course 1: code \"ABCDEFGHIJKLM\" is longer than 12 characters"},
+    {"name outside Latin-1", Header(R"([{"name": "Łódź", "courses": []}])"),
+     "subject 1: name \"Łódź\" holds a character that the program cannot show (U+0141"},
+    {"code outside Latin-1 as an escape",
+     Header(R"([{"name": "S", "courses": [{"code": "A\u20ac", "slots": {}}]}])"), "U+20AC"},
+    {"invalid UTF-8", Header("[{\"name\": \"\xE9t\xE9\", \"courses\": []}]"),
+     "not a valid JSON file"},
+    {"unknown course key",
+     Header(R"([{"name": "S", "courses": [{"code": "C", "slots": {}, "room": "B2"}]}])"),
+     "subject 1, course 1: unknown key \"room\""},
+    {"slots not an object", Header(R"([{"name": "S", "courses": [{"code": "C", "slots": []}]}])"),
+     "subject 1, course 1: \"slots\" must be an object, not a list"},
+    {"code missing", Header(R"([{"name": "S", "courses": [{"slots": {}}]}])"),
+     "subject 1, course 1: \"code\" is missing"},
+    {"unknown slot", OneCourse(R"({"Monday": {"start": "9:00", "finish": "9:50"}})"),
+     "subject 1, course 1: unknown slot \"Monday\""},
+    {"finish 25:10", OneCourse(R"({"Wed": {"start": "9:00", "finish": "25:10"}})"),
+     "subject 1, course 1, slot \"Wed\": finish \"25:10\" is not a time"},
+    {"minutes 75", OneCourse(R"({"Mon": {"start": "9:75", "finish": "10:00"}})"),
+     "slot \"Mon\": start \"9:75\" is not a time"},
+    {"no minutes", OneCourse(R"({"Mon": {"start": "9", "finish": "10:00"}})"),
+     "start \"9\" is not a time"},
+    {"one minute digit", OneCourse(R"({"Mon": {"start": "9:5", "finish": "10:00"}})"),
+     "start \"9:5\" is not a time"},
+    {"three hour digits", OneCourse(R"({"Mon": {"start": "009:05", "finish": "10:00"}})"),
+     "start \"009:05\" is not a time"},
+    {"a sign", OneCourse(R"({"Mon": {"start": "-1:00", "finish": "10:00"}})"),
+     "start \"-1:00\" is not a time"},
+    {"blanks", OneCourse(R"({"Mon": {"start": " 9:00", "finish": "10:00"}})"),
+     "start \" 9:00\" is not a time"},
+    {"start 24:00", OneCourse(R"({"Mon": {"start": "24:00", "finish": "24:00"}})"),
+     "start \"24:00\" is not a time (H:MM, 0:00 to 23:59)"},
+    {"finish 24:01", OneCourse(R"({"Mon": {"start": "23:00", "finish": "24:01"}})"),
+     "finish \"24:01\" is not a time (H:MM, 0:00 to 24:00)"},
+    {"time as a number", OneCourse(R"({"Mon": {"start": 900, "finish": "10:00"}})"),
+     "slot \"Mon\": \"start\" must be a time such as \"9:00\", not a number"},
+    {"finish missing", OneCourse(R"({"Tue": {"start": "9:00"}})"),
+     "slot \"Tue\": \"finish\" is missing"},
+    {"day on a weekday slot",
+     OneCourse(R"({"Thu": {"day": "Fri", "start": "9:00", "finish": "9:50"}})"),
+     "slot \"Thu\": \"day\" belongs to the special slots only"},
+    {"special without a day", OneCourse(R"({"Special 1": {"start": "9:00", "finish": "9:50"}})"),
+     "slot \"Special 1\": \"day\" is missing"},
+    {"bad day", OneCourse(R"({"Special 2": {"day": "Monday", "start": "9:00", "finish": "9:50"}})"),
+     "slot \"Special 2\": day \"Monday\" is not a day"},
+    {"day as a number",
+     OneCourse(R"({"Special 2": {"day": 0, "start": "9:00", "finish": "9:50"}})"),
+     "slot \"Special 2\": \"day\" must be a day name, not a number"},
+    {"unknown slot key", OneCourse(R"({"Fri": {"start": "9:00", "finish": "9:50", "room": "1"}})"),
+     "slot \"Fri\": unknown key \"room\""},
+    {"slot not an object", OneCourse(R"({"Fri": "9:00-9:50"})"),
+     "slot \"Fri\": a slot must be an object"},
+    {"a slot twice", OneCourse(R"({"Fri": {"start": "9:00", "finish": "9:50"},
+                                   "Fri": {"start": "11:00", "finish": "11:50"}})"),
+     "the key \"Fri\" appears twice"},
+    {"the second course is bad",
+     Header(
+         R"([{"name": "S", "courses": [{"code": "C", "slots": {}}, {"code": "D", "slots": {"Sat": {"start": "8:00", "finish": "8:60"}}}]}])"),
+     "subject 1, course 2, slot \"Sat\": finish \"8:60\" is not a time"},
+};
+
+TEST(ScheduleFileTest, RefusesBadFilesNamingThePlaceAndLeavesTheScheduleAlone) {
+  const Schedule before = Scribbled();
+  for (const BadCase& c : BAD_CASES) {
+    SCOPED_TRACE(c.what);
+    Schedule s = before;
+    std::string error;
+    EXPECT_FALSE(ParseScheduleText(c.text, s, error));
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_TRUE(Same(s, before));
+  }
+}
+
+class ScheduleFileOnDiskTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("schedule_file_test_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::permissions(dir_, fs::perms::owner_all, ignored);
+    fs::remove_all(dir_, ignored);
+  }
+  static std::string Contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+  }
+  static Schedule Small() { return RandomSchedule(3, {ScheduleProfile::Tiny}); }
+
+  fs::path dir_;
+};
+
+TEST_F(ScheduleFileOnDiskTest, SavesAndLoadsWithoutLeavingTemporaryFiles) {
+  const fs::path file = dir_ / "schedule.json";
+  std::string error;
+  ASSERT_TRUE(WriteScheduleFile(file, Small(), error)) << error;
+  ASSERT_TRUE(WriteScheduleFile(file, RandomSchedule(4, {ScheduleProfile::Tiny}), error)) << error;
+  Schedule loaded;
+  ASSERT_TRUE(ReadScheduleFile(file, loaded, error)) << error;
+  std::string expected, text;
+  ASSERT_TRUE(FormatScheduleText(RandomSchedule(4, {ScheduleProfile::Tiny}), expected, error));
+  EXPECT_EQ(Contents(file), expected);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(ScheduleFileOnDiskTest, AFailedSaveLeavesTheOldFileWhole) {
+  const fs::path file = dir_ / "schedule.json";
+  std::string error;
+  ASSERT_TRUE(WriteScheduleFile(file, Small(), error)) << error;
+  const std::string old_text = Contents(file);
+  Schedule unsavable = Small();
+  unsavable.Subjects[1].Courses[1].Slots[0] = {0, 2500, 2600};
+  EXPECT_FALSE(WriteScheduleFile(file, unsavable, error));
+  EXPECT_NE(error.find("subject 1, course 1, slot \"Mon\""), std::string::npos) << error;
+  EXPECT_EQ(Contents(file), old_text);
+
+  const fs::path not_a_folder = file / "inner.json";
+  EXPECT_FALSE(WriteScheduleFile(not_a_folder, Small(), error));
+  EXPECT_NE(error.find("not saved"), std::string::npos) << error;
+  EXPECT_FALSE(WriteScheduleFile(dir_ / "missing" / "s.json", Small(), error));
+  EXPECT_NE(error.find("cannot create a file in its folder"), std::string::npos) << error;
+  EXPECT_FALSE(WriteScheduleFile(dir_, Small(), error));
+  EXPECT_EQ(Contents(file), old_text);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(ScheduleFileOnDiskTest, AReadOnlyFolderRefusesTheSave) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write into a read-only folder";
+  const fs::path file = dir_ / "schedule.json";
+  std::string error;
+  ASSERT_TRUE(WriteScheduleFile(file, Small(), error)) << error;
+  const std::string old_text = Contents(file);
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_FALSE(WriteScheduleFile(file, RandomSchedule(9, {ScheduleProfile::Tiny}), error));
+  EXPECT_EQ(Contents(file), old_text);
+}
+
+TEST_F(ScheduleFileOnDiskTest, RefusesFilesThatCannotBeReadOrAreTooLarge) {
+  struct Case {
+    const char* what;
+    fs::path path;
+    const char* message;
+  };
+  const fs::path large = dir_ / "large.json";
+  {
+    std::ofstream out(large, std::ios::binary);
+    out << std::string(MAX_SCHEDULE_FILE_BYTES + 1, ' ');
+  }
+  const fs::path broken = dir_ / "broken.json";
+  std::ofstream(broken) << "{";
+  const Case CASES[] = {
+      {"missing", dir_ / "none.json", "cannot be read"},
+      {"a folder", dir_, "is a folder"},
+      {"too large", large, "far too large"},
+      {"not JSON", broken, "broken.json: not a valid JSON file"},
+  };
+  const Schedule before = Small();
+  for (const Case& c : CASES) {
+    SCOPED_TRACE(c.what);
+    Schedule s = before;
+    std::string error;
+    EXPECT_FALSE(ReadScheduleFile(c.path, s, error));
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_TRUE(Same(s, before));
+  }
+}
+
+}  // namespace
