@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the data file fuzz target with clang's libFuzzer (with AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs it for a bounded time, seeded from fuzz/corpus and the
+# kept crash cases in fuzz/regressions. A finding fails the run and leaves its input in the
+# work folder printed at the end; keep it in fuzz/regressions once it is fixed.
+#   fuzz/run.sh [SECONDS]     (default 60)
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+work=$(mktemp -d "${TMPDIR:-/tmp}/slotsmith-fuzz.XXXXXX")
+cxx=${FUZZ_CXX:-clang++}
+include_json=$(pkg-config --cflags nlohmann_json 2>/dev/null || true)
+
+"$cxx" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+  -I"$top" $include_json \
+  "$top/fuzz/schedule_file_fuzz.cpp" "$top"/services/schedule_file*.cpp "$top"/model/*.cpp \
+  -o "$work/schedule_file_fuzz"
+
+mkdir -p "$work/corpus" "$work/artifacts"
+cp "$top"/fuzz/corpus/* "$top"/fuzz/regressions/* "$work/corpus/" 2>/dev/null || true
+if ! "$work/schedule_file_fuzz" -max_total_time="$seconds" -max_len=20000 -timeout=10 \
+      -artifact_prefix="$work/artifacts/" "$work/corpus" > "$work/fuzz.log" 2>&1; then
+  tail -n 40 "$work/fuzz.log"
+  echo "fuzz: the data file reader failed; inputs in $work/artifacts" >&2
+  exit 1
+fi
+grep -E '^(#[0-9]+\s+DONE|Done )' "$work/fuzz.log" | tail -n 1 || true
+echo "fuzz: no finding in ${seconds} s"
+rm -rf "$work"
