@@ -101,6 +101,10 @@ TEST(TextFieldTest, KeyTable) {
       {"F1 ends mode 2", "abc  ", 5, 1, 2, "key F1", "abc  ", 1, 1059},
       {"arrows do not end mode 3", "abc  ", 5, 1, 3, "key Right\nkey Left\nkey Home\nkey Enter",
        "abc  ", 1, 13},
+      {"latin-1 character", "abc  ", 5, 1, 1, "text \u00e9\nkey Enter",
+       "\xe9"
+       "bc  ",
+       2, 13},
       {"blank typed like any character", "abc  ", 5, 1, 1, "key Space\nkey Enter", " bc  ", 2, 13},
       {"left click places the caret", "abcde", 5, 1, 1, "wait 100\nclick 100 280\nkey Enter",
        "abcde", 3, 13},
@@ -151,6 +155,12 @@ TEST(TextFieldTest, EscapeAsksQuitWhenAskQuitIsSet) {
       asked = asked || record.Text == "Quit?";
     }
     EXPECT_TRUE(asked);
+    // Cells drawn after the question are still in the field's font.
+    for (const headless::TextRecord& record : headless::TextLog()) {
+      if (record.Y == FIELD_Y) {
+        EXPECT_EQ(record.Font, SMALL_FONT) << record.Text;
+      }
+    }
   }
 }
 
