@@ -5,7 +5,5 @@ std::string NumberText(int value, int width) {
   if (value == 0) return std::string(width > 1 ? width : 1, '0');
   std::string text = std::to_string(value);
   if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
-  // A value outside 16 bits could be longer than the promised 10 characters.
-  if (text.size() > 10) text.resize(10);
   return text;
 }

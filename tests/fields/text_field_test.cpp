@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/graph.h"
 #include "platform/headless.h"
 #include "screen/panel.h"
@@ -211,6 +212,19 @@ TEST(TextFieldTest, CaretIsErasedOnReturn) {
     for (int x = CellX(1) - 1; x <= CellX(5) + 6; ++x) {
       for (int y = FIELD_Y + 2; y <= FIELD_Y + 15; ++y) ASSERT_EQ(GetPixel(x, y), BACK);
     }
+  }
+}
+
+TEST(TextFieldTest, ClockHundredthsCountsWithinTheMinute) {
+  headless::Start("");  // the virtual clock starts at 12:00:00.00
+  struct Case {
+    int delay_ms;
+    unsigned reading;
+  };
+  const Case cases[] = {{0, 0}, {1234, 123}, {57766, 5900}, {990, 5999}, {10, 0}};
+  for (const Case& c : cases) {
+    Delay(c.delay_ms);
+    EXPECT_EQ(ClockHundredths(), c.reading) << "after " << c.delay_ms << " ms more";
   }
 }
 
