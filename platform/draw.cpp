@@ -36,17 +36,16 @@ void Bar(int x1, int y1, int x2, int y2) {
   ++picture.Version;
 }
 
-namespace {
+namespace platform {
 
-// Bresenham's line from (x1, y1) to (x2, y2), both end points drawn. The same pixels come out
-// whichever end the line starts from, so a bevel drawn forwards and backwards matches.
-void DrawLine(int x1, int y1, int x2, int y2) {
+// Bresenham's line: the same pixels come out whichever end the line starts from, so a bevel
+// drawn forwards and backwards matches.
+void DrawLine(int x1, int y1, int x2, int y2, int colour) {
   Picture& picture = ThePicture();
   if (x1 > x2 || (x1 == x2 && y1 > y2)) {
     std::swap(x1, x2);
     std::swap(y1, y2);
   }
-  const int colour = picture.State.Colour;
   const int dx = x2 - x1;
   const int dy = std::abs(y2 - y1);
   const int step_y = y1 < y2 ? 1 : -1;
@@ -77,7 +76,7 @@ void DrawLine(int x1, int y1, int x2, int y2) {
   ++picture.Version;
 }
 
-}  // namespace
+}  // namespace platform
 
 void MoveTo(int x, int y) {
   ThePicture().State.X = x;
@@ -93,13 +92,13 @@ int GetY() {
 
 void LineTo(int x, int y) {
   Picture& picture = ThePicture();
-  DrawLine(picture.State.X, picture.State.Y, x, y);
+  platform::DrawLine(picture.State.X, picture.State.Y, x, y, picture.State.Colour);
   picture.State.X = x;
   picture.State.Y = y;
 }
 
 void Line(int x1, int y1, int x2, int y2) {
-  DrawLine(x1, y1, x2, y2);
+  platform::DrawLine(x1, y1, x2, y2, ThePicture().State.Colour);
 }
 
 void FloodFill(int x, int y, int border) {

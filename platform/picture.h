@@ -40,6 +40,9 @@ inline void PlotClipped(Picture& picture, int x, int y, int colour) {
     picture.Pixels[y * SCREEN_WIDTH + x] = static_cast<std::uint8_t>(colour & 15);
 }
 
+// A clipped line from (x1, y1) to (x2, y2) in `colour`, both end points drawn.
+void DrawLine(int x1, int y1, int x2, int y2, int colour);
+
 // The mouse driver's own state.
 struct Pointer {
   bool Present = true;
