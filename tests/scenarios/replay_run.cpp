@@ -1,0 +1,59 @@
+#include "replay_run.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The text of a text.log line: everything between the first and the last quote, unescaped.
+std::string TextOfLogLine(const std::string& line) {
+  const std::size_t open = line.find('"');
+  const std::size_t close = line.rfind('"');
+  if (open == std::string::npos || close <= open) return {};
+  std::string text;
+  for (std::size_t i = open + 1; i < close; ++i) {
+    if (line[i] == '\\' && i + 1 < close) ++i;
+    text += line[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+ReplayRun Replay(const std::filesystem::path& script,
+                 const std::vector<std::pair<std::filesystem::path, std::string>>& files,
+                 const std::string& name) {
+  ReplayRun run;
+  run.Dir = std::filesystem::temp_directory_path() / ("slotsmith-scenario-" + name);
+  std::filesystem::remove_all(run.Dir);
+  std::filesystem::create_directories(run.Dir);
+  for (const auto& [source, target] : files) {
+    std::filesystem::copy_file(source, run.Dir / target);
+  }
+  const std::string command = "cd '" + run.Dir.string() + "' && '" SLOTSMITH_REPLAY "' '" +
+                              script.string() + "' --out out 2> stderr.txt";
+  const int status = std::system(command.c_str());
+  run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.Stderr = ReadFile(run.Dir / "stderr.txt");
+  std::istringstream log(ReadFile(run.Dir / "out" / "text.log"));
+  for (std::string line; std::getline(log, line);) run.Texts.push_back(TextOfLogLine(line));
+  return run;
+}
+
+int CountTexts(const ReplayRun& run, const std::string& text) {
+  int count = 0;
+  for (const std::string& t : run.Texts) {
+    if (t.find(text) != std::string::npos) ++count;
+  }
+  return count;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Runs slotsmith-replay on a script in a fresh directory of its own and collects what it left.
+struct ReplayRun {
+  int ExitCode = -1;
+  std::filesystem::path Dir;       // the current directory of the run
+  std::vector<std::string> Texts;  // the texts of DIR/out/text.log, in order
+  std::string Stderr;
+};
+
+// `files` are copied into the run's directory before it starts, each as a pair of source
+// path and the name it gets there.
+ReplayRun Replay(const std::filesystem::path& script,
+                 const std::vector<std::pair<std::filesystem::path, std::string>>& files,
+                 const std::string& name);
+
+// How many texts contain `text`.
+int CountTexts(const ReplayRun& run, const std::string& text);
