@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/search_options.h"
+
+// The command line of slotsmith-solve.
+enum class EngineKind { Default, Reference, Fast };
+
+struct SolveArgs {
+  std::string File;
+  SearchOptions Options;  // the program's defaults, changed by the options given
+  EngineKind Engine = EngineKind::Default;
+  int Threads = 0;  // 0: as many as the machine has
+  bool Json = false;
+  bool Help = false;
+};
+
+inline constexpr const char* SOLVE_USAGE =
+    "usage: slotsmith-solve FILE [--mode days|breaks] [--report N] [--max-break MINUTES]\n"
+    "                       [--day-limit DAYS] [--threads N] [--engine fast|reference] [--json]\n"
+    "  --mode days      fewest days first, then least total break (default)\n"
+    "  --mode breaks    least total break, with at most --day-limit days\n"
+    "  --report N       how many best combinations to keep, 1 to 10 (default 3)\n"
+    "  --max-break M    the longest single break allowed, in minutes (default 200)\n"
+    "  --day-limit D    the most days with classes in mode breaks (default 4)\n"
+    "  --threads N      threads of the fast engine, 0 for all (default 0)\n"
+    "  --engine E       fast (default) or reference, the plain sequential search\n"
+    "  --json           print the result as one JSON object\n";
+
+// Reads the arguments (without the program name). Nothing when they are wrong; `error` says
+// which one and why.
+std::optional<SolveArgs> ParseSolveArgs(const std::vector<std::string>& args, std::string& error);
