@@ -1,0 +1,192 @@
+#include "search/fast_model.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "search/evaluation.h"
+
+namespace {
+
+struct Interval {
+  int Day;
+  int First;  // columns, both included
+  int Last;
+};
+
+// The drawn classes of a course, as CountDays and the interval evaluation see them.
+void CourseIntervals(const Course& course, std::vector<Interval>& out) {
+  out.clear();
+  for (const TimeSlot& slot : course.Slots) {
+    if (slot.Day >= WEEK_DAYS) continue;
+    const int first = TimeColumn(slot.Start);
+    out.push_back({slot.Day, first, std::max(first, static_cast<int>(TimeColumn(slot.Finish)))});
+  }
+}
+
+std::uint8_t CourseDays(const Course& course) {
+  std::uint8_t mask = 0;
+  for (int j = 0; j <= 6; ++j) {
+    if (course.Slots[j].Day != NO_DAY) mask |= static_cast<std::uint8_t>(1u << j);
+  }
+  for (int j = 7; j <= 8; ++j) {
+    if (course.Slots[j].Day < WEEK_DAYS)
+      mask |= static_cast<std::uint8_t>(1u << course.Slots[j].Day);
+  }
+  return mask;
+}
+
+// Counted columns among first..last: every 20 consecutive columns hold 12 of them.
+int CountedColumns(int first, int last) {
+  if (last < first) return 0;
+  const int periods = (last - first + 1) / 20;
+  int n = periods * 12;
+  for (int x = first + periods * 20; x <= last; ++x) n += IsCountedColumn(x) ? 1 : 0;
+  return n;
+}
+
+void SetBits(std::uint64_t* words, int from, int to) {  // bits from..to-1
+  for (int b = from; b < to; ++b) words[b >> 6] |= std::uint64_t{1} << (b & 63);
+}
+
+bool Intersects(const std::uint64_t* a, const std::uint64_t* b, int n) {
+  for (int k = 0; k < n; ++k) {
+    if (a[k] & b[k]) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+FastModel::FastModel(const Schedule& schedule) {
+  subject_count_ = schedule.SubjectCount;
+  for (int i = 1; i <= subject_count_; ++i) course_count_[i] = schedule.Subjects[i].CourseCount;
+  leaves_below_[subject_count_] = 1;
+  for (int d = subject_count_ - 1; d >= 0; --d) {
+    leaves_below_[d] = leaves_below_[d + 1] * static_cast<std::uint64_t>(course_count_[d + 1]);
+  }
+
+  // The cut points of every row: where some class starts and just after some class ends.
+  std::vector<int> cuts[WEEK_DAYS];
+  std::vector<Interval> intervals;
+  for (int i = 1; i <= subject_count_; ++i) {
+    for (int c = 1; c <= course_count_[i]; ++c) {
+      CourseIntervals(schedule.Subjects[i].Courses[c], intervals);
+      for (const Interval& v : intervals) {
+        cuts[v.Day].push_back(v.First);
+        cuts[v.Day].push_back(v.Last + 1);
+      }
+    }
+  }
+  // Bit offset of each segment start, per row.
+  std::vector<int> segment_bit[WEEK_DAYS];
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    std::vector<int>& p = cuts[d];
+    std::sort(p.begin(), p.end());
+    p.erase(std::unique(p.begin(), p.end()), p.end());
+    int bits = 0;
+    segment_bit[d].assign(p.size(), 0);
+    for (std::size_t k = 0; k + 1 < p.size(); ++k) {
+      segment_bit[d][k] = bits;
+      bits += std::max(1, CountedColumns(p[k], p[k + 1] - 1));
+    }
+    if (!p.empty()) segment_bit[d].back() = bits;
+    rows_[d].FirstWord = word_count_;
+    rows_[d].BitCount = bits;
+    rows_[d].WordCount = (bits + 63) / 64;
+    word_count_ += rows_[d].WordCount;
+  }
+  counted_.assign(static_cast<std::size_t>(word_count_), 0);
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    std::uint64_t* row = counted_.data() + rows_[d].FirstWord;
+    counted_before_[d].assign(static_cast<std::size_t>(rows_[d].BitCount) + 1, 0);
+    const std::vector<int>& p = cuts[d];
+    for (std::size_t k = 0; k + 1 < p.size(); ++k) {
+      if (CountedColumns(p[k], p[k + 1] - 1) > 0) {
+        SetBits(row, segment_bit[d][k], segment_bit[d][k + 1]);
+      }
+    }
+    for (int b = 0; b < rows_[d].BitCount; ++b) {
+      counted_before_[d][b + 1] =
+          counted_before_[d][b] + static_cast<int>((row[b >> 6] >> (b & 63)) & 1);
+    }
+  }
+
+  const std::size_t course_slots = static_cast<std::size_t>(MAX_SUBJECTS + 1) * (MAX_COURSES + 1);
+  courses_.assign(course_slots, FastCourse{});
+  masks_.assign(course_slots * word_count_, 0);
+  for (int i = 1; i <= subject_count_; ++i) {
+    for (int c = 1; c <= course_count_[i]; ++c) {
+      const ::Course& course = schedule.Subjects[i].Courses[c];
+      FastCourse& fc = courses_[Index(i, c)];
+      std::uint64_t* mask = masks_.data() + static_cast<std::size_t>(Index(i, c)) * word_count_;
+      fc.DayMask = CourseDays(course);
+      CourseIntervals(course, intervals);
+      std::vector<std::uint64_t> one(static_cast<std::size_t>(word_count_));
+      for (const Interval& v : intervals) {
+        const std::vector<int>& p = cuts[v.Day];
+        const auto from = std::lower_bound(p.begin(), p.end(), v.First) - p.begin();
+        const auto to = std::lower_bound(p.begin(), p.end(), v.Last + 1) - p.begin();
+        std::fill(one.begin(), one.end(), 0);
+        SetBits(one.data() + rows_[v.Day].FirstWord, segment_bit[v.Day][from],
+                segment_bit[v.Day][to]);
+        if (Intersects(one.data(), mask, word_count_)) fc.Dead = true;
+        for (int k = 0; k < word_count_; ++k) mask[k] |= one[k];
+        fc.RowMask |= static_cast<std::uint8_t>(1u << v.Day);
+      }
+      if (!fc.Dead) usable_[i] |= std::uint64_t{1} << (c - 1);
+      // Courses with the same days and the same columns give every combination the same
+      // figures; only the first of them is searched.
+      fc.Rep = c;
+      for (int e = 1; e < c; ++e) {
+        FastCourse& earlier = courses_[Index(i, e)];
+        if (earlier.Rep != e || earlier.Dead != fc.Dead || earlier.DayMask != fc.DayMask) continue;
+        if (std::equal(mask, mask + word_count_, Mask(i, e))) {
+          fc.Rep = e;
+          earlier.HasCopies = true;
+          break;
+        }
+      }
+    }
+  }
+
+  compatible_.assign(course_slots * (MAX_SUBJECTS + 1), 0);
+  for (int i = 1; i <= subject_count_; ++i) {
+    for (int c = 1; c <= course_count_[i]; ++c) {
+      for (int j = i + 1; j <= subject_count_; ++j) {
+        std::uint64_t bits = 0;
+        for (int e = 1; e <= course_count_[j]; ++e) {
+          if (courses_[Index(j, e)].Dead) continue;
+          if (!Intersects(Mask(i, c), Mask(j, e), word_count_)) bits |= std::uint64_t{1} << (e - 1);
+        }
+        compatible_[static_cast<std::size_t>(Index(i, c)) * (MAX_SUBJECTS + 1) + j] = bits;
+      }
+    }
+  }
+
+  for (int m = 0; m < 128; ++m)
+    min_days_[subject_count_][m] =
+        static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(m)));
+  for (int d = subject_count_ - 1; d >= 0; --d) {
+    for (int m = 0; m < 128; ++m) {
+      std::uint8_t best = 255;
+      for (int c = 1; c <= course_count_[d + 1]; ++c) {
+        const FastCourse& fc = courses_[Index(d + 1, c)];
+        if (fc.Dead) continue;
+        best = std::min(best, min_days_[d + 1][m | fc.DayMask]);
+      }
+      min_days_[d][m] = best;
+    }
+  }
+
+  suffix_union_.assign(static_cast<std::size_t>(subject_count_ + 1) * word_count_, 0);
+  for (int d = subject_count_ - 1; d >= 0; --d) {
+    std::uint64_t* u = suffix_union_.data() + static_cast<std::size_t>(d) * word_count_;
+    const std::uint64_t* below = u + word_count_;
+    for (int k = 0; k < word_count_; ++k) u[k] = below[k];
+    for (int c = 1; c <= course_count_[d + 1]; ++c) {
+      if (courses_[Index(d + 1, c)].Dead) continue;
+      const std::uint64_t* mask = Mask(d + 1, c);
+      for (int k = 0; k < word_count_; ++k) u[k] |= mask[k];
+    }
+  }
+}

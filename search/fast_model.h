@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/schedule.h"
+
+// What the fast engine knows about a schedule before it searches, computed once and shared
+// read-only by every worker.
+//
+// Column line: each weekday row keeps only what can change a verdict. The class intervals of
+// every course cut the row's columns into elementary segments (no interval starts or ends
+// inside one), so two classes share a column exactly when they share a segment, and a day's
+// gaps are unions of whole segments. A segment gets as many bits as it has counted columns,
+// and one uncounted bit when it has none: a popcount over the counted bits of an empty stretch
+// is then its break in five-minute steps, and the line covers every TimeOfDay a slot can hold.
+// A row with no class of any course has no bits.
+
+inline constexpr int WEEK_DAYS = 7;
+
+struct FastRow {
+  int FirstWord = 0;  // of the row in every bit set of the model
+  int WordCount = 0;
+  int BitCount = 0;
+};
+
+struct FastCourse {
+  bool Dead = false;         // two of its own classes share a column: never acceptable
+  std::uint8_t DayMask = 0;  // the days CountDays counts for it
+  std::uint8_t RowMask = 0;  // the rows it draws on
+  int Rep = 0;               // the first course of its subject with the same effect
+  bool HasCopies = false;    // a later course of its subject has the same effect
+};
+
+class FastModel {
+ public:
+  explicit FastModel(const Schedule& schedule);
+
+  int SubjectCount() const { return subject_count_; }
+  int CourseCount(int subject) const { return course_count_[subject]; }
+  // Combinations below a node at which subjects 1..depth are chosen.
+  std::uint64_t LeavesBelow(int depth) const { return leaves_below_[depth]; }
+
+  int WordCount() const { return word_count_; }
+  const FastRow& Row(int day) const { return rows_[day]; }
+  // The counted bits of every row.
+  const std::uint64_t* Counted() const { return counted_.data(); }
+  // Counted bits of `day` before bit `bit`: the break of an empty stretch is a difference.
+  int CountedBefore(int day, int bit) const { return counted_before_[day][bit]; }
+
+  const FastCourse& Course(int subject, int course) const {
+    return courses_[Index(subject, course)];
+  }
+  const std::uint64_t* Mask(int subject, int course) const {
+    return masks_.data() + static_cast<std::size_t>(Index(subject, course)) * word_count_;
+  }
+  // Courses of `later` (bit c - 1 for course c) that share no column with the course and
+  // are not dead themselves.
+  std::uint64_t Compatible(int subject, int course, int later) const {
+    return compatible_[static_cast<std::size_t>(Index(subject, course)) * (MAX_SUBJECTS + 1) +
+                       later];
+  }
+  // The courses of a subject that are not dead.
+  std::uint64_t Usable(int subject) const { return usable_[subject]; }
+  // The fewest days any choice of subjects depth+1..SubjectCount can end with when the chosen
+  // ones use `day_mask`, overlaps ignored; 255 when a subject has no usable course.
+  std::uint8_t MinDays(int depth, std::uint8_t day_mask) const {
+    return min_days_[depth][day_mask];
+  }
+  // Union of the usable courses of subjects depth+1..SubjectCount.
+  const std::uint64_t* SuffixUnion(int depth) const {
+    return suffix_union_.data() + static_cast<std::size_t>(depth) * word_count_;
+  }
+
+ private:
+  static int Index(int subject, int course) { return subject * (MAX_COURSES + 1) + course; }
+
+  int subject_count_ = 0;
+  int course_count_[MAX_SUBJECTS + 1] = {};
+  std::uint64_t leaves_below_[MAX_SUBJECTS + 1] = {};
+  int word_count_ = 0;
+  FastRow rows_[WEEK_DAYS];
+  std::vector<std::uint64_t> counted_;
+  std::vector<int> counted_before_[WEEK_DAYS];
+  std::vector<FastCourse> courses_;
+  std::vector<std::uint64_t> masks_;
+  std::vector<std::uint64_t> compatible_;
+  std::uint64_t usable_[MAX_SUBJECTS + 1] = {};
+  std::uint8_t min_days_[MAX_SUBJECTS + 1][128] = {};
+  std::vector<std::uint64_t> suffix_union_;
+};

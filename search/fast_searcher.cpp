@@ -1,0 +1,398 @@
+#include "search/fast_searcher.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+constexpr int STEPS_PER_STOP_CHECK = 64;
+
+// The bits of word k of a row that lie in first..last.
+std::uint64_t Between(int k, int first, int last) {
+  const int lo = k * 64;
+  const int hi = lo + 63;
+  if (last < lo || first > hi) return 0;
+  std::uint64_t m = ~std::uint64_t{0};
+  if (first > lo) m &= ~std::uint64_t{0} << (first - lo);
+  if (last < hi) m &= ~std::uint64_t{0} >> (hi - last);
+  return m;
+}
+
+int NextSet(const std::uint64_t* w, int n, int pos, bool want_set) {
+  int k = pos >> 6;
+  if (k >= n) return n * 64;
+  std::uint64_t x = (want_set ? w[k] : ~w[k]) & (~std::uint64_t{0} << (pos & 63));
+  while (x == 0) {
+    if (++k >= n) return n * 64;
+    x = want_set ? w[k] : ~w[k];
+  }
+  return k * 64 + std::countr_zero(x);
+}
+
+struct RowFigures {
+  std::int32_t First = -1;
+  std::int32_t Last = -1;
+  std::int32_t Break = 0;
+  std::int32_t Longest = 0;
+};
+
+// The classes of one row: its first and last drawn bit and the breaks between, read off the
+// bits the way the raster's rows are read.
+RowFigures ScanRow(const FastModel& model, int day, const std::uint64_t* w) {
+  RowFigures f;
+  const int n = model.Row(day).WordCount;
+  int k = n - 1;
+  while (k >= 0 && w[k] == 0) --k;
+  if (k < 0) return f;
+  f.Last = k * 64 + 63 - std::countl_zero(w[k]);
+  f.First = NextSet(w, n, 0, true);
+  int pos = f.First;
+  while (true) {
+    const int gap = NextSet(w, n, pos, false);
+    if (gap > f.Last) break;
+    pos = NextSet(w, n, gap, true);
+    const std::int32_t steps = model.CountedBefore(day, pos) - model.CountedBefore(day, gap);
+    f.Break += steps;
+    f.Longest = std::max(f.Longest, steps);
+  }
+  return f;
+}
+
+}  // namespace
+
+FastSearcher::FastSearcher(const FastModel& model, const SearchOptions& options,
+                           const ChoiceVector& prefix, int prefix_length,
+                           const std::vector<std::uint64_t>& earlier_keys)
+    : model_(model),
+      options_(options),
+      subjects_(model.SubjectCount()),
+      base_(prefix_length),
+      list_(std::min<int>(options.ReportCount, MAX_REPORT)) {
+  for (std::uint64_t key : earlier_keys) list_.Offer({key, {}, {}, 0, false});
+  ResetChoices(choice_);
+  const std::size_t words = static_cast<std::size_t>(model.WordCount());
+  cover_.assign(static_cast<std::size_t>(subjects_ + 1) * words, 0);
+  gap_.assign(words, 0);
+  union_.assign(words, 0);
+  const int report = std::min<int>(options.ReportCount, MAX_REPORT);
+  for (int i = 1; i <= subjects_; ++i) {
+    kept_[i].resize(static_cast<std::size_t>(model.CourseCount(i) + 1) * report);
+  }
+  Node& root = nodes_[0];
+  root = Node{};
+  for (int j = 1; j <= subjects_; ++j) root.Alive[j] = model.Usable(j);
+  for (int d = 0; d < WEEK_DAYS; ++d) root.RowFirst[d] = root.RowLast[d] = -1;
+
+  for (int i = 1; i <= base_; ++i) {
+    const int c = prefix[i];
+    choice_[i] = static_cast<std::uint8_t>(c);
+    if (!((nodes_[i - 1].Alive[i] >> (c - 1)) & 1) || !Enter(i, c)) {
+      done_ = true;
+      break;
+    }
+  }
+  if (!done_ && !Promising(base_)) done_ = true;
+  if (done_) examined_ = model.LeavesBelow(base_);
+  depth_ = base_;
+  next_[base_ + 1] = 1;
+}
+
+bool FastSearcher::Enter(int i, int c) {
+  const Node& p = nodes_[i - 1];
+  Node& n = nodes_[i];
+  for (int j = i + 1; j <= subjects_; ++j) {
+    const std::uint64_t a = p.Alive[j] & model_.Compatible(i, c, j);
+    if (a == 0) return false;
+    n.Alive[j] = a;
+  }
+  const FastCourse& fc = model_.Course(i, c);
+  n.DayMask = p.DayMask | fc.DayMask;
+  const int words = model_.WordCount();
+  const std::uint64_t* from = Cover(i - 1);
+  std::uint64_t* to = Cover(i);
+  std::copy(from, from + words, to);
+  std::copy(p.RowBreak, p.RowBreak + WEEK_DAYS, n.RowBreak);
+  std::copy(p.RowLongest, p.RowLongest + WEEK_DAYS, n.RowLongest);
+  std::copy(p.RowFirst, p.RowFirst + WEEK_DAYS, n.RowFirst);
+  std::copy(p.RowLast, p.RowLast + WEEK_DAYS, n.RowLast);
+  const std::uint64_t* mask = model_.Mask(i, c);
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    if (!((fc.RowMask >> d) & 1)) continue;
+    const FastRow& row = model_.Row(d);
+    for (int k = row.FirstWord; k < row.FirstWord + row.WordCount; ++k) to[k] |= mask[k];
+    const RowFigures f = ScanRow(model_, d, to + row.FirstWord);
+    n.RowBreak[d] = f.Break;
+    n.RowLongest[d] = f.Longest;
+    n.RowFirst[d] = f.First;
+    n.RowLast[d] = f.Last;
+  }
+  n.TotalBreak = 0;
+  n.Longest = 0;
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    n.TotalBreak += n.RowBreak[d];
+    n.Longest = std::max(n.Longest, n.RowLongest[d]);
+  }
+  return true;
+}
+
+std::int32_t FastSearcher::LaterCourses(int depth, std::uint8_t rows, bool want_fill) {
+  std::int32_t fill = 0;
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    if (!((rows >> d) & 1)) continue;
+    const FastRow& row = model_.Row(d);
+    std::fill(union_.begin() + row.FirstWord, union_.begin() + row.FirstWord + row.WordCount, 0);
+  }
+  for (int j = depth + 1; j <= subjects_; ++j) {
+    std::int32_t most = 0;
+    for (std::uint64_t a = nodes_[depth].Alive[j]; a != 0; a &= a - 1) {
+      const int c = std::countr_zero(a) + 1;
+      const FastCourse& fc = model_.Course(j, c);
+      const std::uint8_t touched = fc.RowMask & rows;
+      if (touched == 0) continue;
+      const std::uint64_t* mask = model_.Mask(j, c);
+      std::int32_t filled = 0;
+      for (int d = 0; d < WEEK_DAYS; ++d) {
+        if (!((touched >> d) & 1)) continue;
+        const FastRow& row = model_.Row(d);
+        for (int k = row.FirstWord; k < row.FirstWord + row.WordCount; ++k) {
+          union_[k] |= mask[k];
+          if (want_fill) filled += std::popcount(mask[k] & gap_[k]);
+        }
+      }
+      most = std::max(most, filled);
+    }
+    fill += most;
+  }
+  return fill;
+}
+
+bool FastSearcher::LongestCanFit(int depth) {
+  // A gap longer than MaxBreak stays too long unless later classes land inside it: the empty
+  // stretches left by every course still possible are a lower bound of the final gaps.
+  const Node& n = nodes_[depth];
+  const std::int32_t limit = options_.MaxBreak;
+  if (limit < 0) return false;
+  std::uint8_t rows = 0;
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    if (5 * n.RowLongest[d] > limit) rows |= static_cast<std::uint8_t>(1u << d);
+  }
+  const std::uint64_t* cover = Cover(depth);
+  for (int pass = 0; pass < 2; ++pass) {
+    const std::uint64_t* later = model_.SuffixUnion(depth);
+    if (pass == 1) {
+      LaterCourses(depth, rows, false);
+      later = union_.data();
+    }
+    bool fits = true;
+    for (int d = 0; d < WEEK_DAYS && fits; ++d) {
+      if (!((rows >> d) & 1)) continue;
+      const FastRow& row = model_.Row(d);
+      std::uint64_t merged[1024 / 64];
+      std::vector<std::uint64_t> big;
+      std::uint64_t* w = merged;
+      if (row.WordCount > 16) {
+        big.resize(static_cast<std::size_t>(row.WordCount));
+        w = big.data();
+      }
+      for (int k = 0; k < row.WordCount; ++k) {
+        w[k] = (cover[row.FirstWord + k] | later[row.FirstWord + k]) |
+               ~Between(k, n.RowFirst[d], n.RowLast[d]);
+      }
+      // Bits outside the day's classes count as drawn, so only inner stretches are gaps.
+      if (5 * ScanRow(model_, d, w).Longest > limit) fits = false;
+    }
+    if (!fits) return false;
+  }
+  return true;
+}
+
+bool FastSearcher::Promising(int depth) {
+  if (depth == subjects_) return true;
+  const Node& n = nodes_[depth];
+  const std::uint8_t min_days = model_.MinDays(depth, n.DayMask);
+  if (min_days == 255) return false;
+  if (options_.Mode == 1 && min_days > options_.DayLimit) return false;
+  if (5 * n.Longest > options_.MaxBreak && !LongestCanFit(depth)) return false;
+  if (list_.Count() == 0) return list_.Takes(0);
+  if (!list_.Full()) return true;
+  const std::uint64_t last = list_[list_.Count() - 1].Key;
+  std::int64_t last_break = static_cast<std::int64_t>(last);
+  if (options_.Mode == 0) {
+    const auto last_days = static_cast<std::uint8_t>(last >> 32);
+    if (min_days > last_days) return false;
+    if (min_days < last_days) return true;
+    last_break = static_cast<std::int64_t>(last & 0xffffffffu);
+  }
+  // Later classes can only lower the total break by filling today's gaps, so no completion
+  // ends below the gaps minus what can still be filled.
+  if (n.TotalBreak < last_break) return true;
+  const std::uint64_t* cover = Cover(depth);
+  const std::uint64_t* counted = model_.Counted();
+  const std::uint64_t* later = model_.SuffixUnion(depth);
+  std::uint8_t rows = 0;
+  std::int32_t unfillable = 0;
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    if (n.RowBreak[d] == 0) continue;
+    rows |= static_cast<std::uint8_t>(1u << d);
+    const FastRow& row = model_.Row(d);
+    for (int k = 0; k < row.WordCount; ++k) {
+      const int w = row.FirstWord + k;
+      gap_[w] = counted[w] & ~cover[w] & Between(k, n.RowFirst[d], n.RowLast[d]);
+      unfillable += std::popcount(gap_[w] & ~later[w]);
+    }
+  }
+  if (unfillable >= last_break) return false;
+  const std::int32_t fill = LaterCourses(depth, rows, true);
+  std::int32_t reachable = 0;
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    if (!((rows >> d) & 1)) continue;
+    const FastRow& row = model_.Row(d);
+    for (int k = row.FirstWord; k < row.FirstWord + row.WordCount; ++k) {
+      reachable += std::popcount(gap_[k] & union_[k]);
+    }
+  }
+  return n.TotalBreak - std::min(fill, reachable) < last_break;
+}
+
+void FastSearcher::Offer(const ComboScore& score, const ChoiceVector& choice) {
+  FoundEntry e;
+  e.Key = ScoreKey(options_.Mode, score.DayCount, score.TotalBreak);
+  if (!list_.Takes(e.Key)) return;
+  e.Score = score;
+  e.Choice = choice;
+  e.Seq = seq_++;
+  e.Own = true;
+  list_.Offer(e);
+}
+
+void FastSearcher::Leaves() {
+  const int s = subjects_;
+  const Node& n = nodes_[s - 1];
+  const std::uint64_t* cover = Cover(s - 1);
+  const int count = model_.CourseCount(s);
+  std::uint64_t row_words[1024 / 64];
+  std::vector<std::uint64_t> big;
+  for (int c = 1; c <= count; ++c) {
+    const FastCourse& fc = model_.Course(s, c);
+    choice_[s] = static_cast<std::uint8_t>(c);
+    if (fc.Rep != c) {
+      if (leaf_taken_[fc.Rep]) Offer(leaf_score_[fc.Rep], choice_);
+      continue;
+    }
+    leaf_taken_[c] = false;
+    if (!((n.Alive[s] >> (c - 1)) & 1)) continue;
+    const auto days =
+        static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(n.DayMask | fc.DayMask)));
+    if (options_.Mode == 1 && days > options_.DayLimit) continue;
+    std::int32_t total = n.TotalBreak;
+    std::int32_t longest = 0;
+    const std::uint64_t* mask = model_.Mask(s, c);
+    for (int d = 0; d < WEEK_DAYS; ++d) {
+      if (!((fc.RowMask >> d) & 1)) {
+        longest = std::max(longest, n.RowLongest[d]);
+        continue;
+      }
+      const FastRow& row = model_.Row(d);
+      std::uint64_t* w = row_words;
+      if (row.WordCount > 16) {
+        big.resize(static_cast<std::size_t>(row.WordCount));
+        w = big.data();
+      }
+      for (int k = 0; k < row.WordCount; ++k) {
+        w[k] = cover[row.FirstWord + k] | mask[row.FirstWord + k];
+      }
+      const RowFigures f = ScanRow(model_, d, w);
+      total += f.Break - n.RowBreak[d];
+      longest = std::max(longest, f.Longest);
+    }
+    if (5 * longest > options_.MaxBreak) continue;
+    const ComboScore score{total, longest, days};
+    if (!list_.Takes(ScoreKey(options_.Mode, days, total))) continue;
+    leaf_taken_[c] = true;
+    leaf_score_[c] = score;
+    Offer(score, choice_);
+  }
+  examined_ += static_cast<std::uint64_t>(count);
+}
+
+void FastSearcher::Replay(int i, int c, int rep) {
+  const int report = std::min<int>(options_.ReportCount, MAX_REPORT);
+  const FoundEntry* kept = kept_[i].data() + static_cast<std::size_t>(rep) * report;
+  for (int k = 0; k < kept_count_[i][rep]; ++k) {
+    if (!list_.Takes(kept[k].Key)) break;
+    ChoiceVector choice = kept[k].Choice;
+    choice[i] = static_cast<std::uint8_t>(c);
+    Offer(kept[k].Score, choice);
+  }
+}
+
+void FastSearcher::KeepForCopies(int i, int c) {
+  // The subtree's own entries still in the list are all its copies can contribute: a copy
+  // comes later than its original, so it can only take a place its original also took.
+  const int report = std::min<int>(options_.ReportCount, MAX_REPORT);
+  FoundEntry* kept = kept_[i].data() + static_cast<std::size_t>(c) * report;
+  int count = 0;
+  for (int k = 0; k < list_.Count(); ++k) {
+    if (list_[k].Own && list_[k].Seq >= seq_start_[i]) kept[count++] = list_[k];
+  }
+  kept_count_[i][c] = count;
+}
+
+void FastSearcher::Narrow(int depth) {
+  if (done_ || depth <= base_) return;
+  if (depth_ >= depth) {
+    base_ = depth;
+  } else {
+    done_ = true;
+  }
+}
+
+bool FastSearcher::Backtrack() {
+  if (depth_ == base_) {
+    done_ = true;
+    return false;
+  }
+  const int i = depth_;
+  if (model_.Course(i, choice_[i]).HasCopies) KeepForCopies(i, choice_[i]);
+  --depth_;
+  return true;
+}
+
+bool FastSearcher::Run(const std::function<bool()>& stop) {
+  if (done_) return true;
+  const std::uint64_t start = examined_;
+  int steps = 0;
+  while (true) {
+    if (++steps >= STEPS_PER_STOP_CHECK) {
+      steps = 0;
+      if (examined_ != start && stop()) return false;
+    }
+    if (depth_ == subjects_ - 1) {
+      Leaves();
+      if (!Backtrack()) return true;
+      continue;
+    }
+    const int i = depth_ + 1;
+    const int c = next_[i];
+    if (c > model_.CourseCount(i)) {
+      if (!Backtrack()) return true;
+      continue;
+    }
+    next_[i] = c + 1;
+    const FastCourse& fc = model_.Course(i, c);
+    if (fc.Rep != c) {
+      Replay(i, c, fc.Rep);
+      examined_ += model_.LeavesBelow(i);
+      continue;
+    }
+    kept_count_[i][c] = 0;
+    choice_[i] = static_cast<std::uint8_t>(c);
+    if (!((nodes_[depth_].Alive[i] >> (c - 1)) & 1) || !Enter(i, c) || !Promising(i)) {
+      examined_ += model_.LeavesBelow(i);
+      continue;
+    }
+    seq_start_[i] = seq_;
+    depth_ = i;
+    next_[i + 1] = 1;
+  }
+}

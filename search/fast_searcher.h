@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "model/search_options.h"
+#include "search/fast_list.h"
+#include "search/fast_model.h"
+
+// A depth-first search through the combinations that start with a fixed choice for subjects
+// 1..prefix_length, in odometer order, that can stop after any step and go on later. What it
+// has examined is always the first Examined() combinations of its part, and its list holds
+// exactly the part's combinations that the sequential search would keep after them, given the
+// entries it started with (which must be combinations found before the part).
+//
+// A subtree is cut, and all its combinations count as examined, when no combination in it can
+// be acceptable or strictly better than the last entry of a full list: a later combination
+// that is only equal never takes a place. The cuts: some later subject has no course left that
+// fits the chosen ones; the fewest days a completion can have; total break bounds that allow
+// for gaps being filled by the later subjects; a gap too long for MaxBreak that the later
+// subjects cannot split. Courses with the same effect as an earlier course of their subject are
+// not searched again: the earlier one's entries are replayed with the course changed.
+class FastSearcher {
+ public:
+  FastSearcher(const FastModel& model, const SearchOptions& options, const ChoiceVector& prefix,
+               int prefix_length, const std::vector<std::uint64_t>& earlier_keys);
+
+  // Works until the part is done (true) or `stop` says so (false). `stop` is asked every few
+  // hundred steps, and only once something has been examined.
+  bool Run(const std::function<bool()>& stop);
+
+  // Gives up everything after the subtree at `depth` that it is working in, or everything
+  // after the combinations already examined when it is not that deep yet. Between runs only.
+  void Narrow(int depth);
+  // The choice of subjects 1..depth of the subtree it is working in.
+  const ChoiceVector& Position() const { return choice_; }
+  int Depth() const { return depth_; }
+
+  bool Done() const { return done_; }
+  std::uint64_t Examined() const { return examined_; }
+  const FastList& List() const { return list_; }
+
+ private:
+  struct Node {
+    std::uint64_t Alive[MAX_SUBJECTS + 1];  // courses of later subjects that still fit
+    std::int32_t RowBreak[WEEK_DAYS];
+    std::int32_t RowLongest[WEEK_DAYS];
+    std::int32_t RowFirst[WEEK_DAYS];  // first and last drawn bit; -1 on an empty row
+    std::int32_t RowLast[WEEK_DAYS];
+    std::int32_t TotalBreak;
+    std::int32_t Longest;
+    std::uint8_t DayMask;
+  };
+
+  std::uint64_t* Cover(int depth) {
+    return cover_.data() + static_cast<std::size_t>(depth) * model_.WordCount();
+  }
+  bool Enter(int subject, int course);
+  bool Promising(int depth);
+  bool LongestCanFit(int depth);
+  void Leaves();
+  void Replay(int subject, int course, int rep);
+  void KeepForCopies(int subject, int course);
+  bool Backtrack();
+  void Offer(const ComboScore& score, const ChoiceVector& choice);
+  // Union of the courses still possible for subjects depth+1.. on `rows`, into union_; with
+  // the sum over those subjects of the most gap bits one course can fill.
+  std::int32_t LaterCourses(int depth, std::uint8_t rows, bool want_fill);
+
+  const FastModel& model_;
+  const SearchOptions options_;
+  const int subjects_;
+  int base_;
+  FastList list_;
+  std::uint64_t examined_ = 0;
+  bool done_ = false;
+  int depth_ = 0;
+  std::uint32_t seq_ = 1;
+  ChoiceVector choice_{};
+  int next_[MAX_SUBJECTS + 2] = {};
+  std::uint32_t seq_start_[MAX_SUBJECTS + 1] = {};
+  Node nodes_[MAX_SUBJECTS + 1];
+  std::vector<std::uint64_t> cover_;
+  std::vector<std::uint64_t> gap_;    // the counted empty bits inside each row's classes
+  std::vector<std::uint64_t> union_;  // scratch
+  // Entries of the subtree of a course that has copies, per subject, ReportCount per course.
+  std::vector<FoundEntry> kept_[MAX_SUBJECTS + 1];
+  int kept_count_[MAX_SUBJECTS + 1][MAX_COURSES + 1] = {};
+  // The figures of each course of the last subject under the current node, for its copies.
+  bool leaf_taken_[MAX_COURSES + 1] = {};
+  ComboScore leaf_score_[MAX_COURSES + 1];
+};
