@@ -1,5 +1,8 @@
 #include "screen/panel.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/graph.h"
 
 PanelStyle SharedPanelStyle;
@@ -30,6 +33,10 @@ void SetPanelRaised(std::uint8_t raised, PanelStyle& style) {
 }
 
 void DrawPanel(int x1, int y1, int x2, int y2, const PanelStyle& style) {
+  // Swapped corners mean the same rectangle.
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+
   // The two bevel shades are global: everything already drawn in these colour numbers takes
   // the greys at once.
   SetRGBPalette(style.DarkColour, 13, 13, 13);
@@ -38,10 +45,12 @@ void DrawPanel(int x1, int y1, int x2, int y2, const PanelStyle& style) {
   SetFillStyle(SOLID_FILL, PANEL_FACE_COLOUR);
   Bar(x1, y1, x2, y2);
 
-  const int w = style.BevelWidth;
+  int w = style.BevelWidth;
   const int a = style.Raised != 0 ? style.LightColour : style.DarkColour;
   const int b = style.Raised != 0 ? style.DarkColour : style.LightColour;
   const bool fill = BandsAreClosed(x1, y1, x2, y2, w);
+  // Too small a panel for its bevel gets outlines only, kept inside its rectangle.
+  if (!fill) w = std::min({w, (x2 - x1) / 2, (y2 - y1) / 2});
 
   // Top-left band: outline, then fill inside it.
   SetColor(a);
