@@ -1,5 +1,6 @@
 #include "fields/text_field.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "fields/caret_blink.h"
@@ -40,7 +41,10 @@ constexpr int KEY_ESCAPE = 27;
 // One running edit: the record, the line being edited and the caret cell.
 class Editor {
  public:
-  Editor(EditLine& text, TextField& field) : text_(text), field_(field) {}
+  // A record placed outside the line (MaxLen beyond 1..77, StartPos beyond 1..MaxLen) is
+  // edited within it rather than past the end of the line.
+  Editor(EditLine& text, TextField& field)
+      : text_(text), field_(field), last_(std::clamp<int>(field.MaxLen, 1, EDIT_LINE_LENGTH)) {}
 
   int CellX(int cell) const { return field_.X + 8 * (cell - 1); }
 
@@ -100,6 +104,7 @@ class Editor {
 
   EditLine& text_;
   TextField& field_;
+  const int last_;  // the last cell
   int caret_ = 1;
   bool done_ = false;
   bool visible_ = true;
@@ -112,7 +117,7 @@ void Editor::Run(const EditLine& initial) {
   ShowPointer();
   int x = 0, y = 0;
   GetPointerPosition(x, y);
-  if (OverField(x, y, field_.MaxLen - 1)) {
+  if (OverField(x, y, last_ - 1)) {
     SetTextPointer();
   } else {
     SetArrowPointer();
@@ -120,13 +125,13 @@ void Editor::Run(const EditLine& initial) {
   GetPointerPosition(previous_x_, previous_y_);
 
   text_ = initial;
-  caret_ = field_.StartPos;
+  caret_ = std::clamp<int>(field_.StartPos, 1, last_);
   done_ = false;
 
   SetFillStyle(SOLID_FILL, field_.BackColour);
   SetColor(field_.TextColour);
   SetTextStyle(SMALL_FONT, HORIZ_DIR, 5);
-  for (int cell = 1; cell <= field_.MaxLen; ++cell) DrawChar(cell);
+  for (int cell = 1; cell <= last_; ++cell) DrawChar(cell);
 
   CaretOn();
   visible_ = true;
@@ -165,21 +170,21 @@ void Editor::PollPointer() {
   int x = 0, y = 0, buttons = 0;
   const bool down = ReadPointer(x, y, buttons);
   // Only the left button alone places the caret; the cell is the one under the release.
-  if (down && buttons == MOUSE_LEFT && OverField(x, y, field_.MaxLen)) {
+  if (down && buttons == MOUSE_LEFT && OverField(x, y, last_)) {
     while (ReadPointer(x, y, buttons)) {
     }
     HidePointer();
     CaretOff();
     int cell = (x - field_.X) / 8 + 1;
     if (cell < 1) cell = 1;
-    if (cell > field_.MaxLen) cell = field_.MaxLen;
+    if (cell > last_) cell = last_;
     caret_ = cell;
     CaretOn();
     ShowPointer();
   }
 
-  const bool inside_now = OverField(x, y, field_.MaxLen);
-  const bool inside_before = OverField(previous_x_, previous_y_, field_.MaxLen);
+  const bool inside_now = OverField(x, y, last_);
+  const bool inside_before = OverField(previous_x_, previous_y_, last_);
   if (inside_now && !inside_before) SetTextPointer();
   if (!inside_now && inside_before) SetArrowPointer();
   previous_x_ = x;
@@ -199,7 +204,6 @@ void Editor::HandleKey() {
 }
 
 void Editor::HandleOrdinary(int code) {
-  const int last = field_.MaxLen;
   if (code == KEY_ENTER) {
     done_ = true;
   } else if (code == KEY_ESCAPE) {
@@ -216,27 +220,27 @@ void Editor::HandleOrdinary(int code) {
   } else if (code == KEY_BACKSPACE) {
     if (caret_ <= 1) return;
     HidePointer();
-    for (int cell = caret_ - 1; cell <= last - 1; ++cell) {
+    for (int cell = caret_ - 1; cell <= last_ - 1; ++cell) {
       text_[cell] = text_[cell + 1];
       RedrawCell(cell);
     }
-    text_[last] = ' ';
-    RedrawCell(last);
+    text_[last_] = ' ';
+    RedrawCell(last_);
     CaretOff();
     --caret_;
     CaretOn();
     ShowPointer();
   } else if ((code >= 32 && code <= 126) || code >= 128) {
     HidePointer();
-    if (field_.InsertMode != 0 && caret_ < last) {
-      for (int cell = last; cell >= caret_ + 1; --cell) {
+    if (field_.InsertMode != 0 && caret_ < last_) {
+      for (int cell = last_; cell >= caret_ + 1; --cell) {
         text_[cell] = text_[cell - 1];
         RedrawCell(cell);
       }
     }
     text_[caret_] = static_cast<char>(code);
     RedrawCell(caret_);
-    if (caret_ < last) {
+    if (caret_ < last_) {
       CaretOff();
       ++caret_;
     }
@@ -248,7 +252,6 @@ void Editor::HandleOrdinary(int code) {
 }
 
 void Editor::HandleExtended(int code) {
-  const int last = field_.MaxLen;
   switch (code) {
     case ScanCode::HOME:
       CaretOff();
@@ -259,15 +262,15 @@ void Editor::HandleExtended(int code) {
       if (caret_ > 1) MoveCaret(-1);
       break;
     case ScanCode::RIGHT:
-      if (caret_ < last) MoveCaret(+1);
+      if (caret_ < last_) MoveCaret(+1);
       break;
     case ScanCode::END: {
       CaretOff();
       int last_used = 0;
-      for (int cell = 1; cell <= last; ++cell) {
+      for (int cell = 1; cell <= last_; ++cell) {
         if (text_[cell] != ' ') last_used = cell;
       }
-      caret_ = last_used == 0 ? 1 : (last_used == last ? last : last_used + 1);
+      caret_ = last_used == 0 ? 1 : (last_used == last_ ? last_ : last_used + 1);
       CaretOn();
       break;
     }
@@ -278,12 +281,12 @@ void Editor::HandleExtended(int code) {
       break;
     case ScanCode::DELETE:
       HidePointer();
-      for (int cell = caret_; cell <= last - 1; ++cell) {
+      for (int cell = caret_; cell <= last_ - 1; ++cell) {
         text_[cell] = text_[cell + 1];
         RedrawCell(cell);
       }
-      text_[last] = ' ';
-      RedrawCell(last);
+      text_[last_] = ' ';
+      RedrawCell(last_);
       CaretOn();
       ShowPointer();
       break;

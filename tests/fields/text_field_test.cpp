@@ -106,6 +106,8 @@ TEST(TextFieldTest, KeyTable) {
        "\xe9"
        "bc  ",
        2, 13},
+      {"start before cell 1", "abc  ", 5, 0, 1, "text x\nkey Enter", "xbc  ", 2, 13},
+      {"start past the last cell", "abc  ", 5, 9, 1, "key Enter", "abc  ", 5, 13},
       {"blank typed like any character", "abc  ", 5, 1, 1, "key Space\nkey Enter", " bc  ", 2, 13},
       {"left click places the caret", "abcde", 5, 1, 1, "wait 100\nclick 100 280\nkey Enter",
        "abcde", 3, 13},
@@ -163,6 +165,13 @@ TEST(TextFieldTest, EscapeAsksQuitWhenAskQuitIsSet) {
       }
     }
   }
+}
+
+TEST(TextFieldTest, FieldLongerThanTheLineStopsAtItsEnd) {
+  TextField field = MakeField(100, 1, 1);
+  const std::string text = Edit("key End\nkey Right x80\nkey Ins\ntext xy\nkey Enter", field, "ab");
+  EXPECT_EQ(field.CaretPos, EDIT_LINE_LENGTH);
+  EXPECT_EQ(text, "ab" + std::string(74, ' ') + "y");
 }
 
 TEST(TextFieldTest, InsertModePersistsInTheRecord) {
