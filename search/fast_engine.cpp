@@ -73,6 +73,12 @@ class FastEngine final : public SearchEngine {
   std::uint64_t Total() const override { return total_; }
   const BestList& Best() const override { return best_; }
 
+  FastWork Work() const {
+    if (parallel_) return {parallel_->NodesEntered(), parallel_->LeavesEvaluated()};
+    if (sequential_) return {sequential_->NodesEntered(), sequential_->LeavesEvaluated()};
+    return {};
+  }
+
  private:
   void Publish() {
     examined_ = sequential_->Examined();
@@ -107,4 +113,9 @@ std::unique_ptr<SearchEngine> MakeFastEngine(const Schedule& schedule, const Sea
 std::unique_ptr<SearchEngine> MakeFastEngine(const Schedule& schedule, const SearchOptions& options,
                                              int threads) {
   return MakeFastEngine(schedule, options, threads, ALONE_FOR);
+}
+
+FastWork WorkOf(const SearchEngine& engine) {
+  const auto* fast = dynamic_cast<const FastEngine*>(&engine);
+  return fast ? fast->Work() : FastWork{};
 }

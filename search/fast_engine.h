@@ -19,3 +19,11 @@ std::unique_ptr<SearchEngine> MakeFastEngine(const Schedule& schedule, const Sea
 // measurements of the threaded search on small schedules.
 std::unique_ptr<SearchEngine> MakeFastEngine(const Schedule& schedule, const SearchOptions& options,
                                              int threads, std::chrono::microseconds alone_for);
+
+// The work a fast engine has done, for the measurements: search nodes entered and
+// combinations evaluated (the rest were cut or replayed). Zero for any other engine.
+struct FastWork {
+  std::uint64_t NodesEntered = 0;
+  std::uint64_t LeavesEvaluated = 0;
+};
+FastWork WorkOf(const SearchEngine& engine);

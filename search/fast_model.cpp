@@ -149,6 +149,22 @@ FastModel::FastModel(const Schedule& schedule) {
     }
   }
 
+  for (int i = 1; i <= subject_count_; ++i) {
+    for (int c = 1; c <= course_count_[i]; ++c) {
+      FastCourse& fc = courses_[Index(i, c)];
+      fc.FirstWord = static_cast<int>(words_.size());
+      const std::uint64_t* mask = Mask(i, c);
+      for (int k = 0; k < word_count_; ++k) {
+        if (mask[k] != 0) words_.push_back({k, mask[k]});
+      }
+      fc.WordCount = static_cast<int>(words_.size()) - fc.FirstWord;
+      if (fc.Dead || fc.Rep != c) continue;
+      for (int d = 0; d < WEEK_DAYS; ++d) {
+        if ((fc.RowMask >> d) & 1) on_row_[i][d] |= std::uint64_t{1} << (c - 1);
+      }
+    }
+  }
+
   compatible_.assign(course_slots * (MAX_SUBJECTS + 1), 0);
   for (int i = 1; i <= subject_count_; ++i) {
     for (int c = 1; c <= course_count_[i]; ++c) {

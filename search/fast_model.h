@@ -24,12 +24,20 @@ struct FastRow {
   int BitCount = 0;
 };
 
+// One word of a course's bit set that has bits.
+struct FastWord {
+  int Index = 0;
+  std::uint64_t Bits = 0;
+};
+
 struct FastCourse {
   bool Dead = false;         // two of its own classes share a column: never acceptable
   std::uint8_t DayMask = 0;  // the days CountDays counts for it
   std::uint8_t RowMask = 0;  // the rows it draws on
   int Rep = 0;               // the first course of its subject with the same effect
   bool HasCopies = false;    // a later course of its subject has the same effect
+  int FirstWord = 0;         // its words with bits: FirstWord .. FirstWord + WordCount - 1
+  int WordCount = 0;
 };
 
 class FastModel {
@@ -53,6 +61,18 @@ class FastModel {
   }
   const std::uint64_t* Mask(int subject, int course) const {
     return masks_.data() + static_cast<std::size_t>(Index(subject, course)) * word_count_;
+  }
+  // The words of a course's bit set that have bits, in order.
+  const FastWord* Words(int subject, int course) const {
+    return words_.data() + Course(subject, course).FirstWord;
+  }
+  // The usable courses of a subject that are the first of their kind and draw on one of `rows`.
+  std::uint64_t Searched(int subject, std::uint8_t rows) const {
+    std::uint64_t m = 0;
+    for (int d = 0; d < WEEK_DAYS; ++d) {
+      if ((rows >> d) & 1) m |= on_row_[subject][d];
+    }
+    return m;
   }
   // Courses of `later` (bit c - 1 for course c) that share no column with the course and
   // are not dead themselves.
@@ -84,6 +104,8 @@ class FastModel {
   std::vector<int> counted_before_[WEEK_DAYS];
   std::vector<FastCourse> courses_;
   std::vector<std::uint64_t> masks_;
+  std::vector<FastWord> words_;
+  std::uint64_t on_row_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
   std::vector<std::uint64_t> compatible_;
   std::uint64_t usable_[MAX_SUBJECTS + 1] = {};
   std::uint8_t min_days_[MAX_SUBJECTS + 1][128] = {};

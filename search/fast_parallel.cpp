@@ -138,8 +138,12 @@ void FastParallel::Finish(std::int64_t block) {
     const FastList& list = sequential_->List();
     for (int k = 0; k < list.Count(); ++k) merged_.Offer(list[k]);
     merged_examined_ = sequential_->Examined();
+    nodes_entered_ += sequential_->NodesEntered();
+    leaves_evaluated_ += sequential_->LeavesEvaluated();
   } else {
     Block& b = blocks_[static_cast<std::size_t>(block)];
+    nodes_entered_ += b.Searcher->NodesEntered();
+    leaves_evaluated_ += b.Searcher->LeavesEvaluated();
     const FastList& list = b.Searcher->List();
     for (int k = 0; k < list.Count(); ++k) {
       if (!list[k].Own) continue;

@@ -40,6 +40,9 @@ class FastParallel {
   bool Done() const { return examined_ == model_.LeavesBelow(0); }
   std::uint64_t Examined() const { return examined_; }
   const BestList& Best() const { return best_; }
+  // Work of the finished blocks and of the first phase.
+  std::uint64_t NodesEntered() const { return nodes_entered_; }
+  std::uint64_t LeavesEvaluated() const { return leaves_evaluated_; }
 
  private:
   enum class BlockState { Open, Copy, Taken, Done };
@@ -81,6 +84,8 @@ class FastParallel {
   FastList earlier_;  // keys of every finished block and of the first phase: cuts only
   std::vector<std::int64_t> current_;  // the block each thread works on
   std::uint64_t round_ = 0;
+  std::uint64_t nodes_entered_ = 0;
+  std::uint64_t leaves_evaluated_ = 0;
   int busy_ = 0;
   bool quit_ = false;
 

@@ -126,6 +126,7 @@ bool FastSearcher::Enter(int i, int c) {
     n.RowFirst[d] = f.First;
     n.RowLast[d] = f.Last;
   }
+  ++nodes_entered_;
   n.TotalBreak = 0;
   n.Longest = 0;
   for (int d = 0; d < WEEK_DAYS; ++d) {
@@ -142,27 +143,23 @@ std::int32_t FastSearcher::LaterCourses(int depth, std::uint8_t rows, bool want_
     const FastRow& row = model_.Row(d);
     std::fill(union_.begin() + row.FirstWord, union_.begin() + row.FirstWord + row.WordCount, 0);
   }
+  // Copies of a course add nothing to either figure, so only the first of each kind counts.
   for (int j = depth + 1; j <= subjects_; ++j) {
     std::int32_t most = 0;
-    for (std::uint64_t a = nodes_[depth].Alive[j]; a != 0; a &= a - 1) {
+    for (std::uint64_t a = nodes_[depth].Alive[j] & model_.Searched(j, rows); a != 0; a &= a - 1) {
       const int c = std::countr_zero(a) + 1;
-      const FastCourse& fc = model_.Course(j, c);
-      const std::uint8_t touched = fc.RowMask & rows;
-      if (touched == 0) continue;
-      const std::uint64_t* mask = model_.Mask(j, c);
+      const FastWord* w = model_.Words(j, c);
+      const int n = model_.Course(j, c).WordCount;
       std::int32_t filled = 0;
-      for (int d = 0; d < WEEK_DAYS; ++d) {
-        if (!((touched >> d) & 1)) continue;
-        const FastRow& row = model_.Row(d);
-        for (int k = row.FirstWord; k < row.FirstWord + row.WordCount; ++k) {
-          union_[k] |= mask[k];
-          if (want_fill) filled += std::popcount(mask[k] & gap_[k]);
-        }
+      for (int k = 0; k < n; ++k) {
+        union_[w[k].Index] |= w[k].Bits;
+        filled += std::popcount(w[k].Bits & gap_[w[k].Index]);
       }
       most = std::max(most, filled);
     }
     fill += most;
   }
+  (void)want_fill;
   return fill;
 }
 
@@ -232,9 +229,12 @@ bool FastSearcher::Promising(int depth) {
   std::uint8_t rows = 0;
   std::int32_t unfillable = 0;
   for (int d = 0; d < WEEK_DAYS; ++d) {
-    if (n.RowBreak[d] == 0) continue;
-    rows |= static_cast<std::uint8_t>(1u << d);
     const FastRow& row = model_.Row(d);
+    if (n.RowBreak[d] == 0) {
+      std::fill(gap_.begin() + row.FirstWord, gap_.begin() + row.FirstWord + row.WordCount, 0);
+      continue;
+    }
+    rows |= static_cast<std::uint8_t>(1u << d);
     for (int k = 0; k < row.WordCount; ++k) {
       const int w = row.FirstWord + k;
       gap_[w] = counted[w] & ~cover[w] & Between(k, n.RowFirst[d], n.RowLast[d]);
@@ -284,6 +284,7 @@ void FastSearcher::Leaves() {
     const auto days =
         static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(n.DayMask | fc.DayMask)));
     if (options_.Mode == 1 && days > options_.DayLimit) continue;
+    ++leaves_evaluated_;
     std::int32_t total = n.TotalBreak;
     std::int32_t longest = 0;
     const std::uint64_t* mask = model_.Mask(s, c);

@@ -38,6 +38,9 @@ class FastSearcher {
   int Depth() const { return depth_; }
 
   bool Done() const { return done_; }
+  // Work done so far, for the measurements: nodes entered and combinations evaluated.
+  std::uint64_t NodesEntered() const { return nodes_entered_; }
+  std::uint64_t LeavesEvaluated() const { return leaves_evaluated_; }
   std::uint64_t Examined() const { return examined_; }
   const FastList& List() const { return list_; }
 
@@ -74,6 +77,8 @@ class FastSearcher {
   int base_;
   FastList list_;
   std::uint64_t examined_ = 0;
+  std::uint64_t nodes_entered_ = 0;
+  std::uint64_t leaves_evaluated_ = 0;
   bool done_ = false;
   int depth_ = 0;
   std::uint32_t seq_ = 1;
