@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,3 +15,6 @@ std::string FoldCase(std::string_view text);
 
 // Latin-1 to UTF-8, for cairo and the standard error stream.
 std::string Latin1ToUtf8(std::string_view text);
+
+// UTF-8 to Latin-1; nothing when the text is not valid UTF-8 or leaves Latin-1.
+std::optional<std::string> Utf8ToLatin1(std::string_view text);

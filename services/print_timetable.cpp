@@ -1,0 +1,35 @@
+// Printing a combination: the PDF page in the current folder, then the default printer.
+#include <string>
+
+#include "model/shared_values.h"
+#include "services/notice_panel.h"
+#include "services/printer_queue.h"
+#include "services/services.h"
+#include "services/timetable_pdf.h"
+
+void PrintTimetable(const ComboScore& score, std::uint8_t position, const ChoiceVector& choice) {
+  // A fixed name per place, so printing the same place again replaces the older page.
+  const std::string file = "timetable-" + std::to_string(position) + ".pdf";
+  std::string error;
+  if (!WriteTimetablePdf(file, TheSchedule, score, position, choice, error)) {
+    ShowNotice("The timetable could not be written to " + file + ": " + error + ".");
+    return;
+  }
+  const PrintResult printed = SendToDefaultPrinter(file, PlaceTitle(position));
+  switch (printed.Outcome) {
+    case PrintOutcome::Sent:
+      ShowNotice("The timetable is in " + file + " and was sent to the printer " + printed.Printer +
+                     " (job " + std::to_string(printed.JobId) + ").",
+                 NoticeKind::Report);
+      break;
+    case PrintOutcome::NoPrinter:
+      ShowNotice("The timetable is in " + file +
+                     ". No printer is set up, so open or print that file from there.",
+                 NoticeKind::Report);
+      break;
+    case PrintOutcome::Failed:
+      ShowNotice("The timetable is in " + file + ", but the printer " + printed.Printer +
+                 " did not take it: " + printed.Error + ".");
+      break;
+  }
+}
