@@ -1,6 +1,7 @@
 #include "platform/picture.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 
@@ -70,19 +71,11 @@ void ResetPointer(bool present) {
   ++ThePicture().Version;
 }
 
-void ComposeRgb(std::uint8_t* rgb, bool with_pointer) {
+void ComposeColourNumbers(std::uint8_t* numbers) {
   const Picture& picture = ThePicture();
-  std::array<std::array<std::uint8_t, 3>, 16> colours;
-  for (int i = 0; i < 16; ++i) {
-    colours[i] = {Component8(picture.Palette[i].Red), Component8(picture.Palette[i].Green),
-                  Component8(picture.Palette[i].Blue)};
-  }
-  for (int i = 0; i < SCREEN_WIDTH * SCREEN_HEIGHT; ++i) {
-    const auto& colour = colours[picture.Pixels[i]];
-    std::copy(colour.begin(), colour.end(), rgb + 3 * i);
-  }
+  std::copy(picture.Pixels.begin(), picture.Pixels.end(), numbers);
   const Pointer& pointer = ThePointer();
-  if (!with_pointer || !pointer.Present || pointer.Counter != 0) return;
+  if (!pointer.Present || pointer.Counter != 0) return;
   // The driver works on colour numbers: AND with the screen mask, then XOR with the pointer
   // mask, each mask bit standing for all four bits of the colour number.
   for (int row = 0; row < 16; ++row) {
@@ -92,11 +85,22 @@ void ComposeRgb(std::uint8_t* rgb, bool with_pointer) {
       const int x = pointer.X - pointer.Shape.HotX + column;
       if (x < 0 || x >= SCREEN_WIDTH) continue;
       const unsigned bit = 0x8000u >> column;
-      int colour = picture.Pixels[y * SCREEN_WIDTH + x];
+      std::uint8_t& colour = numbers[y * SCREEN_WIDTH + x];
       if (!(pointer.Shape.ScreenMask[row] & bit)) colour = 0;
       if (pointer.Shape.PointerMask[row] & bit) colour ^= 15;
-      std::copy(colours[colour].begin(), colours[colour].end(), rgb + 3 * (y * SCREEN_WIDTH + x));
     }
+  }
+}
+
+void ComposeRgb(std::uint8_t* rgb, bool with_pointer) {
+  const Picture& picture = ThePicture();
+  std::vector<std::uint8_t> numbers(picture.Pixels.begin(), picture.Pixels.end());
+  if (with_pointer) ComposeColourNumbers(numbers.data());
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const PaletteEntry& entry = picture.Palette[numbers[i]];
+    rgb[3 * i] = Component8(entry.Red);
+    rgb[3 * i + 1] = Component8(entry.Green);
+    rgb[3 * i + 2] = Component8(entry.Blue);
   }
 }
 

@@ -55,6 +55,10 @@ struct Pointer {
 Pointer& ThePointer();
 void ResetPointer(bool present);
 
+// The presented picture as colour numbers, row by row: the pixels with the pointer composed
+// over them when it is visible.
+void ComposeColourNumbers(std::uint8_t* numbers);
+
 // The presented picture as 8-bit red, green, blue triples, row by row: the palette applied to
 // every pixel and, when `with_pointer` is set and the pointer is visible, the pointer composed
 // over it.
