@@ -1,0 +1,64 @@
+// Opens the window and waits for a key or a button the way the program's dialogs do (show the
+// pointer, then poll the keyboard and the mouse in a loop that never sleeps itself), for a
+// number of seconds (10 by default), then prints the processor time it used.
+//
+//   xvfb-run -a build/tools/idle_probe/slotsmith-idle-probe [SECONDS]
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/graph.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+
+namespace {
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
+  std::string error;
+  if (!StartWindowBackend(error)) {
+    std::fprintf(stderr, "slotsmith-idle-probe: %s\n", error.c_str());
+    return 1;
+  }
+  int driver = 0, mode = 0;
+  InitGraph(driver, mode, "");
+  SetFillStyle(SOLID_FILL, 1);
+  Bar(0, 0, 100, 479);
+  SetColor(14);
+  OutTextXY(120, 100, "Waiting for a key or a click...");
+
+  const double cpu_start = CpuSeconds();
+  const auto start = std::chrono::steady_clock::now();
+  const auto end = start + std::chrono::duration<double>(seconds);
+  long long polls = 0;
+  MouseShowPointer();
+  int x = 0, y = 0, buttons = 0;
+  while (std::chrono::steady_clock::now() < end) {
+    ++polls;
+    if (KeyPressed()) break;
+    MouseGetState(x, y, buttons);
+    if (buttons != 0) break;
+  }
+  MouseHidePointer();
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double cpu = CpuSeconds() - cpu_start;
+  std::printf("waited %.1f s with %lld polls; processor time %.3f s = %.1f%% of one core\n", wall,
+              polls, cpu, 100.0 * cpu / wall);
+  CloseGraph();
+  return 0;
+}
