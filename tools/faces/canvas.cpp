@@ -30,10 +30,15 @@ Canvas::Canvas(int width, int height, int background)
       height_(height),
       pixels_(static_cast<std::size_t>(width * height), static_cast<std::uint8_t>(background)) {}
 
+void Canvas::SetView(double scale, Point offset) {
+  scale_ = scale;
+  offset_ = offset;
+}
+
 void Canvas::Fill(const std::function<bool(double, double)>& inside, int colour) {
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
-      if (inside(x + 0.5, y + 0.5)) {
+      if (inside((x + 0.5 - offset_.X) / scale_, (y + 0.5 - offset_.Y) / scale_)) {
         pixels_[static_cast<std::size_t>(y * width_ + x)] = static_cast<std::uint8_t>(colour);
       }
     }

@@ -22,7 +22,11 @@ class Canvas {
   int Height() const { return height_; }
   int At(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
 
-  // Paints every pixel whose centre satisfies `inside`.
+  // From now on shapes are given in drawing units: the picture pixel of drawing point p is
+  // offset + scale * p. Lets a face be drawn once and placed smaller or further right.
+  void SetView(double scale, Point offset);
+
+  // Paints every pixel whose centre, in drawing units, satisfies `inside`.
   void Fill(const std::function<bool(double, double)>& inside, int colour);
 
   void Ellipse(Point centre, double rx, double ry, int colour);
@@ -41,6 +45,8 @@ class Canvas {
  private:
   int width_;
   int height_;
+  double scale_ = 1;
+  Point offset_;
   std::vector<std::uint8_t> pixels_;
 };
 

@@ -52,6 +52,10 @@ std::vector<Point> Spiral(Point centre, double radius, double turns) {
 
 Canvas DrawEcstaticFace() {
   Canvas c(120, 128, PANEL);
+  // The result screen writes the course codes from x 312 over the picture's left part (it
+  // starts at x 372): the face is drawn smaller in the right part so that codes of up to nine
+  // characters stay clear of it.
+  c.SetView(0.78, {29.5, 11});
   const Point head{60, 68};
 
   // Sparkles around the head.
