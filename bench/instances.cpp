@@ -54,7 +54,8 @@ void RealisticPattern(Dice& dice, Course& course) {
     default: {  // a lecture on two days and a lab in a special slot
       const int start = dice.Between(8, 15) * 60;
       for (int day : {0, 2}) Meet(course, day, day, start, 50);
-      const int lab_day = dice.Between(1, 4);
+      constexpr int LAB_DAYS[] = {1, 3, 4};  // a day without the lecture
+      const int lab_day = LAB_DAYS[dice.Between(0, 2)];
       Meet(course, 7, lab_day, dice.Between(13, 16) * 60, 170);
       break;
     }

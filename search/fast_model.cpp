@@ -194,6 +194,16 @@ FastModel::FastModel(const Schedule& schedule) {
     }
   }
 
+  for (int i = 1; i <= subject_count_; ++i) {
+    for (int c = 1; c <= course_count_[i]; ++c) {
+      const FastCourse& fc = courses_[Index(i, c)];
+      if (fc.Dead) continue;
+      for (int m = 0; m < 128; ++m) {
+        if ((fc.DayMask & ~m) == 0) within_days_[i][m] |= std::uint64_t{1} << (c - 1);
+      }
+    }
+  }
+
   suffix_union_.assign(static_cast<std::size_t>(subject_count_ + 1) * word_count_, 0);
   for (int d = subject_count_ - 1; d >= 0; --d) {
     std::uint64_t* u = suffix_union_.data() + static_cast<std::size_t>(d) * word_count_;

@@ -87,6 +87,10 @@ class FastModel {
   std::uint8_t MinDays(int depth, std::uint8_t day_mask) const {
     return min_days_[depth][day_mask];
   }
+  // The usable courses of a subject whose days all lie in `day_mask`.
+  std::uint64_t WithinDays(int subject, std::uint8_t day_mask) const {
+    return within_days_[subject][day_mask];
+  }
   // Union of the usable courses of subjects depth+1..SubjectCount.
   const std::uint64_t* SuffixUnion(int depth) const {
     return suffix_union_.data() + static_cast<std::size_t>(depth) * word_count_;
@@ -109,5 +113,6 @@ class FastModel {
   std::vector<std::uint64_t> compatible_;
   std::uint64_t usable_[MAX_SUBJECTS + 1] = {};
   std::uint8_t min_days_[MAX_SUBJECTS + 1][128] = {};
+  std::uint64_t within_days_[MAX_SUBJECTS + 1][128] = {};
   std::vector<std::uint64_t> suffix_union_;
 };

@@ -205,21 +205,31 @@ bool FastSearcher::LongestCanFit(int depth) {
 
 bool FastSearcher::Promising(int depth) {
   if (depth == subjects_) return true;
-  const Node& n = nodes_[depth];
+  Node& n = nodes_[depth];
   const std::uint8_t min_days = model_.MinDays(depth, n.DayMask);
   if (min_days == 255) return false;
   if (options_.Mode == 1 && min_days > options_.DayLimit) return false;
   if (5 * n.Longest > options_.MaxBreak && !LongestCanFit(depth)) return false;
   if (list_.Count() == 0) return list_.Takes(0);
-  if (!list_.Full()) return true;
-  const std::uint64_t last = list_[list_.Count() - 1].Key;
+  const bool full = list_.Full();
+  const std::uint64_t last = full ? list_[list_.Count() - 1].Key : 0;
   std::int64_t last_break = static_cast<std::int64_t>(last);
-  if (options_.Mode == 0) {
+  int day_limit = options_.Mode == 1 ? options_.DayLimit : -1;
+  if (options_.Mode == 0 && full) {
     const auto last_days = static_cast<std::uint8_t>(last >> 32);
     if (min_days > last_days) return false;
     if (min_days < last_days) return true;
     last_break = static_cast<std::int64_t>(last & 0xffffffffu);
+    day_limit = last_days;
   }
+  // With every allowed day taken, the later subjects keep only courses on those days.
+  if (day_limit >= 0 && std::popcount(static_cast<unsigned>(n.DayMask)) >= day_limit) {
+    for (int j = depth + 1; j <= subjects_; ++j) {
+      n.Alive[j] &= model_.WithinDays(j, n.DayMask);
+      if (n.Alive[j] == 0) return false;
+    }
+  }
+  if (!full) return true;
   // Later classes can only lower the total break by filling today's gaps, so no completion
   // ends below the gaps minus what can still be filled.
   if (n.TotalBreak < last_break) return true;
