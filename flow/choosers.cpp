@@ -8,6 +8,7 @@
 #include "screen/panel.h"
 #include "screen/pointer.h"
 #include "screen/screen_frame.h"
+#include "services/notice_panel.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ std::int16_t ChooseSubject(std::string_view prompt) {
   DrawPrompt(prompt);
   const int count = TheSchedule.SubjectCount;
   if (count == 0) {
-    ShowNoticeLine("There is no subject to choose. Press ESC.");
+    ShowNotice("There is no subject to choose.");
     return -1;
   }
   ChoiceList list;
@@ -72,7 +73,7 @@ std::int16_t ChooseCourse(std::uint8_t subject, std::string_view prompt) {
   const Subject& record = TheSchedule.Subjects[subject];
   const int count = record.CourseCount;
   if (count == 0) {
-    ShowNoticeLine("This subject has no course. Press ESC.");
+    ShowNotice("This subject has no course.");
     return -1;
   }
   if (count <= MAX_CHOICE_ITEMS) {

@@ -13,6 +13,7 @@
 #include "screen/pointer.h"
 #include "search/search_screen.h"
 #include "search/validation.h"
+#include "services/notice_panel.h"
 #include "services/services.h"
 
 namespace {
@@ -76,7 +77,7 @@ bool RunPass() {
 
 bool ScheduleSearchable() {
   if (TheSchedule.SubjectCount == 0) {
-    ShowNoticeLine("There is no subject to search. Press ESC.");
+    ShowNotice("There is no subject to search.");
     return false;
   }
   for (int i = 1; i <= TheSchedule.SubjectCount; ++i) {
@@ -84,7 +85,7 @@ bool ScheduleSearchable() {
       std::string name = TheSchedule.Subjects[i].Name.Str();
       name.erase(name.find_last_not_of(' ') + 1);
       if (name.empty()) name = "#" + std::to_string(i);
-      ShowNoticeLine("Subject " + name + " has no course. Press ESC.");
+      ShowNotice("Subject " + name + " has no course. Add one or delete the subject.");
       return false;
     }
   }

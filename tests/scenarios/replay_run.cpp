@@ -8,27 +8,28 @@
 
 namespace {
 
+// A text.log line: x y colour font direction size "text", with \" and \\ inside the quotes.
+LoggedText ParseLogLine(const std::string& line) {
+  LoggedText logged;
+  std::istringstream(line) >> logged.X >> logged.Y;
+  const std::size_t open = line.find('"');
+  const std::size_t close = line.rfind('"');
+  if (open == std::string::npos || close <= open) return logged;
+  for (std::size_t i = open + 1; i < close; ++i) {
+    if (line[i] == '\\' && i + 1 < close) ++i;
+    logged.Text += line[i];
+  }
+  return logged;
+}
+
+}  // namespace
+
 std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
 }
-
-// The text of a text.log line: everything between the first and the last quote, unescaped.
-std::string TextOfLogLine(const std::string& line) {
-  const std::size_t open = line.find('"');
-  const std::size_t close = line.rfind('"');
-  if (open == std::string::npos || close <= open) return {};
-  std::string text;
-  for (std::size_t i = open + 1; i < close; ++i) {
-    if (line[i] == '\\' && i + 1 < close) ++i;
-    text += line[i];
-  }
-  return text;
-}
-
-}  // namespace
 
 ReplayRun Replay(const std::filesystem::path& script,
                  const std::vector<std::pair<std::filesystem::path, std::string>>& files,
@@ -46,14 +47,14 @@ ReplayRun Replay(const std::filesystem::path& script,
   run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   run.Stderr = ReadFile(run.Dir / "stderr.txt");
   std::istringstream log(ReadFile(run.Dir / "out" / "text.log"));
-  for (std::string line; std::getline(log, line);) run.Texts.push_back(TextOfLogLine(line));
+  for (std::string line; std::getline(log, line);) run.Texts.push_back(ParseLogLine(line));
   return run;
 }
 
 int CountTexts(const ReplayRun& run, const std::string& text) {
   int count = 0;
-  for (const std::string& t : run.Texts) {
-    if (t.find(text) != std::string::npos) ++count;
+  for (const LoggedText& t : run.Texts) {
+    if (t.Text.find(text) != std::string::npos) ++count;
   }
   return count;
 }

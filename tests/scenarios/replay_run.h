@@ -4,11 +4,17 @@
 #include <string>
 #include <vector>
 
+// One line of the text log: where a text was drawn, and the text.
+struct LoggedText {
+  int X = 0, Y = 0;
+  std::string Text;
+};
+
 // Runs slotsmith-replay on a script in a fresh directory of its own and collects what it left.
 struct ReplayRun {
   int ExitCode = -1;
-  std::filesystem::path Dir;       // the current directory of the run
-  std::vector<std::string> Texts;  // the texts of DIR/out/text.log, in order
+  std::filesystem::path Dir;      // the current directory of the run
+  std::vector<LoggedText> Texts;  // DIR/out/text.log, in order
   std::string Stderr;
 };
 
@@ -20,3 +26,6 @@ ReplayRun Replay(const std::filesystem::path& script,
 
 // How many texts contain `text`.
 int CountTexts(const ReplayRun& run, const std::string& text);
+
+// The whole file; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& file);

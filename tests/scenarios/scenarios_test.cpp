@@ -4,7 +4,10 @@
 //   # expect exit N         the exit status of slotsmith-replay
 //   # expect text STRING    a text containing STRING was drawn
 //   # expect count N STRING exactly N texts containing STRING were drawn
-//   # expect file NAME      the run left a file NAME in its directory
+//   # expect at N X Y TEXT  exactly N texts beginning with TEXT were drawn at (X, Y)
+//   # expect file NAME [STRING]  the run left a file NAME in its directory (holding STRING)
+//   # expect file-lacks NAME STRING  that file does not hold STRING
+// A TEXT or STRING in double quotes keeps its blanks.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -24,8 +27,32 @@ struct Expectations {
   int Exit = 0;
   std::vector<std::string> Texts;
   std::vector<std::pair<int, std::string>> Counts;
-  std::vector<std::string> LeftFiles;
+  struct Placed {
+    int Count, X, Y;
+    std::string Text;
+  };
+  std::vector<Placed> At;
+  std::vector<std::pair<std::string, std::string>> LeftFiles;  // name, text it holds
+  std::vector<std::pair<std::string, std::string>> Lacking;    // name, text it lacks
 };
+
+int CountAt(const ReplayRun& run, int x, int y, const std::string& prefix) {
+  int count = 0;
+  for (const LoggedText& t : run.Texts) {
+    if (t.X == x && t.Y == y && t.Text.starts_with(prefix)) ++count;
+  }
+  return count;
+}
+
+// The rest of an expectation line, without the quotes around it.
+std::string Rest(std::istringstream& words) {
+  std::string rest;
+  std::getline(words >> std::ws, rest);
+  if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') {
+    rest = rest.substr(1, rest.size() - 2);
+  }
+  return rest;
+}
 
 Expectations ReadExpectations(const std::filesystem::path& script) {
   Expectations e;
@@ -43,20 +70,27 @@ Expectations ReadExpectations(const std::filesystem::path& script) {
     }
     if (verb != "expect") continue;
     words >> what;
-    std::string rest;
     if (what == "exit") {
       words >> e.Exit;
     } else if (what == "text") {
-      std::getline(words >> std::ws, rest);
-      e.Texts.push_back(rest);
+      e.Texts.push_back(Rest(words));
     } else if (what == "count") {
       int n = 0;
       words >> n;
-      std::getline(words >> std::ws, rest);
-      e.Counts.emplace_back(n, rest);
+      e.Counts.emplace_back(n, Rest(words));
+    } else if (what == "at") {
+      Expectations::Placed placed{};
+      words >> placed.Count >> placed.X >> placed.Y;
+      placed.Text = Rest(words);
+      e.At.push_back(placed);
     } else if (what == "file") {
-      words >> rest;
-      e.LeftFiles.push_back(rest);
+      std::string name;
+      words >> name;
+      e.LeftFiles.emplace_back(name, Rest(words));
+    } else if (what == "file-lacks") {
+      std::string name;
+      words >> name;
+      e.Lacking.emplace_back(name, Rest(words));
     }
   }
   return e;
@@ -64,7 +98,12 @@ Expectations ReadExpectations(const std::filesystem::path& script) {
 
 TEST(Scenarios, EachScriptDoesWhatItSays) {
   const char* const scripts[] = {
-      "quit_at_input_type",
+      "quit_at_input_type",    "manual_entry",
+      "interrupt_resume",      "quit_search_new_pass",
+      "restart_keeps_options", "ten_subjects",
+      "slot_conflict",         "long_class",
+      "edit_subjects_courses", "continue_without_course",
+      "escape_then_continue",
   };
   for (const char* name : scripts) {
     SCOPED_TRACE(name);
@@ -74,8 +113,15 @@ TEST(Scenarios, EachScriptDoesWhatItSays) {
     EXPECT_EQ(run.ExitCode, e.Exit) << run.Stderr;
     for (const std::string& text : e.Texts) EXPECT_GE(CountTexts(run, text), 1) << text;
     for (const auto& [n, text] : e.Counts) EXPECT_EQ(CountTexts(run, text), n) << text;
-    for (const std::string& file : e.LeftFiles) {
-      EXPECT_TRUE(std::filesystem::exists(run.Dir / file)) << file;
+    for (const auto& p : e.At) {
+      EXPECT_EQ(CountAt(run, p.X, p.Y, p.Text), p.Count) << p.X << " " << p.Y << " " << p.Text;
+    }
+    for (const auto& [file, text] : e.LeftFiles) {
+      ASSERT_TRUE(std::filesystem::exists(run.Dir / file)) << file;
+      EXPECT_NE(ReadFile(run.Dir / file).find(text), std::string::npos) << file << ": " << text;
+    }
+    for (const auto& [file, text] : e.Lacking) {
+      EXPECT_EQ(ReadFile(run.Dir / file).find(text), std::string::npos) << file << ": " << text;
     }
     EXPECT_TRUE(std::filesystem::exists(run.Dir / "out" / "final.png"));
   }
