@@ -1,5 +1,6 @@
 #include "search/search_screen.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -86,6 +87,8 @@ void DrawSearchStatus(long double examined, long double total) {
 
 std::uint8_t RunSearch() {
   const std::unique_ptr<SearchEngine> engine = MakeSearchEngine(TheSchedule, Options);
+  // The best list holds ten places; the options editor keeps the count within 1..10 anyway.
+  const int report_count = std::clamp<int>(Options.ReportCount, 1, MAX_REPORT);
   const auto total = static_cast<long double>(engine->Total());
   DrawSearchStatus(0, total);
 
@@ -126,7 +129,7 @@ std::uint8_t RunSearch() {
       // An extended key is read whole, so that it interrupts only once.
       if (ReadKey() == 0) ReadKey();
       const BestList best = engine->Best();
-      for (int r = 1; r <= Options.ReportCount && !search_stopped; ++r) {
+      for (int r = 1; r <= report_count && !search_stopped; ++r) {
         const BestEntry& entry = best.Entries[r];
         search_stopped =
             ResultMenu(entry.Score, entry.Choice, SHOW_SO_FAR, static_cast<std::uint8_t>(r)) != 0;
@@ -147,11 +150,10 @@ std::uint8_t RunSearch() {
     int r = 1;
     do {
       const BestEntry& entry = best.Entries[r];
-      result =
-          ResultMenu(entry.Score, entry.Choice, r == Options.ReportCount ? SHOW_LAST : SHOW_NEXT,
-                     static_cast<std::uint8_t>(r));
+      result = ResultMenu(entry.Score, entry.Choice, r == report_count ? SHOW_LAST : SHOW_NEXT,
+                          static_cast<std::uint8_t>(r));
       ++r;
-    } while (r <= Options.ReportCount && result == 0);
+    } while (r <= report_count && result == 0);
   }
   SetRGBPalette(2, 40, 40, 40);
   return result;
