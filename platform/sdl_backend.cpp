@@ -35,13 +35,13 @@ constexpr auto PRESENT_INTERVAL = std::chrono::microseconds(16'000);
 // user: from then on each look at the event queue waits up to IDLE_WAIT_MS for an event.
 // Loops that poll only the keyboard (the search between combinations) are not sent to sleep
 // unless nothing has been drawn for KEYBOARD_IDLE_AFTER, longer than the search's colour pulse.
-constexpr auto POINTER_IDLE_AFTER = milliseconds(20);
+constexpr auto POINTER_IDLE_AFTER = milliseconds(5);
 constexpr auto KEYBOARD_IDLE_AFTER = milliseconds(200);
 // After a longer quiet spell the waits grow, which halves the cost of waiting again (SDL's
 // wait itself costs a few microseconds a time); an event still ends a wait at once.
 constexpr int IDLE_WAIT_MS = 1;
-constexpr auto LONG_IDLE_AFTER = milliseconds(250);
-constexpr int LONG_IDLE_WAIT_MS = 4;
+constexpr auto LONG_IDLE_AFTER = milliseconds(50);
+constexpr int LONG_IDLE_WAIT_MS = 5;
 // ReadKey and Delay wait for events this long at a time.
 constexpr int BLOCKING_WAIT_MS = 10;
 
