@@ -127,4 +127,30 @@ TEST(Scenarios, EachScriptDoesWhatItSays) {
   }
 }
 
+// The replay tool's own exit codes: 4 for a script it cannot read, 3 when the script runs out
+// while the program still waits for input, with the reason on standard error.
+TEST(Scenarios, ReplayExitCodes) {
+  struct Case {
+    const char* Name;
+    const char* Script;  // nullptr: no such file
+    int Exit;
+  };
+  const Case cases[] = {
+      {"missing-script", nullptr, 4},
+      {"unknown-command", "wait-text Choose data input type:\nfrobnicate\n", 4},
+      {"bad-key", "key NoSuchKey\n", 4},
+      {"ran-out", "wait-text Choose data input type:\nkey Enter\n", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::filesystem::path script =
+        std::filesystem::temp_directory_path() / (std::string("slotsmith-") + c.Name + ".txt");
+    std::filesystem::remove(script);
+    if (c.Script != nullptr) std::ofstream(script) << c.Script;
+    const ReplayRun run = Replay(script, {}, c.Name);
+    EXPECT_EQ(run.ExitCode, c.Exit);
+    EXPECT_FALSE(run.Stderr.empty());
+  }
+}
+
 }  // namespace
