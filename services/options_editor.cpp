@@ -131,7 +131,7 @@ std::string OptionsEditor::Check(int cell) const {
     case REPORT:
       return range(REPORT_RANGE, "Number of best combinations to report");
     case WRONG_LENGTH:
-      return range(WRONG_LENGTH_RANGE, "Minimal potentially wrong class length (hours)");
+      return range(WRONG_LENGTH_RANGE, "Class length in hours");
     case DAY_LIMIT:
       return range(DAY_LIMIT_RANGE, "Number of days");
     case MAX_BREAK:
