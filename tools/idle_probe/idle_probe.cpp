@@ -1,8 +1,9 @@
 // Opens the window and waits for a key or a button the way the program's dialogs do (show the
 // pointer, then poll the keyboard and the mouse in a loop that never sleeps itself), for a
-// number of seconds (10 by default), then prints the processor time it used.
+// number of seconds (10 by default), then prints the processor time it used. With --caret it
+// also reads the clock and blinks a caret cell every half second, as the text field does.
 //
-//   xvfb-run -a build/tools/idle_probe/slotsmith-idle-probe [SECONDS]
+//   xvfb-run -a build/tools/idle_probe/slotsmith-idle-probe [SECONDS] [--caret]
 
 #include <sys/resource.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/clock.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -28,7 +30,14 @@ double CpuSeconds() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
+  double seconds = 10.0;
+  bool caret = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--caret")
+      caret = true;
+    else
+      seconds = std::atof(argv[i]);
+  }
   std::string error;
   if (!StartWindowBackend(error)) {
     std::fprintf(stderr, "slotsmith-idle-probe: %s\n", error.c_str());
@@ -47,9 +56,25 @@ int main(int argc, char** argv) {
   long long polls = 0;
   MouseShowPointer();
   int x = 0, y = 0, buttons = 0;
+  int last_blink = -1000;  // hundredths within the minute
+  bool caret_on = false;
   while (std::chrono::steady_clock::now() < end) {
     ++polls;
     if (KeyPressed()) break;
+    if (caret) {
+      int hour = 0, minute = 0, second = 0, hundredths = 0;
+      GetTime(hour, minute, second, hundredths);
+      const int now = second * 100 + hundredths;
+      if (now > last_blink + 50 || now < last_blink) {
+        caret_on = !caret_on;
+        MouseHidePointer();
+        SetFillStyle(SOLID_FILL, caret_on ? 9 : 8);
+        Bar(119, 122, 126, 135);
+        OutTextXY(120, 120, "a");
+        MouseShowPointer();
+        last_blink = now;
+      }
+    }
     MouseGetState(x, y, buttons);
     if (buttons != 0) break;
   }
