@@ -22,11 +22,13 @@ namespace {
 
 // How a font file is laid out on the screen. The scales are pixels per font unit at size 1;
 // the line runs from Top to Bottom (font units, y downwards); Margin is the side bearing put
-// around each glyph's strokes, or -1 to keep the file's own spacing.
+// around each glyph's strokes, or -1 to keep the file's own spacing; a glyph whose strokes are
+// wider than MaxInk units (0: no limit) is narrowed to that width.
 //
 // Small (futural) is calibrated on the text field: at size 5 every glyph, accents included,
-// stays inside a cell of 8 x 14 pixels starting 2 pixels below the text's y, and at size 4 a
-// vertical line at x 14 keeps its strokes right of x 15 and left of x 30. Gothic (gothgbt) is
+// stays inside a cell of 8 x 14 pixels starting 2 pixels below the text's y (which the few
+// widest glyphs, such as m, W and @, reach only by being narrowed), and at size 4 a vertical
+// line at x 14 keeps its strokes right of x 15 and left of x 30. Gothic (gothgbt) is
 // calibrated on the title: at size 5 "smith" is about 70 pixels wide and two lines 30 pixels
 // apart do not touch.
 struct FontDesign {
@@ -35,11 +37,12 @@ struct FontDesign {
   double ScaleX, ScaleY;
   int Top, Bottom;
   int Margin;
+  int MaxInk;
 };
 
 constexpr FontDesign DESIGNS[] = {
-    {SMALL_FONT, "futural.jhf", 0.056, 0.08, -21, 17, 1},
-    {GOTHIC_FONT, "gothgbt.jhf", 0.17, 0.17, -13, 17, -1},
+    {SMALL_FONT, "futural.jhf", 0.08, 0.08, -21, 17, 1, 15},
+    {GOTHIC_FONT, "gothgbt.jhf", 0.17, 0.17, -13, 17, -1, 0},
 };
 
 enum class Accent { None, Acute, Grave, Circumflex, Tilde, Diaeresis, Ring, Cedilla, Slash };
@@ -130,10 +133,13 @@ std::vector<std::vector<HersheyPoint>> AccentStrokes(Accent accent, const InkBox
 
 class StrokedFont {
  public:
+  struct Point {
+    double X = 0, Y = 0;
+  };
   struct Glyph {
     bool Drawn = false;
-    int Left = 0, Right = 0;
-    std::vector<std::vector<HersheyPoint>> Strokes;
+    double Left = 0, Right = 0;
+    std::vector<std::vector<Point>> Strokes;
   };
 
   StrokedFont(const FontDesign& design, const std::vector<HersheyGlyph>& ascii) : design_(design) {
@@ -160,11 +166,20 @@ class StrokedFont {
 
  private:
   Glyph Fitted(const HersheyGlyph& source) const {
-    Glyph glyph{true, source.Left, source.Right, source.Strokes};
+    Glyph glyph{true, static_cast<double>(source.Left), static_cast<double>(source.Right), {}};
     const InkBox ink = Ink(source);
+    const int width = ink.Right - ink.Left;
+    const double centre = (ink.Left + ink.Right) / 2.0;
+    const double narrowing =
+        design_.MaxInk > 0 && width > design_.MaxInk ? double(design_.MaxInk) / width : 1.0;
+    for (const auto& stroke : source.Strokes) {
+      auto& points = glyph.Strokes.emplace_back();
+      for (const HersheyPoint& p : stroke)
+        points.push_back({centre + (p.X - centre) * narrowing, double(p.Y)});
+    }
     if (design_.Margin >= 0 && ink.Any) {
-      glyph.Left = ink.Left - design_.Margin;
-      glyph.Right = ink.Right + design_.Margin;
+      glyph.Left = centre - width * narrowing / 2 - design_.Margin;
+      glyph.Right = centre + width * narrowing / 2 + design_.Margin;
     }
     return glyph;
   }
@@ -211,7 +226,7 @@ void DrawStrokedText(const StrokedFont& font, int x, int y, std::string_view tex
                      int size, int colour) {
   const FontDesign& design = font.Design();
   const double sx = design.ScaleX * size, sy = design.ScaleY * size;
-  int pen = 0;  // font units along the text, so rounding does not add up over a line
+  double pen = 0;  // font units along the text, so rounding does not add up over a line
   for (const char c : text) {
     const StrokedFont::Glyph& glyph = font.Of(static_cast<unsigned char>(c));
     for (const auto& stroke : glyph.Strokes) {
@@ -232,7 +247,7 @@ void DrawStrokedText(const StrokedFont& font, int x, int y, std::string_view tex
 }
 
 int StrokedTextWidth(const StrokedFont& font, std::string_view text, int size) {
-  int units = 0;
+  double units = 0;
   for (const char c : text) {
     const StrokedFont::Glyph& glyph = font.Of(static_cast<unsigned char>(c));
     units += glyph.Right - glyph.Left;
