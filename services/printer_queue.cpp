@@ -2,6 +2,8 @@
 
 #include <cups/cups.h>
 
+#include <cstdlib>
+
 namespace {
 
 // The default destination: the server's default (cupsGetDefault also honours the user's
@@ -25,7 +27,11 @@ std::string DefaultPrinter() {
 
 PrintResult SendToDefaultPrinter(const std::string& pdf_path, const std::string& title) {
   PrintResult result;
-  result.Printer = DefaultPrinter();
+  // SLOTSMITH_PRINTER picks the printer, or "none" for none at all (tests set it so that
+  // they never print on a machine that has a printer).
+  const char* chosen = std::getenv("SLOTSMITH_PRINTER");
+  if (chosen && std::string(chosen) == "none") return result;
+  result.Printer = chosen && *chosen ? chosen : DefaultPrinter();
   if (result.Printer.empty()) return result;
   const int job =
       cupsPrintFile(result.Printer.c_str(), pdf_path.c_str(), title.c_str(), 0, nullptr);
