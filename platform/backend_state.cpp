@@ -1,7 +1,5 @@
 #include "platform/backend_state.h"
 
-#include "platform/headless.h"
-
 namespace platform {
 
 namespace {
@@ -14,7 +12,7 @@ std::unique_ptr<Backend>& Slot() {
 }  // namespace
 
 Backend& CurrentBackend() {
-  if (!Slot()) headless::Start("");
+  if (!Slot()) Slot() = MakeEmptyScriptBackend();
   return *Slot();
 }
 

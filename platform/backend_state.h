@@ -30,8 +30,10 @@ class Backend {
   virtual void TextDrawn(int /*x*/, int /*y*/, std::string_view /*text*/) {}
 };
 
-// The backend in use. Until one is started it is a script backend with an empty script.
+// The backend in use. Until one is started it is a script backend with an empty script,
+// made without touching the picture or the pointer.
 Backend& CurrentBackend();
+std::unique_ptr<Backend> MakeEmptyScriptBackend();
 void InstallBackend(std::unique_ptr<Backend> backend);
 
 // The key queue of DOS codes.

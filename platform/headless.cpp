@@ -96,11 +96,10 @@ class HeadlessBackend final : public platform::Backend {
     texts_.push_back(std::move(record));
   }
 
-  std::vector<TextRecord> texts_;
-  std::vector<int> sounds_;
-  long long now_ms_ = 0;
-  std::size_t next_ = 0;  // the next step to deliver
-  std::vector<ScriptStep> steps_;
+  std::vector<TextRecord>& Texts() { return texts_; }
+  const std::vector<int>& Sounds() const { return sounds_; }
+  long long NowMs() const { return now_ms_; }
+  bool AllDelivered() const { return next_ == steps_.size(); }
 
  private:
   bool Consumed() const { return KeyQueue().empty() && !pointer_unseen_; }
@@ -200,6 +199,11 @@ class HeadlessBackend final : public platform::Backend {
     }
   }
 
+  std::vector<ScriptStep> steps_;
+  std::size_t next_ = 0;  // the next step to deliver
+  long long now_ms_ = 0;  // the virtual clock, from Start
+  std::vector<TextRecord> texts_;
+  std::vector<int> sounds_;
   Options options_;
   std::ofstream text_file_;
   std::vector<std::string> recent_texts_;  // texts drawn since the last input was delivered
@@ -213,6 +217,19 @@ class HeadlessBackend final : public platform::Backend {
 
 }  // namespace
 
+}  // namespace headless
+
+namespace platform {
+
+std::unique_ptr<Backend> MakeEmptyScriptBackend() {
+  return std::make_unique<headless::HeadlessBackend>(std::vector<ScriptStep>{},
+                                                     headless::Options{});
+}
+
+}  // namespace platform
+
+namespace headless {
+
 void Start(std::string_view script, const Options& options) {
   auto steps = platform::ParseScript(script);
   platform::KeyQueue().clear();
@@ -223,11 +240,11 @@ void Start(std::string_view script, const Options& options) {
 
 const std::vector<TextRecord>& TextLog() {
   static const std::vector<TextRecord> none;
-  return active ? active->texts_ : none;
+  return active ? active->Texts() : none;
 }
 
 void ClearTextLog() {
-  if (active) active->texts_.clear();
+  if (active) active->Texts().clear();
 }
 
 std::string FormatTextRecord(const TextRecord& record) {
@@ -242,16 +259,16 @@ std::string FormatTextRecord(const TextRecord& record) {
 }
 
 bool ScriptDone() {
-  return !active || active->next_ == active->steps_.size();
+  return !active || active->AllDelivered();
 }
 
 long long VirtualMillis() {
-  return active ? active->now_ms_ : 0;
+  return active ? active->NowMs() : 0;
 }
 
 const std::vector<int>& SoundLog() {
   static const std::vector<int> none;
-  return active ? active->sounds_ : none;
+  return active ? active->Sounds() : none;
 }
 
 bool WritePng(const std::filesystem::path& file, bool with_pointer) {
