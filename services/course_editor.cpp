@@ -228,6 +228,11 @@ void CourseEditor::BuildForm() {
            TimeProblem(f.Text, start);
   };
   form_.CheckForm = [this](int& cell) { return CheckRows(cell); };
+  form_.Tidy = [](FormCell& f) {
+    const ParsedTime p = ParseTimeText(f.Text, true);
+    if (p.Kind == TimeEntry::Valid) f.Text = TimeText(p.Time);
+    if (p.Kind == TimeEntry::Empty) f.Text.clear();
+  };
   form_.Changed = [this](int cell) {
     const int slot = SlotOfCell(cell);
     DrawRowNote(slot);

@@ -91,7 +91,15 @@ void EntryForm::DrawAll() {
 
 bool EntryForm::Leave() {
   const std::string problem = CheckCell ? CheckCell(Focus) : std::string();
-  if (problem.empty()) return true;
+  if (problem.empty()) {
+    FormCell& cell = Cells[static_cast<std::size_t>(Focus)];
+    if (Tidy && cell.Kind == CellKind::Text) {
+      const std::string before = cell.Text;
+      Tidy(cell);
+      if (cell.Text != before && Changed) Changed(Focus);
+    }
+    return true;
+  }
   ShowNotice(problem);
   selected_ = true;
   DrawCell(Focus, true, selected_, caret_on_);

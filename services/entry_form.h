@@ -59,6 +59,8 @@ class EntryForm {
   // The last check before the form is confirmed: a message and the cell to edit again, or
   // an empty message. Runs after every cell has passed CheckCell.
   std::function<std::string(int& cell)> CheckForm;
+  // Puts an accepted cell's text into its usual form as the focus leaves it (13 becomes 13:00).
+  std::function<void(FormCell& cell)> Tidy;
   // Called after a cell's content has changed and been drawn, so that the caller can update
   // what it shows beside it.
   std::function<void(int cell)> Changed;

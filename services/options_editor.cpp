@@ -163,6 +163,13 @@ void OptionsEditor::Run() {
   form_.CancelX2 = CANCEL_X + 87;
   form_.CancelY2 = BUTTON_Y + 14;
   form_.CheckCell = [this](int c) { return Check(c); };
+  form_.Tidy = [](FormCell& f) {
+    if (f.Row == MAX_BREAK) {
+      if (const std::optional<int> minutes = BreakMinutes(f.Text)) f.Text = BreakText(*minutes);
+    } else if (const std::optional<int> n = WholeNumber(f.Text)) {
+      f.Text = std::to_string(*n);
+    }
+  };
   form_.Redraw = [this]() { DrawScreen(); };
 
   DrawScreen();

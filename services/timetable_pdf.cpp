@@ -165,9 +165,14 @@ void DrawPage(cairo_t* cr, const Schedule& schedule, const ComboScore& score, in
   const double per_minute = (GRID_BOTTOM - GRID_TOP) / ((end_hour - first_hour) * 60.0);
   auto y_of = [&](double minutes) { return GRID_TOP + (minutes - first_hour * 60) * per_minute; };
 
+  // A light band behind the day names.
+  cairo_rectangle(cr, grid_left, GRID_TOP - 22, PAGE_WIDTH - MARGIN - grid_left, 22);
+  cairo_set_source_rgb(cr, 0.91, 0.91, 0.91);
+  cairo_fill(cr);
+  cairo_set_source_rgb(cr, 0, 0, 0);
   Font(cr, 11, true);
   for (int d = 0; d < day_count; ++d) {
-    CentredText(cr, grid_left + column * (d + 0.5), GRID_TOP - 8,
+    CentredText(cr, grid_left + column * (d + 0.5), GRID_TOP - 7,
                 SLOT_ROW_LABELS[static_cast<std::size_t>(d)]);
   }
   cairo_set_line_width(cr, 0.5);
@@ -187,6 +192,12 @@ void DrawPage(cairo_t* cr, const Schedule& schedule, const ComboScore& score, in
     cairo_line_to(cr, grid_left + column * d, GRID_BOTTOM);
     cairo_stroke(cr);
   }
+
+  cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
+  cairo_set_line_width(cr, 0.8);
+  cairo_rectangle(cr, grid_left, GRID_TOP - 22, PAGE_WIDTH - MARGIN - grid_left,
+                  GRID_BOTTOM - GRID_TOP + 22);
+  cairo_stroke(cr);
 
   for (const ClassBox& b : boxes) {
     const double top = y_of(MinutesOf(b.Start));

@@ -1,40 +1,61 @@
-// Writes the README pictures of the course editor and the options editor from the real code on
-// the script backend: make_pictures OUT_DIR. Not a test; run by hand when the screens change.
+// Writes the README pictures from the real code on the script backend: the course editor, the
+// options editor and the printed timetable (as PDF; turn it into PNG with
+// pdftoppm -png -r 60 -singlefile). Usage: services_make_pictures OUT_DIR. Not a test; run by
+// hand when the screens change.
 #include <filesystem>
 #include <iostream>
 
 #include "editor_test_support.h"
 #include "services/services.h"
+#include "services/timetable_pdf.h"
+
+namespace {
+
+void AddSubject(int i, const char* name, const char* code, std::initializer_list<TimeSlot> slots) {
+  Subject& s = TheSchedule.Subjects[i];
+  s.Name.Assign(name);
+  s.CourseCount = 1;
+  s.Courses[1].Code = NormaliseCode(CodeText(code));
+  for (const TimeSlot& slot : slots) {
+    s.Courses[1].Slots[slot.Day == 1 && slot.Start == 1400 ? 7 : slot.Day] = slot;
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::cerr << "usage: make_pictures OUT_DIR\n";
+    std::cerr << "usage: services_make_pictures OUT_DIR\n";
     return 2;
   }
   const std::filesystem::path out = argv[1];
   StartLikeTheProgram();
-  TheSchedule.SubjectCount = 1;
-  Subject& s = TheSchedule.Subjects[1];
-  s.Name.Assign("Calculus I");
-  s.CourseCount = 3;
-  s.Courses[1].Code = NormaliseCode(CodeText("MATH101-01"));
-  s.Courses[2].Code = NormaliseCode(CodeText("MATH101-02"));
-  Course& c = s.Courses[2];
-  c.Slots[0] = {0, 900, 950};
-  c.Slots[2] = {2, 900, 950};
-  c.Slots[4] = {4, 900, 950};
-  c.Slots[7] = {1, 1400, 1550};
+  TheSchedule.SubjectCount = 5;
+  AddSubject(1, "Calculus I", "MATH101-02", {{0, 900, 950}, {2, 900, 950}, {4, 900, 950}});
+  AddSubject(2, "Hist 8", "H8-02", {{1, 1030, 1145}, {3, 1030, 1145}});
+  AddSubject(3, "CIS 22", "CIS22-L", {{0, 1100, 1215}, {1, 1400, 1550}});
+  AddSubject(4, "Eng 10", "ENG10-3", {{2, 1400, 1450}, {3, 1400, 1450}});
+  AddSubject(5, "Ph. Ed", "PE-1", {{4, 1600, 1730}});
+  TheSchedule.Subjects[1].CourseCount = 3;
 
   headless::Options options;
   options.OutDir = out;
   options.Mouse = false;
   headless::Start(
-      "key Down\nkey Down\nkey Down\ntext 13\nkey Tab\ntext 13:5\nsnap course_editor\nkey Esc\n",
+      "key Down\nkey Down\nkey Down\ntext 13\nkey Tab\ntext 14:15\nsnap course_editor\nkey Esc\n",
       options);
-  EditCourseSlots(1, 2, 0);
+  EditCourseSlots(3, 1, 0);
 
-  headless::Start("key Down\nkey Down\nkey Down\ntext 2:4\nsnap options_editor\nkey Esc\n",
+  headless::Start("key Down\nkey Down\nkey Down\ntext 2:45\nsnap options_editor\nkey Esc\n",
                   options);
   EditOptions();
+
+  std::string error;
+  const ChoiceVector choice = {0, 1, 1, 1, 1, 1};
+  if (!WriteTimetablePdf((out / "timetable-1.pdf").string(), TheSchedule, ComboScore{38, 14, 5}, 1,
+                         choice, error)) {
+    std::cerr << error << "\n";
+    return 1;
+  }
   return 0;
 }
