@@ -138,6 +138,12 @@ class SdlBackend final : public Backend {
       SDL_InitSubSystem(SDL_INIT_AUDIO);
       speaker_ = std::make_unique<SdlSpeaker>();
     }
+    // The pointer starts where the mouse is, if it is over the window already.
+    int window_x = 0, window_y = 0;
+    if (SDL_GetMouseFocus() != nullptr) {
+      SDL_GetMouseState(&window_x, &window_y);
+      MovePointer(window_x, window_y);
+    }
     window_.Present();
     presented_version_ = ThePicture().Version;
     return true;
@@ -309,10 +315,10 @@ class SdlBackend final : public Backend {
 }  // namespace platform
 
 bool StartWindowBackend(std::string& error) {
-  auto backend = std::make_unique<platform::SdlBackend>();
-  if (!backend->Open(error)) return false;
   platform::KeyQueue().clear();
   platform::ResetPointer(true);
+  auto backend = std::make_unique<platform::SdlBackend>();
+  if (!backend->Open(error)) return false;
   platform::InstallBackend(std::move(backend));
   return true;
 }
