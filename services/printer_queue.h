@@ -3,6 +3,8 @@
 #include <string>
 
 // Hands a finished PDF file to the default printer through libcups (never through a shell).
+// The environment variable SLOTSMITH_PRINTER names another printer, or "none" for no printing
+// at all (the test suite sets it, so that no test ever prints).
 
 enum class PrintOutcome {
   Sent,       // a job was queued

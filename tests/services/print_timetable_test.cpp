@@ -12,8 +12,10 @@ class PrintTimetableTest : public ::testing::Test {
  protected:
   void SetUp() override {
     StartLikeTheProgram();
-    // No real printer may be reached: the CUPS server is a socket that does not exist.
+    // No real printer may be reached: the CUPS server is a socket that does not exist, so
+    // the default printer is looked up and none is found.
     setenv("CUPS_SERVER", (folder_.Dir() / "no-cups.sock").c_str(), 1);
+    unsetenv("SLOTSMITH_PRINTER");
     unsetenv("PRINTER");
     unsetenv("LPDEST");
     TheSchedule.SubjectCount = 1;
@@ -29,7 +31,7 @@ class PrintTimetableTest : public ::testing::Test {
 
 TEST_F(PrintTimetableTest, WritesThePageAndReportsTheOutcome) {
   struct Case {
-    const char* Printer;  // the PRINTER variable, or nullptr
+    const char* Printer;  // the printer chosen with SLOTSMITH_PRINTER, or nullptr
     const char* Outcome;
     int Colour;  // light green for an outcome that is fine, light red for a failure
   };
@@ -39,7 +41,7 @@ TEST_F(PrintTimetableTest, WritesThePageAndReportsTheOutcome) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Outcome);
-    if (c.Printer) setenv("PRINTER", c.Printer, 1);
+    if (c.Printer) setenv("SLOTSMITH_PRINTER", c.Printer, 1);
     const ChoiceVector choice = {0, 1};
     RunScript("wait-text Press ESC\nkey Esc\n", [&] {
       PrintTimetable(ComboScore{0, 0, 1}, 3, choice);
@@ -50,7 +52,7 @@ TEST_F(PrintTimetableTest, WritesThePageAndReportsTheOutcome) {
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->Colour, c.Colour);
     EXPECT_TRUE(Drawn(c.Outcome));
-    unsetenv("PRINTER");
+    unsetenv("SLOTSMITH_PRINTER");
   }
 }
 
