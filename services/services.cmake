@@ -16,26 +16,15 @@ add_library(services_core STATIC
 )
 target_link_libraries(services_core PUBLIC model search_core PRIVATE PkgConfig::CAIRO Cups::Cups)
 
-# The screens. Until a library they use has landed, placeholder bodies stand in for them.
-add_library(services STATIC ${services_dir}/stubs_pending.cpp)
-target_link_libraries(services PUBLIC services_core model search_core)
-if(TARGET platform)
-  target_sources(services PRIVATE ${services_dir}/startup.cpp)
-  target_link_libraries(services PUBLIC platform)
-  target_compile_definitions(services PRIVATE SLOTSMITH_HAVE_PLATFORM=1)
-  if(TARGET fields AND TARGET screen)
-    target_sources(services PRIVATE
-      ${services_dir}/notice_panel.cpp
-      ${services_dir}/entry_form.cpp
-      ${services_dir}/course_editor.cpp
-      ${services_dir}/options_editor.cpp
-      ${services_dir}/print_timetable.cpp)
-    target_link_libraries(services PUBLIC fields screen)
-    target_compile_definitions(services PRIVATE SLOTSMITH_HAVE_WIDGETS=1)
-    if(TARGET schedule_file)
-      target_sources(services PRIVATE ${services_dir}/file_dialogs.cpp)
-      target_link_libraries(services PUBLIC schedule_file)
-      target_compile_definitions(services PRIVATE SLOTSMITH_HAVE_DATA_FILE=1)
-    endif()
-  endif()
-endif()
+# The screens and the start-up steps.
+add_library(services STATIC
+  ${services_dir}/startup.cpp
+  ${services_dir}/notice_panel.cpp
+  ${services_dir}/entry_form.cpp
+  ${services_dir}/course_editor.cpp
+  ${services_dir}/options_editor.cpp
+  ${services_dir}/file_dialogs.cpp
+  ${services_dir}/print_timetable.cpp
+)
+target_link_libraries(services PUBLIC services_core schedule_file fields screen model platform
+                                      search_core)
