@@ -92,7 +92,7 @@ void FileDialog::DrawScreen() {
   DrawPanel(110, 122, 630, 450, SharedPanelStyle);
   SetColor(10);
   OutTextXY(124, 136, "Data files in this folder:");
-  SetColor(7);
+  SetColor(15);
   if (files_.empty()) {
     OutTextXY(LIST_X, LIST_Y, "(none yet)");
   } else {
