@@ -26,5 +26,7 @@ add_library(services STATIC
   ${services_dir}/file_dialogs.cpp
   ${services_dir}/print_timetable.cpp
 )
+# The start-up check looks for the stroked fonts where the platform layer loads them.
+target_compile_definitions(services PRIVATE SLOTSMITH_HERSHEY_DIR="${SLOTSMITH_HERSHEY_DIR}")
 target_link_libraries(services PUBLIC services_core schedule_file fields screen model platform
                                       search_core)

@@ -13,7 +13,7 @@
 namespace {
 
 // The Hershey font files the platform layer loads for the Small and the Gothic font.
-constexpr const char* FONT_FOLDER = "/usr/share/hershey-fonts";
+constexpr const char* FONT_FOLDER = SLOTSMITH_HERSHEY_DIR;
 constexpr const char* FONT_FILES[] = {"futural.jhf", "gothgbt.jhf"};
 constexpr const char* FACE_FILES[] = {"ecstatic.fst", "owhelmed.fst"};
 
