@@ -177,7 +177,8 @@ std::uint8_t LoadScheduleFile() {
   }
   std::string error;
   if (!ReadScheduleFile(PathOf(name), TheSchedule, error)) {
-    ShowNotice("Nothing was loaded from " + name + ": " + error);
+    // The library's reason names the file, the place and the rule.
+    ShowNotice("Nothing was loaded. " + error + ".");
     return 0;
   }
   last_file_name = name;
@@ -196,8 +197,7 @@ void SaveScheduleFile() {
     }
     std::string error;
     if (!WriteScheduleFile(PathOf(name), TheSchedule, error)) {
-      ShowNotice("The data was not saved to " + name + ": " + error +
-                 (exists ? " The file there is as it was." : ""));
+      ShowNotice(error + ".");
       continue;
     }
     last_file_name = name;

@@ -88,7 +88,7 @@ TEST_F(FileDialogsTest, RefusedFileSaysWhyAndChangesNothing) {
     SetUp();
     std::ofstream("bad.json") << c.Text;
     EXPECT_EQ(Load(TypeName("bad.json") + "key Enter\nwait-text Press ESC\nkey Esc\n"), 0);
-    EXPECT_TRUE(Drawn("Nothing was loaded from bad.json"));
+    EXPECT_TRUE(Drawn("Nothing was loaded. bad.json"));
     EXPECT_TRUE(Drawn(c.Reason));
     EXPECT_EQ(TheSchedule.SubjectCount, 2);
     EXPECT_EQ(TheSchedule.Subjects[1].Name.Str().substr(0, 6), "Hist 8");
@@ -145,7 +145,7 @@ TEST_F(FileDialogsTest, SavingOverAnotherFileAsksFirst) {
 TEST_F(FileDialogsTest, FailedSaveSaysWhyAndKeepsTheDialog) {
   TheSchedule.SubjectCount = 0;  // nothing the file can hold
   Save("key Enter\nwait-text Press ESC\nkey Esc\nkey Esc\n");
-  EXPECT_TRUE(Drawn("The data was not saved to schedule.json"));
+  EXPECT_TRUE(Drawn("schedule.json: not saved"));
   EXPECT_FALSE(fs::exists("schedule.json"));
 }
 
