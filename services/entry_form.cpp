@@ -282,6 +282,12 @@ FormEnd EntryForm::Run(int start) {
         case ScanCode::DOWN:
           Move(Vertical(1));
           break;
+        case ScanCode::HOME:
+          Move(0);
+          break;
+        case ScanCode::END:
+          if (DoneCell >= 0) Move(DoneCell);
+          break;
         case ScanCode::F10:
           if (confirm()) end = FormEnd::Confirmed;
           break;

@@ -10,10 +10,11 @@
 // Keys: a typed character replaces the cell's text when the cell has just been entered (its
 // text is shown selected) and is added to it otherwise; Backspace takes back the last
 // character, Delete empties the cell. Tab, Enter and Right go to the next cell, Shift+Tab
-// and Left to the one before, Up and Down to the nearest cell in the row above or below. In a
-// choice cell Space or a click steps through the choices, a letter picks the next choice that
-// starts with it and Backspace or Delete picks the first one. F10 (or Ctrl+J), Enter on the
-// "Done" button or a click on it confirms; Escape or a click on "Cancel" cancels.
+// and Left to the one before, Up and Down to the nearest cell in the row above or below, Home to
+// the first cell and End to the "Done" button. In a choice cell Space or a click steps through the
+// choices, a letter picks the next choice that starts with it and Backspace or Delete picks the
+// first one. F10 (or Ctrl+J), Enter on the "Done" button or a click on it confirms; Escape or a
+// click on "Cancel" cancels.
 //
 // Before the focus leaves a cell, and for every cell before the form is confirmed, the
 // caller's check may refuse the cell's content with a text: it is shown (ShowNotice) and the

@@ -63,7 +63,7 @@ TEST_F(CourseEditorTest, TypingANewCourseStoresCodeAndSlots) {
 }
 
 TEST_F(CourseEditorTest, ConfirmKeysAndTheDoneButton) {
-  const char* scripts[] = {"key F10", "click 440 378"};
+  const char* scripts[] = {"key F10", "click 440 378", "key End\nkey Enter"};
   for (const char* ending : scripts) {
     SCOPED_TRACE(ending);
     SetUp();
