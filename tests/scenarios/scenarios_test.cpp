@@ -98,12 +98,13 @@ Expectations ReadExpectations(const std::filesystem::path& script) {
 
 TEST(Scenarios, EachScriptDoesWhatItSays) {
   const char* const scripts[] = {
-      "quit_at_input_type",    "manual_entry",
-      "interrupt_resume",      "quit_search_new_pass",
-      "restart_keeps_options", "ten_subjects",
-      "slot_conflict",         "long_class",
-      "edit_subjects_courses", "continue_without_course",
-      "escape_then_continue",
+      "quit_at_input_type",     "manual_entry",
+      "interrupt_resume",       "quit_search_new_pass",
+      "restart_keeps_options",  "ten_subjects",
+      "slot_conflict",          "long_class",
+      "edit_subjects_courses",  "continue_without_course",
+      "escape_then_continue",   "failed_load",
+      "escape_in_manual_entry",
   };
   for (const char* name : scripts) {
     SCOPED_TRACE(name);
