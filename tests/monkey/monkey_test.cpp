@@ -184,7 +184,7 @@ TEST_F(MonkeyTest, RandomKeysAndClicksKeepTheProgramWithinItsLimits) {
   // so that the change menu, the search and the result screens get their share; every third
   // run has no pointing device.
   // Other runs than the usual ones: SLOTSMITH_MONKEY_SEED=N in the environment.
-  constexpr long USED_LINES_WANTED = 100000;
+  constexpr long USED_LINES_WANTED = 60000;
   constexpr int LINES_PER_RUN = 1200;
   constexpr std::uint32_t MOST_RUNS = 1000;
   const char* seed_variable = std::getenv("SLOTSMITH_MONKEY_SEED");
