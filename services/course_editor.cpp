@@ -377,7 +377,11 @@ void CourseEditor::Store() {
 std::uint8_t CourseEditor::Run() {
   BuildForm();
   if (mode_ == 1) {
+    // The whole screen stands while the code is typed; no cell has the focus yet.
+    form_.Focus = -1;
     DrawScreen(false);
+    form_.DrawAll();
+    HidePointer();
     if (!EnterCode()) return KEY_ESCAPE;
   }
   DrawScreen(true);
