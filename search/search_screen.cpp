@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 
 #include "fields/number_text.h"
 #include "model/shared_values.h"
@@ -50,8 +49,10 @@ void DrawPercentText(int percent) {
 
 }  // namespace
 
-int WholePercent(long double examined, long double total) {
-  return static_cast<int>(std::trunc(examined / total * 100.0L));
+int WholePercent(std::uint64_t examined, std::uint64_t total) {
+  // 128 bits, so that a hundred times any count fits.
+  const auto hundredfold = static_cast<unsigned __int128>(examined) * 100;
+  return static_cast<int>(hundredfold / total);
 }
 
 void PulseStep(Pulse& pulse) {
@@ -64,7 +65,7 @@ void PulseStep(Pulse& pulse) {
   }
 }
 
-void DrawSearchStatus(long double examined, long double total) {
+void DrawSearchStatus(std::uint64_t examined, std::uint64_t total) {
   DrawScreenFrame();
   DrawPanel(70, 160, 600, 220, SharedPanelStyle);
   SetColor(10);
@@ -76,7 +77,8 @@ void DrawSearchStatus(long double examined, long double total) {
   const int p = WholePercent(examined, total);
   SetColor(10);
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
-  OutTextXY(80, 245, "Total number of combinations: " + RealText(total, 1, 0));
+  OutTextXY(80, 245,
+            "Total number of combinations: " + RealText(static_cast<long double>(total), 1, 0));
   OutTextXY(80, 260, "Progress:");
   DrawPercentText(p);
   SetFillStyle(SOLID_FILL, 0);
@@ -89,7 +91,7 @@ std::uint8_t RunSearch() {
   const std::unique_ptr<SearchEngine> engine = MakeSearchEngine(TheSchedule, Options);
   // The best list holds ten places; the options editor keeps the count within 1..10 anyway.
   const int report_count = std::clamp<int>(Options.ReportCount, 1, MAX_REPORT);
-  const auto total = static_cast<long double>(engine->Total());
+  const std::uint64_t total = engine->Total();
   DrawSearchStatus(0, total);
 
   bool search_stopped = false;
@@ -102,7 +104,7 @@ std::uint8_t RunSearch() {
   bool all_done = false;
   do {
     all_done = engine->Run(SLICE);
-    const auto examined = static_cast<long double>(engine->Examined());
+    const std::uint64_t examined = engine->Examined();
 
     // The pulse follows the clock: one step whenever the hundredths enter another block of
     // five, so at most 20 steps a second however fast the search runs.

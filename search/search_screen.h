@@ -12,10 +12,13 @@
 std::uint8_t RunSearch();
 
 // Draws the whole search screen for `examined` of `total` combinations (total > 0).
-void DrawSearchStatus(long double examined, long double total);
+void DrawSearchStatus(std::uint64_t examined, std::uint64_t total);
 
-// The whole percentage of the search done, cut toward zero.
-int WholePercent(long double examined, long double total);
+// The whole percentage of the search done, cut toward zero. The counts are whole numbers of
+// 64 bits, which hold the 40 to the power 10 combinations of the largest schedule exactly, and
+// the percentage is worked out in whole numbers too: a quotient of reals would show 52 % after
+// 53 of 100 combinations.
+int WholePercent(std::uint64_t examined, std::uint64_t total);
 
 // The colour pulse of the progress bar: `level` is the red share of colour 4 (0..63, blue is
 // 63 - level) and `step` its direction (+1 or -1). One step from the start gives 1, 2, .. 63,

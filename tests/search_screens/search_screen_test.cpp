@@ -31,11 +31,27 @@ TEST(PulseStep, RunsFromBlueToRedAndBackInCyclesOf125) {
 
 TEST(WholePercent, IsCutTowardZero) {
   struct Case {
-    long double Examined, Total;
+    std::uint64_t Examined, Total;
     int Percent;
   };
-  const Case cases[] = {{0, 1, 0},  {1, 1, 100}, {199, 200, 99}, {200, 200, 100},       {7, 100, 7},
-                        {1, 3, 33}, {2, 3, 66},  {1, 1e16L, 0},  {1e16L - 1, 1e16L, 99}};
+  constexpr std::uint64_t MOST = 10485760000000000;  // 40 to the power 10
+  const Case cases[] = {
+      {0, 1, 0},
+      {1, 1, 100},
+      {199, 200, 99},
+      {200, 200, 100},
+      {7, 100, 7},
+      {1, 3, 33},
+      {2, 3, 66},
+      {1, 10000000000000000, 0},
+      {53, 100, 53},
+      {59, 200, 29},
+      {118, 200, 59},
+      {9999999999999999, 10000000000000000, 99},
+      {MOST, MOST, 100},
+      {MOST / 2, MOST, 50},
+      {MOST - 1, MOST, 99},
+  };
   for (const Case& c : cases) {
     EXPECT_EQ(WholePercent(c.Examined, c.Total), c.Percent) << c.Examined << "/" << c.Total;
   }
@@ -70,6 +86,38 @@ void StartScript(const std::string& script) {
   headless::Start(script, {{}, false});
   int driver = 0, mode = 0;
   InitGraph(driver, mode, "");
+}
+
+// The total is written in plain digits, however large; the bar runs one pixel per percent from
+// x 170, in colour 4 up to the percentage and black beyond it up to x 270.
+TEST(DrawSearchStatus, TotalPercentageAndBar) {
+  struct Case {
+    std::uint64_t Examined, Total;
+    const char* TotalText;
+    const char* PercentText;
+    int Percent;
+  };
+  const Case cases[] = {
+      {0, 24, "24", "000%", 0},
+      {7, 100, "100", "  7%", 7},
+      {53, 100, "100", " 53%", 53},
+      {5242880000000000, 10485760000000000, "10485760000000000", " 50%", 50},
+      {1, 1, "1", "100%", 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.TotalText);
+    SetSchedule({1}, 1);
+    StartScript("");
+    DrawSearchStatus(c.Examined, c.Total);
+    EXPECT_TRUE(DrawnAt(80, 245, std::string("Total number of combinations: ") + c.TotalText));
+    EXPECT_TRUE(DrawnAt(290, 260, c.PercentText));
+    EXPECT_EQ(GetPixel(170, 263), 4);
+    EXPECT_EQ(GetPixel(170 + c.Percent, 263), 4);
+    if (c.Percent < 100) {
+      EXPECT_EQ(GetPixel(171 + c.Percent, 263), 0);
+      EXPECT_EQ(GetPixel(270, 263), 0);
+    }
+  }
 }
 
 TEST(RunSearch, OneCombinationBeepsAndShowsTheLastEntry) {
