@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "model/shared_values.h"
+#include "platform/graph.h"
+#include "platform/headless.h"
+#include "screen/panel.h"
+#include "services/services.h"
 
 namespace {
 
@@ -16,17 +20,26 @@ struct Slot {
   int Finish;
 };
 
-// Course 1 of subject 1 with exactly the given slots used.
-void SetCourse(const std::vector<Slot>& slots) {
+// Subject 1 with one course per element, course k coded "Ck" with exactly its slots used.
+void SetCourses(const std::vector<std::vector<Slot>>& courses) {
   ResetSharedValues();
   ClearSchedule();
+  SetDefaultOptions(Options);
   TheSchedule.SubjectCount = 1;
-  TheSchedule.Subjects[1].CourseCount = 1;
-  Course& course = TheSchedule.Subjects[1].Courses[1];
-  for (const Slot& s : slots) {
-    course.Slots[s.Index] = {static_cast<std::uint8_t>(s.Day), static_cast<TimeOfDay>(s.Start),
-                             static_cast<TimeOfDay>(s.Finish)};
+  TheSchedule.Subjects[1].CourseCount = static_cast<std::uint8_t>(courses.size());
+  for (std::size_t k = 1; k <= courses.size(); ++k) {
+    Course& course = TheSchedule.Subjects[1].Courses[k];
+    course.Code = NormaliseCode(CodeText("C" + std::to_string(k)));
+    for (const Slot& s : courses[k - 1]) {
+      course.Slots[s.Index] = {static_cast<std::uint8_t>(s.Day), static_cast<TimeOfDay>(s.Start),
+                               static_cast<TimeOfDay>(s.Finish)};
+    }
   }
+}
+
+// Course 1 of subject 1 with exactly the given slots used.
+void SetCourse(const std::vector<Slot>& slots) {
+  SetCourses({slots});
 }
 
 TEST(SlotsOk, ReportsTheLastFailureInSlotOrder) {
@@ -100,6 +113,73 @@ TEST(ClassLengthOk, FlagsEncodedDifferencesFromTheThreshold) {
     Options.WrongLengthHours = static_cast<std::uint8_t>(c.Hours);
     EXPECT_EQ(ClassLengthOk(1, 1), c.Ok);
     EXPECT_EQ(CorrectionMessage.Str(), c.Ok ? "" : "Check the lengthes of these classes");
+  }
+}
+
+// The two checks around the course editor: which courses come to correction, how often, and
+// what the check returns. F10 confirms the editor unchanged, Escape leaves it.
+TEST(Checks, CorrectionsComeBackOrStopAsTheKindOfFaultSays) {
+  const std::vector<Slot> reversed = {{0, 0, 1000, 900}};
+  const std::vector<Slot> clash = {{0, 0, 1000, 1100}, {7, 0, 1030, 1130}};
+  const std::vector<Slot> long_class = {{1, 1, 900, 1300}};
+  const std::vector<Slot> fine = {{2, 2, 900, 950}};
+  struct Case {
+    const char* What;
+    bool Lengths;  // CheckClassLengths, else CheckSlotConflicts
+    std::vector<std::vector<Slot>> Courses;
+    const char* Script;
+    int Result;
+    int Shown;            // corrections started
+    const char* Message;  // CorrectionMessage afterwards
+  };
+  const Case cases[] = {
+      {"nothing wrong", false, {fine, fine}, "", 13, 0, ""},
+      {"a conflict confirmed unchanged comes back",
+       false,
+       {clash},
+       "key F10\nkey Esc\n",
+       27,
+       2,
+       "Day and time conflict: Special 1 with Monday   "},
+      {"Escape shows no further course but still tests it",
+       false,
+       {reversed, fine, {{3, 3, 1000, 1100}, {8, 3, 900, 1000}}},
+       "key Esc\n",
+       27,
+       1,
+       "Day and time conflict: Special 2 with Thursday "},
+      {"each long class is shown once",
+       true,
+       {long_class, fine, long_class},
+       "key F10\nkey F10\n",
+       13,
+       2,
+       "Check the lengthes of these classes"},
+      {"Escape on a long class stops the corrections",
+       true,
+       {long_class, long_class},
+       "key Esc\n",
+       27,
+       1,
+       "Check the lengthes of these classes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    SetCourses(c.Courses);
+    SetPanelStyle(3, 7, 5, SharedPanelStyle);
+    SetPanelRaised(1, SharedPanelStyle);
+    headless::Start(c.Script, {{}, false});
+    int driver = 0, mode = 0;
+    InitGraph(driver, mode, "");
+    const int result = c.Lengths ? CheckClassLengths() : CheckSlotConflicts();
+    EXPECT_EQ(result, c.Result);
+    EXPECT_TRUE(headless::ScriptDone());
+    EXPECT_EQ(CorrectionMessage.Str(), c.Message);
+    EXPECT_EQ(CorrectionMode, 0);
+    // Every correction starts with a beep of 400 Hz.
+    int beeps = 0;
+    for (int hz : headless::SoundLog()) beeps += hz == 400 ? 1 : 0;
+    EXPECT_EQ(beeps, c.Shown);
   }
 }
 
