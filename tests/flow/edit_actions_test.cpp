@@ -77,6 +77,37 @@ TEST_F(EditActionsTest, CancelledAddsTakeTheCountBack) {
   EXPECT_EQ(TheSchedule.SubjectCount, 1);
 }
 
+// An added course stays exactly when the course editor confirmed it, whatever an earlier entry
+// left in the shared fields (here an Escape in some numeric entry before).
+TEST_F(EditActionsTest, AddedCourseStaysUnlessTheEditorWasLeft) {
+  struct Case {
+    const char* What;
+    const char* Script;
+    int StaleNumberKey;
+    int Courses;
+  };
+  const Case cases[] = {
+      {"confirmed", "key Enter\ntext P-2\nkey Enter\ntext 900\nkey Enter\ntext 950\nkey F10\n", 13,
+       2},
+      {"confirmed after an old Escape",
+       "key Enter\ntext P-2\nkey Enter\ntext 900\nkey Enter\ntext 950\nkey F10\n", 27, 2},
+      {"Escape in the code", "key Enter\ntext P-2\nkey Esc\n", 13, 1},
+      {"Escape in the times", "key Enter\ntext P-2\nkey Enter\ntext 900\nkey Esc\n", 13, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    SetSubjects({1});
+    SharedNumberField.LastKey = static_cast<std::int16_t>(c.StaleNumberKey);
+    Start(c.Script);
+    AddCourse();
+    EXPECT_TRUE(headless::ScriptDone());
+    EXPECT_EQ(TheSchedule.Subjects[1].CourseCount, c.Courses);
+    if (c.Courses == 2) {
+      EXPECT_EQ(Code(1, 2), "P-2");
+    }
+  }
+}
+
 TEST_F(EditActionsTest, DeletesMoveTheLaterOnesDown) {
   struct Case {
     const char* What;
