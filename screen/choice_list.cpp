@@ -2,6 +2,7 @@
 
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+#include "platform/mouse.h"
 #include "screen/pointer.h"
 
 ChoiceList MainMenu;
@@ -114,14 +115,25 @@ std::uint8_t ChoiceList::HitTest() {
   if (answer == KEY_WAITING) return CHOICE_ESCAPED;
 
   // The lower index wins where panels overlap.
+  std::uint8_t hit = CHOICE_NO_ITEM;
   const std::uint8_t last = ClampIndex(LastIndex);
-  for (int i = 0; i <= last; ++i) {
+  for (int i = 0; i <= last && hit == CHOICE_NO_ITEM; ++i) {
     if (ItemX[i] <= mx && mx <= ItemX[i] + ItemWidth && ItemY[i] <= my &&
         my <= ItemY[i] + ItemHeight) {
-      return static_cast<std::uint8_t>(i);
+      hit = static_cast<std::uint8_t>(i);
     }
   }
-  return CHOICE_NO_ITEM;
+
+  // A press of the middle button or of several buttons is answered where it was seen, before
+  // the buttons come up (a left click has come up already). Until they do, every poll would see
+  // the same press again: this list would take it again wherever the pointer slides, and the
+  // next list would choose at once whatever item lies under the pointer.
+  if (answer != MOUSE_LEFT) {
+    int rx = 0, ry = 0, held = 0;
+    while (ReadPointer(rx, ry, held)) {
+    }
+  }
+  return hit;
 }
 
 std::uint8_t ChoiceList::Run(std::uint8_t start) {

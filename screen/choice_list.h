@@ -39,6 +39,8 @@ class ChoiceList {
   // Virtual operations, in this slot order.
   virtual void DrawItem(std::uint8_t index);
   virtual void PaintItem(std::uint8_t raised, std::uint8_t index);
+  // Waits for a key (255; the key is left unread) or a click (the item under it, or 100 outside
+  // every item) and returns once the buttons are up again, so no press is taken twice.
   virtual std::uint8_t HitTest();
 
   std::int16_t ItemWidth = 100;

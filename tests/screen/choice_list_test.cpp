@@ -84,6 +84,34 @@ TEST(ChoiceListRun, AMoveRepaintsOnlyTheTwoItemsThatChange) {
   EXPECT_EQ(painted, "112");
 }
 
+// A middle or two-button press chooses before the buttons come up. The same press, still held
+// while the pointer slides onto another item (a second press line), must not choose again:
+// neither in the list that goes on after a click outside every item, nor in the next list.
+TEST(ChoiceListRun, AHeldPressChoosesOnce) {
+  struct Case {
+    const char* Name;
+    const char* Script;
+    int First, Second;  // the results of two runs of the list, started on item 0
+  } const cases[] = {
+      {"middle, then the next list",
+       "press 210 130 middle\npress 210 155 middle\nrelease 210 155\nkey Enter", 1, 0},
+      {"both buttons, then the next list",
+       "press 210 130 left+right\npress 210 180 left+right\nrelease 210 180\nkey Enter", 1, 0},
+      {"outside, then onto an item",
+       "press 400 130 middle\npress 210 155 middle\nrelease 210 155\nkey Enter\nkey Enter", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    headless::Start(c.Script);
+    ChoiceList list;
+    list.PlaceColumn(LIST_X, LIST_Y, 120, 20, STEP - 20, 3);
+    list.DrawAll();
+    EXPECT_EQ(list.Run(0), c.First);
+    EXPECT_EQ(list.Run(0), c.Second);
+    EXPECT_TRUE(headless::ScriptDone());
+  }
+}
+
 TEST(ChoiceListHitTest, TheLowerIndexWinsWhereItemsOverlap) {
   headless::Start("click 210 115\nclick 210 125");
   ChoiceList list;
