@@ -1,5 +1,6 @@
 #include "fields/message_box.h"
 
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -19,11 +20,13 @@ namespace {
 constexpr int BOX_X1 = 50, BOX_Y1 = 400, BOX_X2 = 600, BOX_Y2 = 430;
 constexpr int KEY_ESCAPE = 27;
 
-// The bound of codes 2 and 3, rounded; NumberText takes 16-bit values.
+// The bound of codes 2 and 3, rounded. NumberText writes any int in full, so a bound beyond 16
+// bits is shown as it is; only one beyond the int range (where no whole number is accepted
+// either) is held at the end of that range.
 std::string BoundText() {
   long double bound = std::roundl(MessageLimit);
-  if (bound < -32768.0L) bound = -32768.0L;
-  if (bound > 32767.0L) bound = 32767.0L;
+  if (bound < static_cast<long double>(INT_MIN)) bound = static_cast<long double>(INT_MIN);
+  if (bound > static_cast<long double>(INT_MAX)) bound = static_cast<long double>(INT_MAX);
   return NumberText(static_cast<int>(bound), 0);
 }
 
