@@ -50,6 +50,8 @@ void DrawPercentText(int percent) {
 }  // namespace
 
 int WholePercent(std::uint64_t examined, std::uint64_t total) {
+  // The search never starts without a combination; an empty one must still not divide by zero.
+  if (total == 0) return 0;
   // 128 bits, so that a hundred times any count fits.
   const auto hundredfold = static_cast<unsigned __int128>(examined) * 100;
   return static_cast<int>(hundredfold / total);

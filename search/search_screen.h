@@ -17,7 +17,7 @@ void DrawSearchStatus(std::uint64_t examined, std::uint64_t total);
 // The whole percentage of the search done, cut toward zero. The counts are whole numbers of
 // 64 bits, which hold the 40 to the power 10 combinations of the largest schedule exactly, and
 // the percentage is worked out in whole numbers too: a quotient of reals would show 52 % after
-// 53 of 100 combinations.
+// 53 of 100 combinations. A total of 0 gives 0.
 int WholePercent(std::uint64_t examined, std::uint64_t total);
 
 // The colour pulse of the progress bar: `level` is the red share of colour 4 (0..63, blue is

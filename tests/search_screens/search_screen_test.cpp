@@ -36,6 +36,7 @@ TEST(WholePercent, IsCutTowardZero) {
   };
   constexpr std::uint64_t MOST = 10485760000000000;  // 40 to the power 10
   const Case cases[] = {
+      {0, 0, 0},
       {0, 1, 0},
       {1, 1, 100},
       {199, 200, 99},
