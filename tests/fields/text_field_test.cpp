@@ -12,6 +12,7 @@
 #include "platform/graph.h"
 #include "platform/headless.h"
 #include "screen/panel.h"
+#include "screen/pointer.h"
 
 namespace {
 
@@ -117,8 +118,8 @@ TEST(TextFieldTest, KeyTable) {
        "abcde", 1, 13},
       {"both buttons do nothing", "abcde", 5, 1, 1, "wait 100\nclick 100 280 left+right\nkey Enter",
        "abcde", 1, 13},
-      {"wait 100\nclick below the field does nothing", "abcde", 5, 1, 1,
-       "wait 100\nclick 100 288\nkey Enter", "abcde", 1, 13},
+      {"click below the field does nothing", "abcde", 5, 1, 1, "wait 100\nclick 100 288\nkey Enter",
+       "abcde", 1, 13},
       {"release far right", "abcde", 5, 1, 1, "wait 100\npress 90 280\nrelease 600 280\nkey Enter",
        "abcde", 5, 13},
       {"release left of the field", "abcde", 5, 4, 1,
@@ -221,6 +222,50 @@ TEST(TextFieldTest, CaretIsErasedOnReturn) {
     for (int x = CellX(1) - 1; x <= CellX(5) + 6; ++x) {
       for (int y = FIELD_Y + 2; y <= FIELD_Y + 15; ++y) ASSERT_EQ(GetPixel(x, y), BACK);
     }
+  }
+}
+
+// The pointer takes the I-beam over the field and the arrow elsewhere, and keeps the last shape
+// set after the edit. The edit starts from the cells 1..MaxLen - 1 of the field but follows the
+// pointer over one column more, so a pointer that starts in that column keeps the arrow.
+TEST(TextFieldTest, PointerShapeFollowsThePointerOverTheField) {
+  struct ShapeCase {
+    const char* name;
+    int start_x, start_y;  // where the pointer is when the edit begins
+    const char* script;    // after a Tab that lets the edit start
+    int end_x, end_y;      // where it is when the edit ends
+    bool beam;
+  };
+  const ShapeCase cases[] = {
+      {"starts over the field", 90, 280, "", 90, 280, true},
+      {"starts beside the field", 300, 300, "", 300, 300, false},
+      {"starts in the column past the last cell", 116, 280, "", 116, 280, false},
+      {"moves onto the field", 300, 300, "move 81 287\n", 81, 287, true},
+      {"moves off the field", 90, 280, "move 90 288\n", 90, 288, false},
+      {"moves into the column past the last cell", 300, 300, "move 120 272\n", 120, 272, true},
+  };
+  constexpr int SCREEN_COLOUR = 5;
+  for (const ShapeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    headless::Start("move " + std::to_string(c.start_x) + " " + std::to_string(c.start_y) +
+                    "\nkey Tab\n" + c.script + "key Enter");
+    SetFillStyle(SOLID_FILL, SCREEN_COLOUR);
+    Bar(0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1);
+    SetFillStyle(SOLID_FILL, BACK);
+    Bar(FIELD_X - 10, FIELD_Y - 5, FIELD_X + 50, FIELD_Y + 20);
+    int x = 0, y = 0;
+    GetPointerPosition(x, y);  // takes the first move
+    TextField field = MakeField(5, 1, 1);
+    EditLine text = Line77("abcde");
+    EditText(text, text, field);
+    GetPointerPosition(x, y);
+    ASSERT_EQ(x, c.end_x);
+    ASSERT_EQ(y, c.end_y);
+    // Left of the hot spot the I-beam is black; the arrow leaves the screen showing there.
+    const headless::Rgb seen = headless::PresentedPixel(x - 1, y);
+    const headless::Rgb screen = headless::PresentedPixel(x - 1, y, false);
+    EXPECT_EQ(seen == screen, !c.beam);
+    EXPECT_EQ(seen == headless::Rgb{}, c.beam);
   }
 }
 
