@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -96,17 +97,32 @@ Expectations ReadExpectations(const std::filesystem::path& script) {
   return e;
 }
 
+// The scripts run here, by name.
+const char* const SCENARIOS[] = {
+    "quit_at_input_type",     "manual_entry",
+    "interrupt_resume",       "quit_search_new_pass",
+    "restart_keeps_options",  "ten_subjects",
+    "slot_conflict",          "long_class",
+    "edit_subjects_courses",  "continue_without_course",
+    "escape_then_continue",   "failed_load",
+    "escape_in_manual_entry",
+};
+
+// Scripts that another test runs with data files of its own.
+const char* const RUN_ELSEWHERE[] = {"load_and_read_results"};
+
+// A script left out of both lists would never run and could go stale unnoticed.
+TEST(Scenarios, EveryScriptIsRun) {
+  std::set<std::string> known(std::begin(SCENARIOS), std::end(SCENARIOS));
+  known.insert(std::begin(RUN_ELSEWHERE), std::end(RUN_ELSEWHERE));
+  for (const auto& entry : std::filesystem::directory_iterator(SCRIPTS)) {
+    if (entry.path().extension() != ".txt") continue;
+    EXPECT_TRUE(known.contains(entry.path().stem().string())) << entry.path();
+  }
+}
+
 TEST(Scenarios, EachScriptDoesWhatItSays) {
-  const char* const scripts[] = {
-      "quit_at_input_type",     "manual_entry",
-      "interrupt_resume",       "quit_search_new_pass",
-      "restart_keeps_options",  "ten_subjects",
-      "slot_conflict",          "long_class",
-      "edit_subjects_courses",  "continue_without_course",
-      "escape_then_continue",   "failed_load",
-      "escape_in_manual_entry",
-  };
-  for (const char* name : scripts) {
+  for (const char* name : SCENARIOS) {
     SCOPED_TRACE(name);
     const std::filesystem::path script = SCRIPTS / (std::string(name) + ".txt");
     const Expectations e = ReadExpectations(script);
