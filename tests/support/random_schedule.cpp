@@ -38,7 +38,11 @@ TimeOfDay After(TimeOfDay start, int length) {
   return Encode(end);
 }
 
+// A class may end at 24:00 but begins at 23:59 at the latest, as the course editor and the
+// data file have it; a lab touching a class that ends at midnight is moved back to 23:59.
 void SetSlot(Course& course, int slot, int day, TimeOfDay start, TimeOfDay finish) {
+  constexpr TimeOfDay LAST_START = 2359;
+  if (start > LAST_START) start = LAST_START;
   course.Slots[slot] = {static_cast<std::uint8_t>(day), start, finish};
 }
 
@@ -156,7 +160,8 @@ void AddOddities(Dice& dice, Course& course, const RandomScheduleSettings& setti
       slot.Start = static_cast<TimeOfDay>(dice.Between(0, 7));
       if (dice.Chance(50)) slot.Finish = static_cast<TimeOfDay>(dice.Between(0, 20));
     }
-    if (settings.AllowReversedSlots && dice.Chance(3)) {
+    // A class that ends at midnight is not turned around: 24:00 is no start.
+    if (settings.AllowReversedSlots && dice.Chance(3) && slot.Finish < 2400) {
       const TimeOfDay start = slot.Start;
       slot.Start = slot.Finish;
       slot.Finish = start;

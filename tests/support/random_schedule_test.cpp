@@ -62,6 +62,8 @@ TEST(RandomScheduleTest, KeepsTheModelRulesAndRepeatsBySeed) {
               EXPECT_LE(t, 2400);
               EXPECT_LT(t % 100, 60);
             }
+            // A class can end at midnight but not begin there: 24:00 is a finish only.
+            EXPECT_LE(slot.Start, 2359) << DescribeSchedule(s);
             if (slot.Start < 8) saw_early = true;
           }
         }
@@ -69,6 +71,29 @@ TEST(RandomScheduleTest, KeepsTheModelRulesAndRepeatsBySeed) {
       EXPECT_LE(product, settings.MaxCombinations);
     }
     EXPECT_EQ(saw_early, c.early) << static_cast<int>(c.profile);
+  }
+}
+
+// Every generated schedule must be one that the data file can hold, since the differential
+// runs of slotsmith-solve go through files. Midnight starts are rare, hence the many seeds.
+TEST(RandomScheduleTest, NoClassBeginsAtMidnight) {
+  constexpr ScheduleProfile PROFILES[] = {ScheduleProfile::University,
+                                          ScheduleProfile::ConflictDense,
+                                          ScheduleProfile::ConflictSparse, ScheduleProfile::Tiny};
+  for (ScheduleProfile profile : PROFILES) {
+    RandomScheduleSettings settings;
+    settings.Profile = profile;
+    for (std::uint32_t seed = 1; seed <= 3000; ++seed) {
+      const Schedule s = RandomSchedule(seed, settings);
+      for (int i = 1; i <= s.SubjectCount; ++i) {
+        for (int k = 1; k <= s.Subjects[i].CourseCount; ++k) {
+          for (const TimeSlot& slot : s.Subjects[i].Courses[k].Slots) {
+            if (slot.Day == NO_DAY) continue;
+            ASSERT_LE(slot.Start, 2359) << seed << DescribeSchedule(s);
+          }
+        }
+      }
+    }
   }
 }
 
