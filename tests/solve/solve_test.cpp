@@ -150,7 +150,7 @@ TEST(SolveTest, ExitCodesTellBadArgumentsFromUnsearchableFiles) {
 TEST(SolveTest, WarnsAboutCoursesTheChecksWouldQuestionAndStillSearches) {
   const SolveRun run = Solve(Fixture("suspicious_courses.json") + " --json --report 1");
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out.rfind("{\"total\":4,", 0), 0u) << run.out;
+  EXPECT_EQ(run.out.rfind("{\"total\":5,", 0), 0u) << run.out;
   const char* WARNINGS[] = {
       "warning: subject 1 \"Art 1\", course 1 \"ART1-01\", slot \"Mon\": 10:00-10:00 does not "
       "begin before it ends",
@@ -158,6 +158,9 @@ TEST(SolveTest, WarnsAboutCoursesTheChecksWouldQuestionAndStillSearches) {
       "Wed slot 10:00-11:00",
       "course 2 \"ART1-02\", slot \"Special 1\": 9:00-12:00 lasts 3 hours or more",
       "course 3 \"ART1-03\", slot \"Fri\": 13:20-16:20 lasts 3 hours or more",
+      // Turned around, but its finish lies within the Tuesday class.
+      "course 5 \"ART1-05\", slot \"Special 1\": 10:40-10:20 on Tue clashes with the course's "
+      "own Tue slot 10:00-10:30",
   };
   for (const char* warning : WARNINGS) {
     EXPECT_NE(run.err.find(warning), std::string::npos) << warning << "\n" << run.err;

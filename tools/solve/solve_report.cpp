@@ -72,8 +72,12 @@ std::vector<std::string> CourseWarnings(const Schedule& schedule, int wrong_leng
         }
         if (j >= 7 && slot.Day < 7) {
           const TimeSlot& weekday = course.Slots[slot.Day];
-          if (weekday.Day != NO_DAY && slot.Start <= weekday.Finish &&
-              weekday.Start <= slot.Finish) {
+          // The program's own test, also for slots that are turned around: either end of the
+          // special slot within the weekday slot, or the special slot around it.
+          const bool start_inside = weekday.Start <= slot.Start && slot.Start <= weekday.Finish;
+          const bool finish_inside = weekday.Start <= slot.Finish && slot.Finish <= weekday.Finish;
+          const bool encloses = slot.Start <= weekday.Start && weekday.Finish <= slot.Finish;
+          if (weekday.Day != NO_DAY && (start_inside || finish_inside || encloses)) {
             warnings.push_back(place + times + " on " + SLOT_NAMES[slot.Day] +
                                " clashes with the course's own " + SLOT_NAMES[slot.Day] + " slot " +
                                Time(weekday.Start) + "-" + Time(weekday.Finish));

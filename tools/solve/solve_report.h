@@ -16,9 +16,9 @@
 int SubjectWithoutCourses(const Schedule& schedule);
 
 // One line for every slot that the checks before the program's search would send to
-// correction: a start not before its finish, a special slot overlapping the weekday slot of
-// its own day in any way (touching ends and enclosure included), and a class whose encoded
-// length reaches `wrong_length_hours` x 100.
+// correction: a start not before its finish, a special slot with an end within the weekday
+// slot of its own day or around it (touching ends included), and a class whose encoded length
+// reaches `wrong_length_hours` x 100.
 std::vector<std::string> CourseWarnings(const Schedule& schedule, int wrong_length_hours);
 
 // The readable table: for each place its three figures and the subject and course code of
