@@ -43,6 +43,7 @@ bool FormatScheduleText(const Schedule& schedule, std::string& text, std::string
 bool ReadScheduleFile(const std::filesystem::path& path, Schedule& schedule, std::string& error);
 
 // Writes the schedule to `path` through a temporary file beside it, flushed to the disk and
-// renamed over the target: a failed save leaves the old file whole and says why.
+// renamed over the target: a failed save leaves the old file whole and says why. A symbolic
+// link is followed: the file it points to is replaced and the link stays.
 bool WriteScheduleFile(const std::filesystem::path& path, const Schedule& schedule,
                        std::string& error);

@@ -71,13 +71,21 @@ bool ReadScheduleFile(const std::filesystem::path& path, Schedule& schedule, std
   return true;
 }
 
-bool WriteScheduleFile(const std::filesystem::path& path, const Schedule& schedule,
+bool WriteScheduleFile(const std::filesystem::path& link_or_file, const Schedule& schedule,
                        std::string& error) {
-  const std::string name = path.string();
+  const std::string name = link_or_file.string();
   std::string text;
   if (!FormatScheduleText(schedule, text, error)) {
     error = name + ": not saved: " + error;
     return false;
+  }
+  // Saving through a symbolic link replaces the file it points to and keeps the link, so that
+  // the link does not silently become a copy of its own.
+  std::filesystem::path path = link_or_file;
+  std::error_code code;
+  if (std::filesystem::is_symlink(link_or_file, code)) {
+    const std::filesystem::path target = std::filesystem::canonical(link_or_file, code);
+    if (!code) path = target;
   }
   // The new file keeps the old one's permissions; a new file gets the usual ones.
   mode_t mode = 0666;

@@ -335,6 +335,21 @@ TEST_F(ScheduleFileOnDiskTest, AFailedSaveLeavesTheOldFileWhole) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
+TEST_F(ScheduleFileOnDiskTest, SavingThroughALinkReplacesTheFileItPointsTo) {
+  const fs::path file = dir_ / "term.json";
+  const fs::path link = dir_ / "schedule.json";
+  std::string error;
+  ASSERT_TRUE(WriteScheduleFile(file, Small(), error)) << error;
+  fs::create_symlink("term.json", link);
+  const Schedule changed = RandomSchedule(4, {ScheduleProfile::Tiny});
+  ASSERT_TRUE(WriteScheduleFile(link, changed, error)) << error;
+  EXPECT_TRUE(fs::is_symlink(link));
+  std::string expected;
+  ASSERT_TRUE(FormatScheduleText(changed, expected, error));
+  EXPECT_EQ(Contents(file), expected);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+}
+
 TEST_F(ScheduleFileOnDiskTest, AReadOnlyFolderRefusesTheSave) {
   if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write into a read-only folder";
   const fs::path file = dir_ / "schedule.json";
