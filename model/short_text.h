@@ -35,9 +35,9 @@ struct ShortText {
     for (std::size_t i = 0; i < Length; ++i) Chars[i] = text[i];
   }
 
-  // Sets the text to `count` blanks (at most N).
+  // Sets the text to `count` blanks (0 to N; a count outside is taken as the nearer bound).
   void Fill(int count, char c = ' ') {
-    Length = static_cast<std::uint8_t>(count < CAPACITY ? count : CAPACITY);
+    Length = static_cast<std::uint8_t>(count < 0 ? 0 : count < CAPACITY ? count : CAPACITY);
     for (std::size_t i = 0; i < Length; ++i) Chars[i] = c;
   }
 

@@ -98,6 +98,20 @@ TEST(ShortTextTest, FixedWidthAccessKeepsTheLength) {
   EXPECT_EQ(code.Str(), "ABCDEFGHIJKL");
 }
 
+TEST(ShortTextTest, FillStaysWithinTheCapacity) {
+  struct Case {
+    int count;
+    const char* text;
+  };
+  constexpr Case CASES[] = {{0, ""},  {3, "***"}, {12, "************"}, {13, "************"},
+                            {-1, ""}, {-200, ""}};
+  for (const Case& c : CASES) {
+    CodeText code("before");
+    code.Fill(c.count, '*');
+    EXPECT_EQ(code.Str(), c.text) << c.count;
+  }
+}
+
 TEST(SearchOptionsTest, Defaults) {
   SearchOptions o;
   SetDefaultOptions(o);
