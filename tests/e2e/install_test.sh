@@ -24,6 +24,8 @@ for program in slotsmith slotsmith-solve slotsmith-replay; do
   [[ -x "$prefix/bin/$program" ]] || fail "bin/$program is not executable"
 done
 desktop="$prefix/share/applications/slotsmith.desktop"
+desktop-file-validate "$desktop" > "$work/desktop.txt" 2>&1 && [[ ! -s "$work/desktop.txt" ]] ||
+  fail "the desktop entry has faults: $(cat "$work/desktop.txt")"
 grep -qx 'Exec=slotsmith' "$desktop" || fail "the desktop entry does not start slotsmith"
 grep -qx 'Icon=slotsmith' "$desktop" || fail "the desktop entry does not name the icon"
 [[ "$(head -c 8 "$prefix/share/icons/hicolor/128x128/apps/slotsmith.png" | od -An -tx1 | tr -d ' \n')" == \
