@@ -1,5 +1,6 @@
 #include "screen/face_picture.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
@@ -56,7 +57,15 @@ void DrawFacePicture(int x, int y, std::string_view file_name) {
     const unsigned char* run = bytes.data() + r * RECORD_SIZE;
     const int colour = run[0];
     const int length = SecondField(run);
-    for (int i = 0; i < length; ++i) PutPixel(px++, py, colour);
+    if (length > 0) {
+      // Only the part of a run on the screen is plotted, since the rest would be clipped anyway:
+      // a broken file full of long runs must not keep the result screen waiting.
+      if (py >= 0 && py < SCREEN_HEIGHT) {
+        const int to = std::min(px + length, SCREEN_WIDTH);
+        for (int column = std::max(px, 0); column < to; ++column) PutPixel(column, py, colour);
+      }
+      px += length;
+    }
     // Once per run, so a run longer than what is left of its row is drawn in full on it.
     if (px >= x + width) {
       px = x;

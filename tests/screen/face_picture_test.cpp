@@ -99,6 +99,54 @@ TEST(DrawFacePicture, RunsRowsAndBrokenFiles) {
   }
 }
 
+// Runs that cross the edges of the screen are drawn up to them and the rows go on as before.
+TEST(DrawFacePicture, RunsAcrossTheScreenEdges) {
+  struct Case {
+    const char* Name;
+    int X, Y;
+    std::vector<Record> Records;
+    std::vector<Segment> Expected;  // in screen pixels
+  } const cases[] = {
+      {"left edge",
+       -3,
+       10,
+       {{0, 10}, {0, 2}, {5, 4}, {6, 6}, {9, 10}},
+       {{0, 0, 10, 5}, {1, 6, 10, 6}, {0, 6, 11, 9}}},
+      {"right edge",
+       635,
+       10,
+       {{0, 10}, {0, 2}, {5, 3}, {6, 7}, {9, 10}},
+       {{635, 637, 10, 5}, {638, 639, 10, 6}, {635, 639, 11, 9}}},
+      {"bottom edge",
+       20,
+       478,
+       {{0, 4}, {0, 3}, {5, 4}, {6, 4}, {9, 4}},
+       {{20, 23, 478, 5}, {20, 23, 479, 6}}},
+      {"top edge", 20, -2, {{0, 4}, {0, 3}, {5, 4}, {6, 4}, {9, 4}}, {{20, 23, 0, 9}}},
+      {"a long run from far left across the screen",
+       -32000,
+       5,
+       {{0, 32767}, {0, 2}, {6, 32767}, {9, 5}},
+       {{0, 639, 5, 6}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const auto path = WriteFixture(c.Name, c.Records);
+    headless::Start("");
+    DrawFacePicture(c.X, c.Y, path.string());
+    std::filesystem::remove(path);
+    std::vector<int> expected(SCREEN_WIDTH * SCREEN_HEIGHT, 0);
+    for (const Segment& s : c.Expected) {
+      for (int x = s.X0; x <= s.X1; ++x) expected[s.Y * SCREEN_WIDTH + x] = s.Colour;
+    }
+    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+      for (int x = 0; x < SCREEN_WIDTH; ++x) {
+        ASSERT_EQ(GetPixel(x, y), expected[y * SCREEN_WIDTH + x]) << "at " << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(DrawFacePicture, AMissingFileIsReportedAndTheScreenGoesOn) {
   headless::Start("");
   testing::internal::CaptureStderr();
