@@ -147,6 +147,19 @@ TEST(SolveTest, ExitCodesTellBadArgumentsFromUnsearchableFiles) {
   EXPECT_NE(help.out.find("usage: slotsmith-solve FILE"), std::string::npos);
 }
 
+TEST(SolveTest, AResultThatCannotBeWrittenIsAFailure) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to write to";
+  for (const char* options : {" --json", "", " --help"}) {
+    SCOPED_TRACE(options);
+    const std::string command = std::string("'") + SLOTSMITH_SOLVE + "' " +
+                                Fixture("three_subjects.json") + options +
+                                " >/dev/full 2>/dev/null </dev/null";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 1);
+  }
+}
+
 TEST(SolveTest, WarnsAboutCoursesTheChecksWouldQuestionAndStillSearches) {
   const SolveRun run = Solve(Fixture("suspicious_courses.json") + " --json --report 1");
   EXPECT_EQ(run.status, 0) << run.err;

@@ -13,8 +13,18 @@
 
 namespace {
 
+constexpr int EXIT_CANNOT_WRITE = 1;
 constexpr int EXIT_BAD_ARGUMENTS = 2;
 constexpr int EXIT_CANNOT_SEARCH = 3;
+
+// A result that never reached standard output (a full disk, a closed pipe) is a failure, not
+// a search that found nothing.
+int Written() {
+  std::cout.flush();
+  if (std::cout) return 0;
+  std::cerr << "slotsmith-solve: the result could not be written to standard output\n";
+  return EXIT_CANNOT_WRITE;
+}
 
 // The search in slices; a bar on standard error once it has run for a second, and only when
 // standard error is a terminal, so that scripts and pipes see nothing of it.
@@ -52,7 +62,7 @@ int main(int argc, char** argv) {
   }
   if (args->Help) {
     std::cout << SOLVE_USAGE;
-    return 0;
+    return Written();
   }
   auto schedule = std::make_unique<Schedule>();
   if (!ReadScheduleFile(args->File, *schedule, error)) {
@@ -75,5 +85,5 @@ int main(int argc, char** argv) {
   } else {
     std::cout << ResultTable(*schedule, args->Options, engine->Total(), engine->Best());
   }
-  return 0;
+  return Written();
 }
