@@ -57,6 +57,10 @@ std::string MessageLine(std::uint8_t code) {
 }  // namespace
 
 void ShowMessage(std::uint8_t code) {
+  ShowMessageLine(MessageLine(code));
+}
+
+void ShowMessageLine(std::string_view line) {
   // Without the buffer the message is still shown; only the area under it is not restored.
   const unsigned size = ImageSize(BOX_X1, BOX_Y1, BOX_X2, BOX_Y2);
   std::unique_ptr<unsigned char[]> saved(new (std::nothrow) unsigned char[size]);
@@ -65,7 +69,6 @@ void ShowMessage(std::uint8_t code) {
   DrawPanel(BOX_X1, BOX_Y1, BOX_X2, BOX_Y2, SharedPanelStyle);
   SetColor(12);
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
-  const std::string line = MessageLine(code);
   if (!line.empty()) OutTextXY(60, 412, line);
 
   Sound(400);

@@ -22,6 +22,10 @@ extern long double MessageLimit;
 // panel. Does not touch the mouse pointer.
 void ShowMessage(std::uint8_t code);
 
+// Shows one line of our own in the same panel, with the same beep and the same wait for
+// Escape, and restores the area afterwards: for messages outside the numbered table.
+void ShowMessageLine(std::string_view line);
+
 // Asks `question` in a small panel at the top right with " Yes" above " No" (No preselected;
 // Escape is ignored). Returns 0 for Yes, 1 for No. The panel area is left black and the
 // pointer hidden.

@@ -14,6 +14,9 @@ void NumberField::SetRange(long double min, long double max, std::uint8_t reals_
 namespace {
 
 constexpr int KEY_ESCAPE = 27;
+// Text that is not a number at all gets a word too, so that the user knows why the entry
+// comes back.
+constexpr std::string_view NOT_A_NUMBER = "Not a number. Type digits, for instance 12. Press ESC.";
 // The largest magnitude of the program's stored reals, and the range of the whole-number test.
 constexpr long double REAL_LIMIT = 1.7014118346046923e38L;
 constexpr long double WHOLE_MIN = -2147483648.0L;
@@ -57,6 +60,7 @@ int CheckEntry(EditLine line, long double& value, const NumberField& field) {
       ConvertDecimal(std::string_view(line.Chars.data(), EDIT_LINE_LENGTH), converted);
   if (error != 0) {
     value = 0;
+    ShowMessageLine(NOT_A_NUMBER);
     return error;
   }
   // Numbers that the stored reals, or the whole-number test, cannot hold are turned away as

@@ -39,6 +39,7 @@ std::vector<std::string> Enter(std::string_view script, NumberField& field, long
 const char* const TOO_SMALL = "No less than 1. Press ESC.";
 const char* const TOO_LARGE = "No more than 40. Press ESC.";
 const char* const NO_REALS = "No real numbers allowed. Press ESC.";
+const char* const NOT_A_NUMBER = "Not a number. Type digits, for instance 12. Press ESC.";
 
 TEST(NumberFieldTest, EntriesInTheOneToFortyField) {
   struct Case {
@@ -61,19 +62,19 @@ TEST(NumberFieldTest, EntriesInTheOneToFortyField) {
       {"text 25e-1", NO_REALS, false, 0},
       {"key Space\ntext 7", nullptr, true, 7},
       {"key Right x3\ntext 12", nullptr, true, 12},
-      {"text 1 2", nullptr, false, 0},
-      {"text +3", nullptr, false, 0},
-      {"text a", nullptr, false, 0},
-      {"text 5a", nullptr, false, 0},
+      {"text 1 2", NOT_A_NUMBER, false, 0},
+      {"text +3", NOT_A_NUMBER, false, 0},
+      {"text a", NOT_A_NUMBER, false, 0},
+      {"text 5a", NOT_A_NUMBER, false, 0},
       {"text -", TOO_SMALL, false, 0},  // reads as minus zero
       {"text 9e99", TOO_LARGE, false, 0},
       {"text -9e99", TOO_SMALL, false, 0},
       {"text 3e9", TOO_LARGE, false, 0},
       {"text -3e9", TOO_SMALL, false, 0},
       {"text 9e999", TOO_LARGE, false, 0},
-      {"text inf", nullptr, false, 0},
-      {"text nan", nullptr, false, 0},
-      {"text 0x10", nullptr, false, 0},
+      {"text inf", NOT_A_NUMBER, false, 0},
+      {"text nan", NOT_A_NUMBER, false, 0},
+      {"text 0x10", NOT_A_NUMBER, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
