@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program in a real window, used as a user would: under a private Xvfb display,
 # xdotool loads the sample term as schedule.json, chooses Continue, waits for the search to
-# finish, prints the first result and saves the data, then quits with Yes. Checks the exit
-# code, the saved file, the printed page and a screenshot of the result screen.
+# finish, prints the first result and saves the data (with a click on the menu, to check the
+# pointer's scaling), then quits with Yes. Checks the exit code, the saved file, the printed
+# page and a screenshot of the result screen.
 #   e2e_test.sh SLOTSMITH SLOTSMITH_SOLVE DATA_DIR
 # Every step waits for something it can see (the window, a screen's panels, a file) and gives
 # up with a message after a bounded time.
@@ -72,12 +73,21 @@ wait_for "the program's window" "$STEP_LIMIT" find_window
 # The program draws its own pointer into the picture; it rests in the bottom right corner,
 # where no screen has anything, and the keyboard goes to the window.
 eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool mousemove --window "$window" $((WIDTH - 4)) $((HEIGHT - 4))
+rest_pointer() { xdotool mousemove --window "$window" $((WIDTH - 4)) $((HEIGHT - 4)); }
+rest_pointer
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 
 shot() { import -window "$window" -depth 8 "$work/shot.ppm" 2>/dev/null; }
 shows() { shot && check is "$1" "$work/shot.ppm"; }
 keys() { xdotool key --delay 30 "$@"; }
+# click X Y: a left click on the program's pixel (X, Y), through the window's scaling, held
+# as long as a hand holds it; then the pointer rests again.
+click() {
+  local scale=$(((WIDTH / 640) < (HEIGHT / 480) ? WIDTH / 640 : HEIGHT / 480))
+  xdotool mousemove --window "$window" $(((WIDTH - 640 * scale) / 2 + $1 * scale)) \
+    $(((HEIGHT - 480 * scale) / 2 + $2 * scale)) mousedown 1 sleep 0.1 mouseup 1
+  rest_pointer
+}
 
 wait_for "the input-type screen" "$STEP_LIMIT" shows input-type
 keys Up Return                         # "Load data"
@@ -94,14 +104,14 @@ wait_for "the printing notice" "$STEP_LIMIT" shows notice
 keys Escape
 wait_for "the result screen after printing" "$STEP_LIMIT" shows result
 
-keys Up Return                         # "Save data"
+click 320 30                           # "Save data", the first item of the result menu
 wait_for "the save dialog" "$STEP_LIMIT" shows file-dialog
 keys Return                            # takes the proposal, the file it was loaded from
 wait_for "the saving notice" "$STEP_LIMIT" shows notice
 keys Escape
 wait_for "the result screen after saving" "$STEP_LIMIT" shows result
 
-keys Up Return                         # "Quit"
+keys Up Return                         # from "Save data" up to "Quit"
 wait_for "the Quit? question" "$STEP_LIMIT" shows question
 keys Up Return                         # "Yes"
 program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
