@@ -1,5 +1,6 @@
 #include "services/schedule_file.h"
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -23,13 +24,25 @@ bool Refuse(std::string& error, const std::string& place, const std::string& rul
   return false;
 }
 
-// A piece of the file's text for a message, cut so that a long value cannot flood it.
+bool IsControl(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u < 0x20 || u == 0x7F;
+}
+
+// A piece of the file's text for a message, cut so that a long value cannot flood it; control
+// characters show as "?", so that a message cannot steer the terminal it is written to.
 std::string Quoted(const std::string& text) {
   constexpr std::size_t MAX_QUOTED = 40;
-  if (text.size() <= MAX_QUOTED) return "\"" + text + "\"";
-  std::size_t cut = MAX_QUOTED;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return "\"" + text.substr(0, cut) + "...\"";
+  std::size_t cut = text.size();
+  if (cut > MAX_QUOTED) {
+    cut = MAX_QUOTED;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  }
+  std::string shown = text.substr(0, cut);
+  for (char& c : shown) {
+    if (IsControl(c)) c = '?';
+  }
+  return "\"" + shown + (cut < text.size() ? "...\"" : "\"");
 }
 
 std::string Hex(unsigned value) {
@@ -131,6 +144,14 @@ bool ReadText(const Json& value, const char* what, int capacity, const std::stri
     return Refuse(error, place,
                   std::string(what) + " " + Quoted(utf8) + " holds a character that the program " +
                       "cannot show (U+" + Hex(bad) + "; only Latin-1 characters can be used)");
+  }
+  // The entry field takes no control characters, so a name or code never holds one.
+  for (char c : out) {
+    if (IsControl(c)) {
+      return Refuse(error, place,
+                    std::string(what) + " " + Quoted(utf8) + " holds a control character (U+" +
+                        Hex(static_cast<unsigned char>(c)) + "), which a " + what + " cannot hold");
+    }
   }
   if (static_cast<int>(out.size()) > capacity) {
     return Refuse(error, place,
@@ -390,9 +411,19 @@ bool FormatScheduleText(const Schedule& schedule, std::string& text, std::string
     if (subject.CourseCount > MAX_COURSES) {
       return Refuse(error, place, "more than 40 courses");
     }
+    const auto has_control = [](const std::string& t) {
+      return std::any_of(t.begin(), t.end(), IsControl);
+    };
+    if (has_control(subject.Name.Str())) {
+      return Refuse(error, place, "the name holds a control character");
+    }
     Json courses = Json::array();
     for (int k = 1; k <= subject.CourseCount; ++k) {
       const Course& course = subject.Courses[k];
+      if (has_control(course.Code.Str())) {
+        return Refuse(error, place + ", course " + std::to_string(k),
+                      "the code holds a control character");
+      }
       Json slots = Json::object();
       for (int j = 0; j < SLOT_COUNT; ++j) {
         const TimeSlot& slot = course.Slots[j];

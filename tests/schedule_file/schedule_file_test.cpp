@@ -156,6 +156,42 @@ TEST(ScheduleFileTest, SavedFileTrimsTrailingBlanksAndWritesUtf8) {
   EXPECT_NE(text.find(R"("day": "Thu")"), std::string::npos) << text;
 }
 
+// What the file cannot carry is refused on saving, since the file could not be read back.
+TEST(ScheduleFileTest, RefusesToFormatWhatCannotBeReadBack) {
+  struct Case {
+    const char* what;
+    void (*spoil)(Schedule&);
+    const char* message;
+  };
+  const Case CASES[] = {
+      {"no subjects", [](Schedule& s) { s.SubjectCount = 0; }, "this schedule has 0"},
+      {"a control character in a name", [](Schedule& s) { s.Subjects[1].Name.Assign("A\tB"); },
+       "subject 1: the name holds a control character"},
+      {"a control character in a code",
+       [](Schedule& s) { s.Subjects[1].Courses[1].Code.Assign("\x1B[2J"); },
+       "subject 1, course 1: the code holds a control character"},
+      {"a weekday slot on another day",
+       [](Schedule& s) {
+         s.Subjects[1].Courses[1].Slots[2] = {3, 900, 950};
+       },
+       "subject 1, course 1, slot \"Wed\": the slot is marked for another day"},
+      {"a start at midnight",
+       [](Schedule& s) {
+         s.Subjects[1].Courses[1].Slots[0] = {0, 2400, 2400};
+       },
+       "slot \"Mon\": start 2400 or finish 2400 is not a time of day"},
+  };
+  for (const Case& c : CASES) {
+    SCOPED_TRACE(c.what);
+    Schedule s = RandomSchedule(5, {ScheduleProfile::Tiny});
+    c.spoil(s);
+    std::string text = "untouched", error;
+    EXPECT_FALSE(FormatScheduleText(s, text, error));
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_EQ(text, "untouched");
+  }
+}
+
 struct BadCase {
   const char* what;
   std::string text;
@@ -210,6 +246,12 @@ const BadCase BAD_CASES[] = {
      "subject 1: name \"Łódź\" holds a character that the program cannot show (U+0141"},
     {"code outside Latin-1 as an escape",
      Header(R"([{"name": "S", "courses": [{"code": "A\u20ac", "slots": {}}]}])"), "U+20AC"},
+    {"a tab in a name", Header(R"([{"name": "Art\t1", "courses": []}])"),
+     "subject 1: name \"Art?1\" holds a control character (U+0009)"},
+    {"an escape in a code",
+     Header(R"([{"name": "S", "courses": [{"code": "A\u001b[2J", "slots": {}}]}])"),
+     "subject 1, course 1: code \"A?[2J\" holds a control character (U+001B)"},
+    {"a delete in a name", Header("[{\"name\": \"A\x7F\", \"courses\": []}]"), "(U+007F)"},
     {"invalid UTF-8", Header("[{\"name\": \"\xE9t\xE9\", \"courses\": []}]"),
      "not a valid JSON file"},
     {"unknown course key",
