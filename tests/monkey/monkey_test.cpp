@@ -1,12 +1,15 @@
 // The whole program on the script backend under long runs of random keys and clicks, biased
 // towards the keys and the places that move the dialogs on. Every run must end normally or
 // with the script used up, and leave the schedule and the options within their limits. A run
-// that fails writes its script next to the test, to be replayed with slotsmith-replay and
-// kept under regressions/ once the fault is mended; every kept script is replayed here too.
+// that fails writes its script next to the test with the data file it had as schedule.json
+// (NAME.txt and NAME.json), to be replayed with slotsmith-replay in a folder that holds that
+// file as schedule.json; once the fault is mended, both go into regressions/ (a name with
+// "no_mouse" runs without a pointing device), and every kept script is replayed here too.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -133,6 +136,25 @@ std::vector<std::string> ModelProblems() {
   return problems;
 }
 
+fs::path SampleTerm() {
+  return fs::path(SLOTSMITH_SOURCE_DIR) / "data" / "sample.json";
+}
+
+// The data files a run may find as schedule.json: the sample term and the data of the
+// replay scenarios (a clash, a long class, ten subjects), when they are there.
+std::vector<fs::path> DataFiles() {
+  std::vector<fs::path> files = {SampleTerm()};
+  const fs::path scenarios = fs::path(SLOTSMITH_SOURCE_DIR) / "tests" / "scenarios" / "data";
+  std::error_code error;
+  std::vector<fs::path> more;
+  for (fs::directory_iterator it(scenarios, error), end; !error && it != end; it.increment(error)) {
+    if (it->path().extension() == ".json") more.push_back(it->path());
+  }
+  std::sort(more.begin(), more.end());
+  files.insert(files.end(), more.begin(), more.end());
+  return files;
+}
+
 // Each run in a folder of its own that holds the sample term as schedule.json, so that
 // "Load data" has something to load.
 class MonkeyTest : public ::testing::Test {
@@ -150,11 +172,12 @@ class MonkeyTest : public ::testing::Test {
     fs::remove_all(folder_);
   }
 
-  // Runs the program on one script, with or without a pointing device; a run that fails
-  // keeps its script as <keep_as>.txt beside the test.
-  void Run(const std::string& script, const std::string& keep_as, bool mouse = true) {
-    fs::copy_file(fs::path(SLOTSMITH_SOURCE_DIR) / "data" / "sample.json", "schedule.json",
-                  fs::copy_options::overwrite_existing);
+  // Runs the program on one script, with `data` as schedule.json and with or without a
+  // pointing device; a run that fails keeps its script as <keep_as>.txt beside the test, and
+  // the data file beside it as <keep_as>.json.
+  void Run(const std::string& script, const std::string& keep_as, const fs::path& data,
+           bool mouse = true) {
+    fs::copy_file(data, "schedule.json", fs::copy_options::overwrite_existing);
     headless::Options options;
     options.Mouse = mouse;
     headless::Start(script, options);
@@ -171,6 +194,8 @@ class MonkeyTest : public ::testing::Test {
     if (problems.empty()) return;
     const fs::path kept = previous_ / (keep_as + (mouse ? "" : "_no_mouse") + ".txt");
     std::ofstream(kept) << script;
+    fs::copy_file(data, fs::path(kept).replace_extension(".json"),
+                  fs::copy_options::overwrite_existing);
     for (const std::string& p : problems) ADD_FAILURE() << p;
     ADD_FAILURE() << "the script is kept in " << kept;
   }
@@ -180,12 +205,13 @@ class MonkeyTest : public ::testing::Test {
 
 TEST_F(MonkeyTest, RandomKeysAndClicksKeepTheProgramWithinItsLimits) {
   // A run that quits early leaves its script partly unused, so runs go on until the scripts
-  // used up in full hold this many lines. Every other run begins by loading the sample term,
-  // so that the change menu, the search and the result screens get their share; every third
+  // used up in full hold this many lines. The runs are of different lengths, so that they
+  // end in all kinds of states. Every other run begins by loading its data file, so that the
+  // change menu, the checks, the search and the result screens get their share; every third
   // run has no pointing device.
   // Other runs than the usual ones: SLOTSMITH_MONKEY_SEED=N in the environment.
   constexpr long USED_LINES_WANTED = 60000;
-  constexpr int LINES_PER_RUN = 1200;
+  constexpr int SHORTEST_RUN = 100, LONGEST_RUN = 2000;
   constexpr std::uint32_t MOST_RUNS = 1000;
   const char* seed_variable = std::getenv("SLOTSMITH_MONKEY_SEED");
   const std::uint32_t first_seed =
@@ -194,15 +220,19 @@ TEST_F(MonkeyTest, RandomKeysAndClicksKeepTheProgramWithinItsLimits) {
   const std::string load_first =
       "wait-text Choose data input type:\nkey Up\nkey Enter\n"
       "wait-text Load the data from the file:\nkey Enter\n";
+  const std::vector<fs::path> data_files = DataFiles();
   long used_lines = 0;
   std::uint32_t runs = 0;
   for (; runs < MOST_RUNS && used_lines < USED_LINES_WANTED; ++runs) {
     const std::uint32_t seed = first_seed + runs + 1;
     SCOPED_TRACE("seed " + std::to_string(seed));
+    const int lines =
+        SHORTEST_RUN + static_cast<int>(seed * 2654435761u % (LONGEST_RUN - SHORTEST_RUN));
     const std::string script =
-        (seed % 2 == 0 ? load_first : std::string()) + RandomScript(seed, LINES_PER_RUN);
-    Run(script, "monkey_seed_" + std::to_string(seed), seed % 3 != 0);
-    if (headless::ScriptDone()) used_lines += LINES_PER_RUN;
+        (seed % 2 == 0 ? load_first : std::string()) + RandomScript(seed, lines);
+    Run(script, "monkey_seed_" + std::to_string(seed), data_files[seed / 2 % data_files.size()],
+        seed % 3 != 0);
+    if (headless::ScriptDone()) used_lines += lines;
   }
   std::printf("%u runs, %ld lines of scripts used up in full\n", runs, used_lines);
 }
@@ -211,12 +241,15 @@ TEST_F(MonkeyTest, KeptScriptsOfEarlierFaultsRunClean) {
   const fs::path kept = fs::path(SLOTSMITH_TEST_DIR) / "regressions";
   if (!fs::exists(kept)) GTEST_SKIP() << "no kept scripts";
   for (const auto& entry : fs::directory_iterator(kept)) {
+    if (entry.path().extension() != ".txt") continue;
     SCOPED_TRACE(entry.path().filename().string());
     std::ifstream in(entry.path(), std::ios::binary);
     std::stringstream script;
     script << in.rdbuf();
     const std::string name = entry.path().stem().string();
-    Run(script.str(), "monkey_regression_" + name, name.find("no_mouse") == std::string::npos);
+    const fs::path data = fs::path(entry.path()).replace_extension(".json");
+    Run(script.str(), "monkey_regression_" + name, fs::exists(data) ? data : SampleTerm(),
+        name.find("no_mouse") == std::string::npos);
   }
 }
 
