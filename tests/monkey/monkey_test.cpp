@@ -10,14 +10,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "flow/program.h"
@@ -155,6 +159,53 @@ std::vector<fs::path> DataFiles() {
   return files;
 }
 
+// Ends the whole test when one run takes far longer than any run should (a program caught
+// in a loop that never asks for input would otherwise hold the test until CTest's own
+// limit), after keeping that run's script. The limit is generous: it is about hangs, not
+// about speed.
+class HangWatch {
+ public:
+  explicit HangWatch(std::chrono::seconds limit) : limit_(limit), thread_([this] { Watch(); }) {}
+  ~HangWatch() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+  }
+  // A new run begins; its script is kept in `file` should it hang.
+  void Begin(const std::string& script, const fs::path& file) {
+    std::lock_guard lock(mutex_);
+    script_ = script;
+    file_ = file;
+    ++run_;
+    changed_.notify_all();
+  }
+
+ private:
+  void Watch() {
+    std::unique_lock lock(mutex_);
+    while (!stop_) {
+      const long run = run_;
+      if (changed_.wait_for(lock, limit_, [&] { return stop_ || run_ != run; })) continue;
+      std::ofstream(file_) << script_;
+      std::fprintf(stderr, "a run has not ended for %lld s; its script is kept in %s\n",
+                   static_cast<long long>(limit_.count()), file_.c_str());
+      std::abort();
+    }
+  }
+
+  std::chrono::seconds limit_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool stop_ = false;
+  long run_ = 0;
+  std::string script_;
+  fs::path file_;
+  std::thread thread_;
+};
+
 // Each run in a folder of its own that holds the sample term as schedule.json, so that
 // "Load data" has something to load.
 class MonkeyTest : public ::testing::Test {
@@ -177,7 +228,9 @@ class MonkeyTest : public ::testing::Test {
   // the data file beside it as <keep_as>.json.
   void Run(const std::string& script, const std::string& keep_as, const fs::path& data,
            bool mouse = true) {
+    const fs::path kept = previous_ / (keep_as + (mouse ? "" : "_no_mouse") + ".txt");
     fs::copy_file(data, "schedule.json", fs::copy_options::overwrite_existing);
+    watch_.Begin(script, kept);
     headless::Options options;
     options.Mouse = mouse;
     headless::Start(script, options);
@@ -192,7 +245,6 @@ class MonkeyTest : public ::testing::Test {
     }
     for (std::string& p : ModelProblems()) problems.push_back(std::move(p));
     if (problems.empty()) return;
-    const fs::path kept = previous_ / (keep_as + (mouse ? "" : "_no_mouse") + ".txt");
     std::ofstream(kept) << script;
     fs::copy_file(data, fs::path(kept).replace_extension(".json"),
                   fs::copy_options::overwrite_existing);
@@ -201,6 +253,7 @@ class MonkeyTest : public ::testing::Test {
   }
 
   fs::path folder_, previous_;
+  HangWatch watch_{std::chrono::seconds(120)};
 };
 
 TEST_F(MonkeyTest, RandomKeysAndClicksKeepTheProgramWithinItsLimits) {
