@@ -217,6 +217,9 @@ class MonkeyTest : public ::testing::Test {
     fs::create_directories(folder_);
     previous_ = fs::current_path();
     fs::current_path(folder_);
+    // The runs choose "Print schedule" now and then; they must never reach a real printer,
+    // also when the test is run by hand.
+    setenv("SLOTSMITH_PRINTER", "none", 1);
   }
   void TearDown() override {
     fs::current_path(previous_);
