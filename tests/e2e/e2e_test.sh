@@ -73,6 +73,8 @@ wait_for "the program's window" "$STEP_LIMIT" find_window
 # The program draws its own pointer into the picture; it rests in the bottom right corner,
 # where no screen has anything, and the keyboard goes to the window.
 eval "$(xdotool getwindowgeometry --shell "$window")"
+# A screen with room for it gets the picture scaled by 2.
+((WIDTH == 1280 && HEIGHT == 960)) || fail "the window is ${WIDTH}x${HEIGHT}, not 1280x960"
 rest_pointer() { xdotool mousemove --window "$window" $((WIDTH - 4)) $((HEIGHT - 4)); }
 rest_pointer
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
