@@ -73,7 +73,7 @@ echo "start-up to the first screen: $(calc "round($first_screen - $started, 2)")
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove --window "$window" $((WIDTH - 4)) $((HEIGHT - 4))
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+timeout 10 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 keys() { xdotool key --delay 30 "$@"; }
 
 # Waiting in the input-type menu, the pointer shown, nothing happening.

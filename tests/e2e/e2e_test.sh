@@ -77,7 +77,7 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 ((WIDTH == 1280 && HEIGHT == 960)) || fail "the window is ${WIDTH}x${HEIGHT}, not 1280x960"
 rest_pointer() { xdotool mousemove --window "$window" $((WIDTH - 4)) $((HEIGHT - 4)); }
 rest_pointer
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+timeout 10 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 
 shot() { import -window "$window" -depth 8 "$work/shot.ppm" 2>/dev/null; }
 shows() { shot && check is "$1" "$work/shot.ppm"; }
