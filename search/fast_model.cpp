@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "search/evaluation.h"
 
@@ -112,6 +113,7 @@ FastModel::FastModel(const Schedule& schedule) {
   }
 
   const std::size_t course_slots = static_cast<std::size_t>(MAX_SUBJECTS + 1) * (MAX_COURSES + 1);
+  std::vector<FastClass> course_classes;
   courses_.assign(course_slots, FastCourse{});
   masks_.assign(course_slots * word_count_, 0);
   for (int i = 1; i <= subject_count_; ++i) {
@@ -121,6 +123,7 @@ FastModel::FastModel(const Schedule& schedule) {
       std::uint64_t* mask = masks_.data() + static_cast<std::size_t>(Index(i, c)) * word_count_;
       fc.DayMask = CourseDays(course);
       CourseIntervals(course, intervals);
+      course_classes.clear();
       std::vector<std::uint64_t> one(static_cast<std::size_t>(word_count_));
       for (const Interval& v : intervals) {
         const std::vector<int>& p = cuts[v.Day];
@@ -130,10 +133,18 @@ FastModel::FastModel(const Schedule& schedule) {
         SetBits(one.data() + rows_[v.Day].FirstWord, segment_bit[v.Day][from],
                 segment_bit[v.Day][to]);
         if (Intersects(one.data(), mask, word_count_)) fc.Dead = true;
+        const int first = segment_bit[v.Day][from];
+        const int last = segment_bit[v.Day][to] - 1;
+        course_classes.push_back(
+            {v.Day, first, last, counted_before_[v.Day][last + 1] - counted_before_[v.Day][first]});
         for (int k = 0; k < word_count_; ++k) mask[k] |= one[k];
         fc.RowMask |= static_cast<std::uint8_t>(1u << v.Day);
       }
       if (!fc.Dead) usable_[i] |= std::uint64_t{1} << (c - 1);
+      if ((fc.RowMask & ~fc.DayMask) != 0) rows_within_days_ = false;
+      fc.FirstClass = static_cast<int>(classes_.size());
+      fc.ClassCount = static_cast<int>(course_classes.size());
+      classes_.insert(classes_.end(), course_classes.begin(), course_classes.end());
       // Courses with the same days and the same columns give every combination the same
       // figures; only the first of them is searched.
       fc.Rep = c;
@@ -159,9 +170,53 @@ FastModel::FastModel(const Schedule& schedule) {
       }
       fc.WordCount = static_cast<int>(words_.size()) - fc.FirstWord;
       if (fc.Dead || fc.Rep != c) continue;
+      kinds_[i] |= std::uint64_t{1} << (c - 1);
+      by_gap_weight_[i].push_back(static_cast<std::uint8_t>(c));
       for (int d = 0; d < WEEK_DAYS; ++d) {
         if ((fc.RowMask >> d) & 1) on_row_[i][d] |= std::uint64_t{1} << (c - 1);
       }
+    }
+  }
+
+  // The shortest gap of each row: for every class start, the class that ends last before it.
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    std::vector<std::pair<int, int>> ends;  // last bit, first bit
+    for (int i = 1; i <= subject_count_; ++i) {
+      for (int c = 1; c <= course_count_[i]; ++c) {
+        const FastCourse& fc = courses_[Index(i, c)];
+        if (fc.Dead) continue;
+        for (int k = 0; k < fc.ClassCount; ++k) {
+          const FastClass& x = classes_[fc.FirstClass + k];
+          if (x.Row == d) ends.push_back({x.Last, x.First});
+        }
+      }
+    }
+    std::sort(ends.begin(), ends.end());
+    int shortest = -1;
+    for (const auto& [last, first] : ends) {
+      // The latest end before this start.
+      auto before = std::lower_bound(ends.begin(), ends.end(), std::pair<int, int>{first, -1});
+      if (before == ends.begin()) continue;
+      --before;
+      const int gap = counted_before_[d][first] - counted_before_[d][before->first + 1];
+      if (shortest < 0 || gap < shortest) shortest = gap;
+    }
+    min_gap_[d] = std::max(0, shortest);
+  }
+
+  gap_weight_.assign(course_slots, 0);
+  for (int i = 1; i <= subject_count_; ++i) {
+    for (int c = 1; c <= course_count_[i]; ++c) {
+      const FastCourse& fc = courses_[Index(i, c)];
+      for (int k = 0; k < fc.ClassCount; ++k) {
+        gap_weight_[Index(i, c)] += min_gap_[classes_[fc.FirstClass + k].Row];
+      }
+    }
+    std::stable_sort(by_gap_weight_[i].begin(), by_gap_weight_[i].end(), [&](int a, int b) {
+      return gap_weight_[Index(i, a)] < gap_weight_[Index(i, b)];
+    });
+    if (!by_gap_weight_[i].empty()) {
+      most_gap_weight_[i] = gap_weight_[Index(i, by_gap_weight_[i].back())];
     }
   }
 

@@ -24,6 +24,15 @@ struct FastRow {
   int BitCount = 0;
 };
 
+// One drawn class of a course on the column line of its row: its first and last bit and its
+// counted bits.
+struct FastClass {
+  int Row = 0;
+  int First = 0;
+  int Last = 0;
+  int Counted = 0;
+};
+
 // One word of a course's bit set that has bits.
 struct FastWord {
   int Index = 0;
@@ -38,6 +47,8 @@ struct FastCourse {
   bool HasCopies = false;    // a later course of its subject has the same effect
   int FirstWord = 0;         // its words with bits: FirstWord .. FirstWord + WordCount - 1
   int WordCount = 0;
+  int FirstClass = 0;  // its classes: FirstClass .. FirstClass + ClassCount - 1
+  int ClassCount = 0;
 };
 
 class FastModel {
@@ -65,6 +76,26 @@ class FastModel {
   // The words of a course's bit set that have bits, in order.
   const FastWord* Words(int subject, int course) const {
     return words_.data() + Course(subject, course).FirstWord;
+  }
+  const FastClass* Classes(int subject, int course) const {
+    return classes_.data() + Course(subject, course).FirstClass;
+  }
+  // The fewest counted bits between two classes of usable courses on a row, one ending before
+  // the other starts: every gap of a day is at least this long. 0 on a row with fewer classes.
+  int MinGap(int row) const { return min_gap_[row]; }
+  // Whether every course draws only on days it counts, so that a combination never has more
+  // rows with classes than days.
+  bool RowsWithinDays() const { return rows_within_days_; }
+  // MinGap summed over the classes of a course: its least share of the final break when none
+  // of its classes lands in a gap of the chosen ones.
+  int GapWeight(int subject, int course) const { return gap_weight_[Index(subject, course)]; }
+  // The usable courses of a subject that are the first of their kind.
+  std::uint64_t Kinds(int subject) const { return kinds_[subject]; }
+  // The greatest GapWeight of those courses.
+  int MostGapWeight(int subject) const { return most_gap_weight_[subject]; }
+  // The usable courses of a subject that are the first of their kind, least GapWeight first.
+  const std::vector<std::uint8_t>& ByGapWeight(int subject) const {
+    return by_gap_weight_[subject];
   }
   // The usable courses of a subject that are the first of their kind and draw on one of `rows`.
   std::uint64_t Searched(int subject, std::uint8_t rows) const {
@@ -109,6 +140,13 @@ class FastModel {
   std::vector<FastCourse> courses_;
   std::vector<std::uint64_t> masks_;
   std::vector<FastWord> words_;
+  std::vector<FastClass> classes_;
+  int min_gap_[WEEK_DAYS] = {};
+  bool rows_within_days_ = true;
+  std::uint64_t kinds_[MAX_SUBJECTS + 1] = {};
+  int most_gap_weight_[MAX_SUBJECTS + 1] = {};
+  std::vector<int> gap_weight_;
+  std::vector<std::uint8_t> by_gap_weight_[MAX_SUBJECTS + 1];
   std::uint64_t on_row_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
   std::vector<std::uint64_t> compatible_;
   std::uint64_t usable_[MAX_SUBJECTS + 1] = {};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -136,31 +138,72 @@ bool FastSearcher::Enter(int i, int c) {
   return true;
 }
 
-std::int32_t FastSearcher::LaterCourses(int depth, std::uint8_t rows, bool want_fill) {
-  std::int32_t fill = 0;
+FastSearcher::LaterFigures FastSearcher::LaterCourses(int depth, std::uint8_t rows,
+                                                      bool want_figures) {
+  const Node& n = nodes_[depth];
+  LaterFigures figures;
   for (int d = 0; d < WEEK_DAYS; ++d) {
     if (!((rows >> d) & 1)) continue;
     const FastRow& row = model_.Row(d);
     std::fill(union_.begin() + row.FirstWord, union_.begin() + row.FirstWord + row.WordCount, 0);
   }
+  // The inner bits of each row of `rows`: from - 1 is its first drawn bit, and a bit b is inner
+  // when b - from, taken unsigned, is below width.
+  std::uint32_t from[WEEK_DAYS];
+  std::uint32_t width[WEEK_DAYS];
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    const bool gaps = ((rows >> d) & 1) && n.RowLast[d] > n.RowFirst[d];
+    from[d] = static_cast<std::uint32_t>(n.RowFirst[d] + 1);
+    width[d] = gaps ? static_cast<std::uint32_t>(n.RowLast[d] - n.RowFirst[d] - 1) : 0;
+  }
   // Copies of a course add nothing to either figure, so only the first of each kind counts.
   for (int j = depth + 1; j <= subjects_; ++j) {
     std::int32_t most = 0;
-    for (std::uint64_t a = nodes_[depth].Alive[j] & model_.Searched(j, rows); a != 0; a &= a - 1) {
+    std::int32_t least = INT32_MAX;
+    std::int32_t most_share = 0;
+    for (std::uint64_t a = n.Alive[j] & model_.Searched(j, rows); a != 0; a &= a - 1) {
       const int c = std::countr_zero(a) + 1;
-      const FastWord* w = model_.Words(j, c);
-      const int n = model_.Course(j, c).WordCount;
+      // A class lands in a gap exactly when it starts inside its row's classes, since it
+      // shares no column with them; then every counted bit of it fills the gap.
+      const FastClass* x = model_.Classes(j, c);
+      const int classes = model_.Course(j, c).ClassCount;
       std::int32_t filled = 0;
-      for (int k = 0; k < n; ++k) {
-        union_[w[k].Index] |= w[k].Bits;
-        filled += std::popcount(w[k].Bits & gap_[w[k].Index]);
+      std::int32_t beside = 0;
+      bool any_inner = false;  // a class without counted bits still splits a gap
+      for (int k = 0; k < classes; ++k) {
+        const int d = x[k].Row;
+        const bool inner = static_cast<std::uint32_t>(x[k].First) - from[d] < width[d];
+        any_inner |= inner;
+        filled += inner ? x[k].Counted : 0;
+        beside += inner ? 0 : model_.MinGap(d);
+      }
+      if (any_inner) {
+        const FastWord* w = model_.Words(j, c);
+        const int count = model_.Course(j, c).WordCount;
+        for (int k = 0; k < count; ++k) union_[w[k].Index] |= w[k].Bits;
       }
       most = std::max(most, filled);
+      if (!want_figures) continue;
+      const std::int32_t share = beside - filled;
+      share_[j][c] = share;
+      least = std::min(least, share);
+      most_share = std::max(most_share, share);
     }
-    fill += most;
+    figures.Fill += most;
+    if (!want_figures) continue;
+    // A course with no class on a row with gaps has its GapWeight for its share.
+    for (const std::uint8_t c : model_.ByGapWeight(j)) {
+      if ((n.Alive[j] >> (c - 1)) & 1) {
+        least = std::min(least, model_.GapWeight(j, c));
+        break;
+      }
+    }
+    if (least == INT32_MAX) least = 0;
+    least_share_[j] = least;
+    most_share_[j] = std::max(most_share, model_.MostGapWeight(j));
+    figures.Shares += least;
   }
-  (void)want_fill;
-  return fill;
+  return figures;
 }
 
 bool FastSearcher::LongestCanFit(int depth) {
@@ -203,6 +246,51 @@ bool FastSearcher::LongestCanFit(int depth) {
   return true;
 }
 
+std::int32_t FastSearcher::GapsBound(int depth, int day_limit, std::int32_t shares) const {
+  // The final total break is today's gaps, less the counted bits of the later classes that
+  // land in them, plus a gap at least MinGap long beside every later class that lands outside
+  // its row's classes, except the first class of a row that is empty now. A class's share
+  // depends on its own course alone, so the least share of each later subject adds up.
+  const Node& n = nodes_[depth];
+  std::int32_t bound = n.TotalBreak + shares;
+  // Rows that get their first class: as many as the day limit leaves, or every empty row.
+  int gaps[WEEK_DAYS];
+  int empty = 0;
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    if (n.RowFirst[d] < 0) gaps[empty++] = model_.MinGap(d);
+  }
+  int opened = empty;
+  if (model_.RowsWithinDays()) {
+    opened = std::clamp(day_limit - (WEEK_DAYS - empty), 0, empty);
+  }
+  for (int k = 0; k < opened; ++k) {
+    int* widest = gaps + k;
+    for (int* g = gaps + k + 1; g < gaps + empty; ++g) {
+      if (*g > *widest) widest = g;
+    }
+    std::swap(gaps[k], *widest);
+    bound -= gaps[k];
+  }
+  return bound;
+}
+
+void FastSearcher::DropByShares(int depth, std::uint8_t rows, std::int32_t bound,
+                                std::int64_t last_break) {
+  // Copies of a dropped course replay its entries, of which there are none.
+  Node& n = nodes_[depth];
+  for (int j = depth + 1; j <= subjects_; ++j) {
+    const std::int64_t room = last_break - (bound - least_share_[j]);
+    if (most_share_[j] < room) continue;
+    const std::uint64_t on_rows = model_.Searched(j, rows);
+    for (std::uint64_t a = n.Alive[j] & model_.Kinds(j); a != 0; a &= a - 1) {
+      const int c = std::countr_zero(a) + 1;
+      const std::uint64_t bit = a & (~a + 1);
+      const std::int32_t share = on_rows & bit ? share_[j][c] : model_.GapWeight(j, c);
+      if (share >= room) n.Alive[j] &= ~bit;
+    }
+  }
+}
+
 bool FastSearcher::Promising(int depth) {
   if (depth == subjects_) return true;
   Node& n = nodes_[depth];
@@ -232,7 +320,6 @@ bool FastSearcher::Promising(int depth) {
   if (!full) return true;
   // Later classes can only lower the total break by filling today's gaps, so no completion
   // ends below the gaps minus what can still be filled.
-  if (n.TotalBreak < last_break) return true;
   const std::uint64_t* cover = Cover(depth);
   const std::uint64_t* counted = model_.Counted();
   const std::uint64_t* later = model_.SuffixUnion(depth);
@@ -252,7 +339,12 @@ bool FastSearcher::Promising(int depth) {
     }
   }
   if (unfillable >= last_break) return false;
-  const std::int32_t fill = LaterCourses(depth, rows, true);
+  const LaterFigures later_figures = LaterCourses(depth, rows, true);
+  const std::int32_t bound = GapsBound(depth, day_limit, later_figures.Shares);
+  if (bound >= last_break) return false;
+  DropByShares(depth, rows, bound, last_break);
+  if (n.TotalBreak < last_break) return true;
+  const std::int32_t fill = later_figures.Fill;
   std::int32_t reachable = 0;
   for (int d = 0; d < WEEK_DAYS; ++d) {
     if (!((rows >> d) & 1)) continue;

@@ -62,14 +62,22 @@ class FastSearcher {
   bool Enter(int subject, int course);
   bool Promising(int depth);
   bool LongestCanFit(int depth);
+  // Lower bound of the final total break from the gaps every later class brings.
+  std::int32_t GapsBound(int depth, int day_limit, std::int32_t shares) const;
+  // Drops the later courses whose own share would lift that bound to `last_break`.
+  void DropByShares(int depth, std::uint8_t rows, std::int32_t bound, std::int64_t last_break);
   void Leaves();
   void Replay(int subject, int course, int rep);
   void KeepForCopies(int subject, int course);
   bool Backtrack();
   void Offer(const ComboScore& score, const ChoiceVector& choice);
-  // Union of the courses still possible for subjects depth+1.. on `rows`, into union_; with
-  // the sum over those subjects of the most gap bits one course can fill.
-  std::int32_t LaterCourses(int depth, std::uint8_t rows, bool want_fill);
+  struct LaterFigures {
+    std::int32_t Fill = 0;    // the sum over the subjects of the most gap bits one fills
+    std::int32_t Shares = 0;  // the sum over the subjects of their least share of gaps
+  };
+  // Union of the courses still possible for subjects depth+1.. that have a class in a gap of
+  // one of `rows`, into union_ (only those rows of it count), with their figures.
+  LaterFigures LaterCourses(int depth, std::uint8_t rows, bool want_figures);
 
   const FastModel& model_;
   const SearchOptions options_;
@@ -93,6 +101,11 @@ class FastSearcher {
   std::vector<FoundEntry> kept_[MAX_SUBJECTS + 1];
   int kept_count_[MAX_SUBJECTS + 1][MAX_COURSES + 1] = {};
   // The figures of each course of the last subject under the current node, for its copies.
+  // Each later subject's least share and the shares of its courses on rows with gaps, as
+  // LaterCourses found them.
+  std::int32_t least_share_[MAX_SUBJECTS + 1] = {};
+  std::int32_t most_share_[MAX_SUBJECTS + 1] = {};
+  std::int32_t share_[MAX_SUBJECTS + 1][MAX_COURSES + 1] = {};
   bool leaf_taken_[MAX_COURSES + 1] = {};
   ComboScore leaf_score_[MAX_COURSES + 1];
 };
