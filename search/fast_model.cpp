@@ -169,6 +169,7 @@ FastModel::FastModel(const Schedule& schedule) {
         if (mask[k] != 0) words_.push_back({k, mask[k]});
       }
       fc.WordCount = static_cast<int>(words_.size()) - fc.FirstWord;
+      if (fc.Rep != c) copies_[i] |= std::uint64_t{1} << (c - 1);
       if (fc.Dead || fc.Rep != c) continue;
       kinds_[i] |= std::uint64_t{1} << (c - 1);
       by_gap_weight_[i].push_back(static_cast<std::uint8_t>(c));
@@ -202,6 +203,28 @@ FastModel::FastModel(const Schedule& schedule) {
       if (shortest < 0 || gap < shortest) shortest = gap;
     }
     min_gap_[d] = std::max(0, shortest);
+  }
+
+  for (int i = 1; i <= subject_count_; ++i) {
+    for (int d = 0; d < WEEK_DAYS; ++d) {
+      const int bits = rows_[d].BitCount;
+      starts_at_[i][d] = starts_.size();
+      starts_.resize(starts_.size() + 2 * static_cast<std::size_t>(bits + 1), 0);
+      std::uint64_t* before = starts_.data() + starts_at_[i][d];
+      std::uint64_t* from = before + bits + 1;
+      for (int c = 1; c <= course_count_[i]; ++c) {
+        const FastCourse& fc = courses_[Index(i, c)];
+        if (fc.Dead || fc.Rep != c) continue;
+        for (int k = 0; k < fc.ClassCount; ++k) {
+          const FastClass& x = classes_[fc.FirstClass + k];
+          if (x.Row != d) continue;
+          before[x.First + 1] |= std::uint64_t{1} << (c - 1);
+          from[x.First] |= std::uint64_t{1} << (c - 1);
+        }
+      }
+      for (int b = 1; b <= bits; ++b) before[b] |= before[b - 1];
+      for (int b = bits - 1; b >= 0; --b) from[b] |= from[b + 1];
+    }
   }
 
   gap_weight_.assign(course_slots, 0);

@@ -91,6 +91,15 @@ class FastModel {
   int GapWeight(int subject, int course) const { return gap_weight_[Index(subject, course)]; }
   // The usable courses of a subject that are the first of their kind.
   std::uint64_t Kinds(int subject) const { return kinds_[subject]; }
+  // The first courses of their kind of a subject that may have a class on `row` starting after
+  // bit `after` and before bit `before` (every one that has, and a few with a class before and
+  // another after).
+  std::uint64_t StartingBetween(int subject, int row, int after, int before) const {
+    const std::uint64_t* s = starts_.data() + starts_at_[subject][row];
+    return s[before] & s[rows_[row].BitCount + 1 + after + 1];
+  }
+  // The courses of a subject that have the same effect as an earlier one.
+  std::uint64_t Copies(int subject) const { return copies_[subject]; }
   // The greatest GapWeight of those courses.
   int MostGapWeight(int subject) const { return most_gap_weight_[subject]; }
   // The usable courses of a subject that are the first of their kind, least GapWeight first.
@@ -144,6 +153,11 @@ class FastModel {
   int min_gap_[WEEK_DAYS] = {};
   bool rows_within_days_ = true;
   std::uint64_t kinds_[MAX_SUBJECTS + 1] = {};
+  std::uint64_t copies_[MAX_SUBJECTS + 1] = {};
+  // Per subject and row: BitCount + 1 sets of the kinds with a class starting before bit b,
+  // then BitCount + 1 sets of those with a class starting at or after bit b.
+  std::vector<std::uint64_t> starts_;
+  std::size_t starts_at_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
   int most_gap_weight_[MAX_SUBJECTS + 1] = {};
   std::vector<int> gap_weight_;
   std::vector<std::uint8_t> by_gap_weight_[MAX_SUBJECTS + 1];

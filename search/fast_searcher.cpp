@@ -31,6 +31,14 @@ int NextSet(const std::uint64_t* w, int n, int pos, bool want_set) {
   return k * 64 + std::countr_zero(x);
 }
 
+// The last set bit before `pos`; there is one.
+int PreviousSet(const std::uint64_t* w, int pos) {
+  int k = pos >> 6;
+  std::uint64_t x = (pos & 63) ? w[k] & ~(~std::uint64_t{0} << (pos & 63)) : 0;
+  while (x == 0) x = w[--k];
+  return k * 64 + 63 - std::countl_zero(x);
+}
+
 struct RowFigures {
   std::int32_t First = -1;
   std::int32_t Last = -1;
@@ -73,7 +81,7 @@ FastSearcher::FastSearcher(const FastModel& model, const SearchOptions& options,
   for (std::uint64_t key : earlier_keys) list_.Offer({key, {}, {}, 0, false});
   ResetChoices(choice_);
   const std::size_t words = static_cast<std::size_t>(model.WordCount());
-  cover_.assign(static_cast<std::size_t>(subjects_ + 1) * words, 0);
+  cover_.assign(words, 0);
   gap_.assign(words, 0);
   union_.assign(words, 0);
   const int report = std::min<int>(options.ReportCount, MAX_REPORT);
@@ -99,6 +107,12 @@ FastSearcher::FastSearcher(const FastModel& model, const SearchOptions& options,
   next_[base_ + 1] = 1;
 }
 
+void FastSearcher::Toggle(int i, int c) {
+  const FastWord* w = model_.Words(i, c);
+  const int count = model_.Course(i, c).WordCount;
+  for (int k = 0; k < count; ++k) cover_[w[k].Index] ^= w[k].Bits;
+}
+
 bool FastSearcher::Enter(int i, int c) {
   const Node& p = nodes_[i - 1];
   Node& n = nodes_[i];
@@ -109,20 +123,28 @@ bool FastSearcher::Enter(int i, int c) {
   }
   const FastCourse& fc = model_.Course(i, c);
   n.DayMask = p.DayMask | fc.DayMask;
-  const int words = model_.WordCount();
-  const std::uint64_t* from = Cover(i - 1);
-  std::uint64_t* to = Cover(i);
-  std::copy(from, from + words, to);
   std::copy(p.RowBreak, p.RowBreak + WEEK_DAYS, n.RowBreak);
   std::copy(p.RowLongest, p.RowLongest + WEEK_DAYS, n.RowLongest);
   std::copy(p.RowFirst, p.RowFirst + WEEK_DAYS, n.RowFirst);
   std::copy(p.RowLast, p.RowLast + WEEK_DAYS, n.RowLast);
-  const std::uint64_t* mask = model_.Mask(i, c);
+  Toggle(i, c);
+  // A row with one new class changes only around it; a row with more is read again.
+  const FastClass* x = model_.Classes(i, c);
+  std::uint8_t rescan = 0;
+  std::uint8_t seen = 0;
+  for (int k = 0; k < fc.ClassCount; ++k) {
+    const auto bit = static_cast<std::uint8_t>(1u << x[k].Row);
+    rescan |= seen & bit;
+    seen |= bit;
+  }
+  for (int k = 0; k < fc.ClassCount; ++k) {
+    const int d = x[k].Row;
+    if ((rescan >> d) & 1) continue;
+    if (!AddClass(d, x[k], n)) rescan |= static_cast<std::uint8_t>(1u << d);
+  }
   for (int d = 0; d < WEEK_DAYS; ++d) {
-    if (!((fc.RowMask >> d) & 1)) continue;
-    const FastRow& row = model_.Row(d);
-    for (int k = row.FirstWord; k < row.FirstWord + row.WordCount; ++k) to[k] |= mask[k];
-    const RowFigures f = ScanRow(model_, d, to + row.FirstWord);
+    if (!((rescan >> d) & 1)) continue;
+    const RowFigures f = ScanRow(model_, d, cover_.data() + model_.Row(d).FirstWord);
     n.RowBreak[d] = f.Break;
     n.RowLongest[d] = f.Longest;
     n.RowFirst[d] = f.First;
@@ -135,6 +157,37 @@ bool FastSearcher::Enter(int i, int c) {
     n.TotalBreak += n.RowBreak[d];
     n.Longest = std::max(n.Longest, n.RowLongest[d]);
   }
+  return true;
+}
+
+bool FastSearcher::AddClass(int d, const FastClass& x, Node& n) const {
+  // The cover holds the class already; only the gap it lands in or the one it opens changes.
+  auto steps = [&](int from, int to) {  // counted bits of from..to-1
+    return model_.CountedBefore(d, to) - model_.CountedBefore(d, from);
+  };
+  if (n.RowFirst[d] < 0) {
+    n.RowFirst[d] = x.First;
+    n.RowLast[d] = x.Last;
+    n.RowBreak[d] = 0;
+    n.RowLongest[d] = 0;
+    return true;
+  }
+  if (x.Last < n.RowFirst[d] || x.First > n.RowLast[d]) {
+    const std::int32_t gap = x.Last < n.RowFirst[d] ? steps(x.Last + 1, n.RowFirst[d])
+                                                    : steps(n.RowLast[d] + 1, x.First);
+    n.RowBreak[d] += gap;
+    n.RowLongest[d] = std::max(n.RowLongest[d], gap);
+    n.RowFirst[d] = std::min(n.RowFirst[d], x.First);
+    n.RowLast[d] = std::max(n.RowLast[d], x.Last);
+    return true;
+  }
+  const std::uint64_t* w = cover_.data() + model_.Row(d).FirstWord;
+  const int before = PreviousSet(w, x.First);
+  const int after = NextSet(w, model_.Row(d).WordCount, x.Last + 1, true);
+  const std::int32_t gap = steps(before + 1, after);
+  // The longest gap may have been the one that is split: then the row is read again.
+  if (gap >= n.RowLongest[d]) return false;
+  n.RowBreak[d] += steps(before + 1, x.First) + steps(x.Last + 1, after) - gap;
   return true;
 }
 
@@ -161,7 +214,15 @@ FastSearcher::LaterFigures FastSearcher::LaterCourses(int depth, std::uint8_t ro
     std::int32_t most = 0;
     std::int32_t least = INT32_MAX;
     std::int32_t most_share = 0;
-    for (std::uint64_t a = n.Alive[j] & model_.Searched(j, rows); a != 0; a &= a - 1) {
+    std::uint64_t inner_kinds = 0;
+    for (int d = 0; d < WEEK_DAYS; ++d) {
+      if (width[d] != 0) {
+        inner_kinds |= model_.StartingBetween(j, d, n.RowFirst[d], n.RowLast[d]);
+      }
+    }
+    inner_kinds &= n.Alive[j];
+    inner_[j] = inner_kinds;
+    for (std::uint64_t a = inner_kinds; a != 0; a &= a - 1) {
       const int c = std::countr_zero(a) + 1;
       // A class lands in a gap exactly when it starts inside its row's classes, since it
       // shares no column with them; then every counted bit of it fills the gap.
@@ -191,7 +252,7 @@ FastSearcher::LaterFigures FastSearcher::LaterCourses(int depth, std::uint8_t ro
     }
     figures.Fill += most;
     if (!want_figures) continue;
-    // A course with no class on a row with gaps has its GapWeight for its share.
+    // A course with no class in a gap has its GapWeight for its share.
     for (const std::uint8_t c : model_.ByGapWeight(j)) {
       if ((n.Alive[j] >> (c - 1)) & 1) {
         least = std::min(least, model_.GapWeight(j, c));
@@ -274,14 +335,13 @@ std::int32_t FastSearcher::GapsBound(int depth, int day_limit, std::int32_t shar
   return bound;
 }
 
-void FastSearcher::DropByShares(int depth, std::uint8_t rows, std::int32_t bound,
-                                std::int64_t last_break) {
+void FastSearcher::DropByShares(int depth, std::int32_t bound, std::int64_t last_break) {
   // Copies of a dropped course replay its entries, of which there are none.
   Node& n = nodes_[depth];
   for (int j = depth + 1; j <= subjects_; ++j) {
     const std::int64_t room = last_break - (bound - least_share_[j]);
     if (most_share_[j] < room) continue;
-    const std::uint64_t on_rows = model_.Searched(j, rows);
+    const std::uint64_t on_rows = inner_[j];
     for (std::uint64_t a = n.Alive[j] & model_.Kinds(j); a != 0; a &= a - 1) {
       const int c = std::countr_zero(a) + 1;
       const std::uint64_t bit = a & (~a + 1);
@@ -342,7 +402,7 @@ bool FastSearcher::Promising(int depth) {
   const LaterFigures later_figures = LaterCourses(depth, rows, true);
   const std::int32_t bound = GapsBound(depth, day_limit, later_figures.Shares);
   if (bound >= last_break) return false;
-  DropByShares(depth, rows, bound, last_break);
+  DropByShares(depth, bound, last_break);
   if (n.TotalBreak < last_break) return true;
   const std::int32_t fill = later_figures.Fill;
   std::int32_t reachable = 0;
@@ -419,6 +479,8 @@ void FastSearcher::Leaves() {
 }
 
 void FastSearcher::Replay(int i, int c, int rep) {
+  // An original that did not fit was passed over and kept nothing.
+  if (!((nodes_[i - 1].Alive[i] >> (rep - 1)) & 1)) return;
   const int report = std::min<int>(options_.ReportCount, MAX_REPORT);
   const FoundEntry* kept = kept_[i].data() + static_cast<std::size_t>(rep) * report;
   for (int k = 0; k < kept_count_[i][rep]; ++k) {
@@ -457,6 +519,7 @@ bool FastSearcher::Backtrack() {
   }
   const int i = depth_;
   if (model_.Course(i, choice_[i]).HasCopies) KeepForCopies(i, choice_[i]);
+  Toggle(i, choice_[i]);
   --depth_;
   return true;
 }
@@ -476,8 +539,17 @@ bool FastSearcher::Run(const std::function<bool()>& stop) {
       continue;
     }
     const int i = depth_ + 1;
-    const int c = next_[i];
-    if (c > model_.CourseCount(i)) {
+    const int count = model_.CourseCount(i);
+    int c = next_[i];
+    // Courses that no longer fit are passed over at once; copies still replay their original.
+    if (c <= count) {
+      const std::uint64_t open = (nodes_[depth_].Alive[i] | model_.Copies(i)) >> (c - 1);
+      const int skip = open == 0 ? count + 1 - c : std::countr_zero(open);
+      examined_ += static_cast<std::uint64_t>(skip) * model_.LeavesBelow(i);
+      c += skip;
+    }
+    if (c > count) {
+      next_[i] = c;
       if (!Backtrack()) return true;
       continue;
     }
@@ -490,7 +562,12 @@ bool FastSearcher::Run(const std::function<bool()>& stop) {
     }
     kept_count_[i][c] = 0;
     choice_[i] = static_cast<std::uint8_t>(c);
-    if (!((nodes_[depth_].Alive[i] >> (c - 1)) & 1) || !Enter(i, c) || !Promising(i)) {
+    if (!((nodes_[depth_].Alive[i] >> (c - 1)) & 1) || !Enter(i, c)) {
+      examined_ += model_.LeavesBelow(i);
+      continue;
+    }
+    if (!Promising(i)) {
+      Toggle(i, c);
       examined_ += model_.LeavesBelow(i);
       continue;
     }

@@ -56,16 +56,20 @@ class FastSearcher {
     std::uint8_t DayMask;
   };
 
-  std::uint64_t* Cover(int depth) {
-    return cover_.data() + static_cast<std::size_t>(depth) * model_.WordCount();
-  }
+  // The drawn bits of the chosen courses. Chosen courses share no bit, so leaving one is
+  // taking its bits out again.
+  const std::uint64_t* Cover(int) const { return cover_.data(); }
+  void Toggle(int subject, int course);
   bool Enter(int subject, int course);
+  // The figures of row `day` after the class was drawn into the cover; false when the row
+  // must be read again.
+  bool AddClass(int day, const FastClass& x, Node& n) const;
   bool Promising(int depth);
   bool LongestCanFit(int depth);
   // Lower bound of the final total break from the gaps every later class brings.
   std::int32_t GapsBound(int depth, int day_limit, std::int32_t shares) const;
   // Drops the later courses whose own share would lift that bound to `last_break`.
-  void DropByShares(int depth, std::uint8_t rows, std::int32_t bound, std::int64_t last_break);
+  void DropByShares(int depth, std::int32_t bound, std::int64_t last_break);
   void Leaves();
   void Replay(int subject, int course, int rep);
   void KeepForCopies(int subject, int course);
@@ -105,6 +109,7 @@ class FastSearcher {
   // LaterCourses found them.
   std::int32_t least_share_[MAX_SUBJECTS + 1] = {};
   std::int32_t most_share_[MAX_SUBJECTS + 1] = {};
+  std::uint64_t inner_[MAX_SUBJECTS + 1] = {};  // the courses that may have a class in a gap
   std::int32_t share_[MAX_SUBJECTS + 1][MAX_COURSES + 1] = {};
   bool leaf_taken_[MAX_COURSES + 1] = {};
   ComboScore leaf_score_[MAX_COURSES + 1];
