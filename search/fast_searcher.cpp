@@ -5,6 +5,16 @@
 #include <cstdint>
 #include <utility>
 
+// The bounds count bits all the time, and the processor's popcount instruction is several
+// times faster than the library routine. The functions that count come in two builds, and the
+// loader picks the one this processor can run (every x86-64 processor since about 2008 has
+// the instruction; older ones get the plain build).
+#if defined(__x86_64__) && defined(__ELF__) && (defined(__GNUC__) || defined(__clang__))
+#define WITH_POPCOUNT_CLONE __attribute__((target_clones("popcnt", "default")))
+#else
+#define WITH_POPCOUNT_CLONE
+#endif
+
 namespace {
 
 constexpr int STEPS_PER_STOP_CHECK = 64;
@@ -351,7 +361,7 @@ void FastSearcher::DropByShares(int depth, std::int32_t bound, std::int64_t last
   }
 }
 
-bool FastSearcher::Promising(int depth) {
+WITH_POPCOUNT_CLONE bool FastSearcher::Promising(int depth) {
   if (depth == subjects_) return true;
   Node& n = nodes_[depth];
   const std::uint8_t min_days = model_.MinDays(depth, n.DayMask);
@@ -427,7 +437,7 @@ void FastSearcher::Offer(const ComboScore& score, const ChoiceVector& choice) {
   list_.Offer(e);
 }
 
-void FastSearcher::Leaves() {
+WITH_POPCOUNT_CLONE void FastSearcher::Leaves() {
   const int s = subjects_;
   const Node& n = nodes_[s - 1];
   const std::uint64_t* cover = Cover(s - 1);
