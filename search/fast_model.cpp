@@ -144,6 +144,12 @@ FastModel::FastModel(const Schedule& schedule) {
       if ((fc.RowMask & ~fc.DayMask) != 0) rows_within_days_ = false;
       fc.FirstClass = static_cast<int>(classes_.size());
       fc.ClassCount = static_cast<int>(course_classes.size());
+      std::uint8_t seen = 0;
+      for (const FastClass& x : course_classes) {
+        const auto bit = static_cast<std::uint8_t>(1u << x.Row);
+        fc.CrowdedRows |= seen & bit;
+        seen |= bit;
+      }
       classes_.insert(classes_.end(), course_classes.begin(), course_classes.end());
       // Courses with the same days and the same columns give every combination the same
       // figures; only the first of them is searched.
@@ -278,6 +284,9 @@ FastModel::FastModel(const Schedule& schedule) {
       if (fc.Dead) continue;
       for (int m = 0; m < 128; ++m) {
         if ((fc.DayMask & ~m) == 0) within_days_[i][m] |= std::uint64_t{1} << (c - 1);
+      }
+      for (int d = 0; d < WEEK_DAYS; ++d) {
+        if (!((fc.DayMask >> d) & 1)) without_day_[i][d] |= std::uint64_t{1} << (c - 1);
       }
     }
   }

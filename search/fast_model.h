@@ -49,6 +49,7 @@ struct FastCourse {
   int WordCount = 0;
   int FirstClass = 0;  // its classes: FirstClass .. FirstClass + ClassCount - 1
   int ClassCount = 0;
+  std::uint8_t CrowdedRows = 0;  // the rows it has more than one class on
 };
 
 class FastModel {
@@ -131,6 +132,8 @@ class FastModel {
   std::uint64_t WithinDays(int subject, std::uint8_t day_mask) const {
     return within_days_[subject][day_mask];
   }
+  // For each day, the usable courses of a subject that do not count it.
+  const std::uint64_t* WithoutDays(int subject) const { return without_day_[subject]; }
   // Union of the usable courses of subjects depth+1..SubjectCount.
   const std::uint64_t* SuffixUnion(int depth) const {
     return suffix_union_.data() + static_cast<std::size_t>(depth) * word_count_;
@@ -167,4 +170,5 @@ class FastModel {
   std::uint8_t min_days_[MAX_SUBJECTS + 1][128] = {};
   std::uint64_t within_days_[MAX_SUBJECTS + 1][128] = {};
   std::vector<std::uint64_t> suffix_union_;
+  std::uint64_t without_day_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
 };

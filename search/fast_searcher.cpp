@@ -78,6 +78,36 @@ RowFigures ScanRow(const FastModel& model, int day, const std::uint64_t* w) {
   return f;
 }
 
+// The figures of row d after class x joins classes with figures f, the class being drawn in
+// `cover` or not; false when the row must be read again: the longest gap may be the one the
+// class splits.
+bool AddClass(const FastModel& model, const std::uint64_t* cover, int d, const FastClass& x,
+              RowFigures& f) {
+  auto steps = [&](int from, int to) {  // counted bits of from..to-1
+    return model.CountedBefore(d, to) - model.CountedBefore(d, from);
+  };
+  if (f.First < 0) {
+    f = {x.First, x.Last, 0, 0};
+    return true;
+  }
+  if (x.Last < f.First || x.First > f.Last) {
+    const std::int32_t gap =
+        x.Last < f.First ? steps(x.Last + 1, f.First) : steps(f.Last + 1, x.First);
+    f.Break += gap;
+    f.Longest = std::max(f.Longest, gap);
+    f.First = std::min(f.First, x.First);
+    f.Last = std::max(f.Last, x.Last);
+    return true;
+  }
+  const std::uint64_t* w = cover + model.Row(d).FirstWord;
+  const int before = PreviousSet(w, x.First);
+  const int after = NextSet(w, model.Row(d).WordCount, x.Last + 1, true);
+  const std::int32_t gap = steps(before + 1, after);
+  if (gap >= f.Longest) return false;
+  f.Break += steps(before + 1, x.First) + steps(x.Last + 1, after) - gap;
+  return true;
+}
+
 }  // namespace
 
 FastSearcher::FastSearcher(const FastModel& model, const SearchOptions& options,
@@ -140,17 +170,19 @@ bool FastSearcher::Enter(int i, int c) {
   Toggle(i, c);
   // A row with one new class changes only around it; a row with more is read again.
   const FastClass* x = model_.Classes(i, c);
-  std::uint8_t rescan = 0;
-  std::uint8_t seen = 0;
-  for (int k = 0; k < fc.ClassCount; ++k) {
-    const auto bit = static_cast<std::uint8_t>(1u << x[k].Row);
-    rescan |= seen & bit;
-    seen |= bit;
-  }
+  std::uint8_t rescan = fc.CrowdedRows;
   for (int k = 0; k < fc.ClassCount; ++k) {
     const int d = x[k].Row;
     if ((rescan >> d) & 1) continue;
-    if (!AddClass(d, x[k], n)) rescan |= static_cast<std::uint8_t>(1u << d);
+    RowFigures f{n.RowFirst[d], n.RowLast[d], n.RowBreak[d], n.RowLongest[d]};
+    if (!AddClass(model_, cover_.data(), d, x[k], f)) {
+      rescan |= static_cast<std::uint8_t>(1u << d);
+      continue;
+    }
+    n.RowFirst[d] = f.First;
+    n.RowLast[d] = f.Last;
+    n.RowBreak[d] = f.Break;
+    n.RowLongest[d] = f.Longest;
   }
   for (int d = 0; d < WEEK_DAYS; ++d) {
     if (!((rescan >> d) & 1)) continue;
@@ -167,37 +199,6 @@ bool FastSearcher::Enter(int i, int c) {
     n.TotalBreak += n.RowBreak[d];
     n.Longest = std::max(n.Longest, n.RowLongest[d]);
   }
-  return true;
-}
-
-bool FastSearcher::AddClass(int d, const FastClass& x, Node& n) const {
-  // The cover holds the class already; only the gap it lands in or the one it opens changes.
-  auto steps = [&](int from, int to) {  // counted bits of from..to-1
-    return model_.CountedBefore(d, to) - model_.CountedBefore(d, from);
-  };
-  if (n.RowFirst[d] < 0) {
-    n.RowFirst[d] = x.First;
-    n.RowLast[d] = x.Last;
-    n.RowBreak[d] = 0;
-    n.RowLongest[d] = 0;
-    return true;
-  }
-  if (x.Last < n.RowFirst[d] || x.First > n.RowLast[d]) {
-    const std::int32_t gap = x.Last < n.RowFirst[d] ? steps(x.Last + 1, n.RowFirst[d])
-                                                    : steps(n.RowLast[d] + 1, x.First);
-    n.RowBreak[d] += gap;
-    n.RowLongest[d] = std::max(n.RowLongest[d], gap);
-    n.RowFirst[d] = std::min(n.RowFirst[d], x.First);
-    n.RowLast[d] = std::max(n.RowLast[d], x.Last);
-    return true;
-  }
-  const std::uint64_t* w = cover_.data() + model_.Row(d).FirstWord;
-  const int before = PreviousSet(w, x.First);
-  const int after = NextSet(w, model_.Row(d).WordCount, x.Last + 1, true);
-  const std::int32_t gap = steps(before + 1, after);
-  // The longest gap may have been the one that is split: then the row is read again.
-  if (gap >= n.RowLongest[d]) return false;
-  n.RowBreak[d] += steps(before + 1, x.First) + steps(x.Last + 1, after) - gap;
   return true;
 }
 
@@ -364,7 +365,17 @@ void FastSearcher::DropByShares(int depth, std::int32_t bound, std::int64_t last
 WITH_POPCOUNT_CLONE bool FastSearcher::Promising(int depth) {
   if (depth == subjects_) return true;
   Node& n = nodes_[depth];
-  const std::uint8_t min_days = model_.MinDays(depth, n.DayMask);
+  // A day that every course still possible for some later subject uses is as good as taken.
+  std::uint8_t forced = n.DayMask;
+  for (int j = depth + 1; j <= subjects_; ++j) {
+    const std::uint64_t* without = model_.WithoutDays(j);
+    for (int d = 0; d < WEEK_DAYS; ++d) {
+      if (!((forced >> d) & 1) && (n.Alive[j] & without[d]) == 0) {
+        forced |= static_cast<std::uint8_t>(1u << d);
+      }
+    }
+  }
+  const std::uint8_t min_days = model_.MinDays(depth, forced);
   if (min_days == 255) return false;
   if (options_.Mode == 1 && min_days > options_.DayLimit) return false;
   if (5 * n.Longest > options_.MaxBreak && !LongestCanFit(depth)) return false;
@@ -381,9 +392,9 @@ WITH_POPCOUNT_CLONE bool FastSearcher::Promising(int depth) {
     day_limit = last_days;
   }
   // With every allowed day taken, the later subjects keep only courses on those days.
-  if (day_limit >= 0 && std::popcount(static_cast<unsigned>(n.DayMask)) >= day_limit) {
+  if (day_limit >= 0 && std::popcount(static_cast<unsigned>(forced)) >= day_limit) {
     for (int j = depth + 1; j <= subjects_; ++j) {
-      n.Alive[j] &= model_.WithinDays(j, n.DayMask);
+      n.Alive[j] &= model_.WithinDays(j, forced);
       if (n.Alive[j] == 0) return false;
     }
   }
@@ -460,11 +471,25 @@ WITH_POPCOUNT_CLONE void FastSearcher::Leaves() {
     std::int32_t total = n.TotalBreak;
     std::int32_t longest = 0;
     const std::uint64_t* mask = model_.Mask(s, c);
+    std::uint8_t rescan = fc.CrowdedRows;
+    const FastClass* x = model_.Classes(s, c);
+    for (int k = 0; k < fc.ClassCount; ++k) {
+      const int d = x[k].Row;
+      if ((rescan >> d) & 1) continue;
+      RowFigures f{n.RowFirst[d], n.RowLast[d], n.RowBreak[d], n.RowLongest[d]};
+      if (!AddClass(model_, cover, d, x[k], f)) {
+        rescan |= static_cast<std::uint8_t>(1u << d);
+        continue;
+      }
+      total += f.Break - n.RowBreak[d];
+      longest = std::max(longest, f.Longest);
+    }
     for (int d = 0; d < WEEK_DAYS; ++d) {
       if (!((fc.RowMask >> d) & 1)) {
         longest = std::max(longest, n.RowLongest[d]);
         continue;
       }
+      if (!((rescan >> d) & 1)) continue;
       const FastRow& row = model_.Row(d);
       std::uint64_t* w = row_words;
       if (row.WordCount > 16) {

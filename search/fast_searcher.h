@@ -61,9 +61,6 @@ class FastSearcher {
   const std::uint64_t* Cover(int) const { return cover_.data(); }
   void Toggle(int subject, int course);
   bool Enter(int subject, int course);
-  // The figures of row `day` after the class was drawn into the cover; false when the row
-  // must be read again.
-  bool AddClass(int day, const FastClass& x, Node& n) const;
   bool Promising(int depth);
   bool LongestCanFit(int depth);
   // Lower bound of the final total break from the gaps every later class brings.
