@@ -5,6 +5,7 @@
 #include <chrono>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "search/enumeration.h"
 #include "search/evaluation.h"
@@ -105,6 +106,76 @@ TEST(FastEngineTest, GivesTheReferenceListOnRandomSchedules) {
       ASSERT_EQ(ListText(fast->Best(), options.ReportCount), want)
           << "seed " << seed << ", " << threads << " threads, " << DescribeOptions(options) << "\n"
           << DescribeSchedule(schedule);
+    }
+  }
+}
+
+// Hand-made schedules around the cuts: a class without counted columns still splits a gap
+// that is too long, and classes on the half-hour grid leave short gaps that the total break
+// bound must not overrate. Courses: "day start finish" triples, one string per course.
+struct HandCase {
+  const char* Name;
+  std::vector<std::vector<const char*>> Subjects;
+  int MaxBreak;
+};
+
+Schedule HandSchedule(const HandCase& c) {
+  Schedule schedule;
+  schedule.SubjectCount = static_cast<std::uint8_t>(c.Subjects.size());
+  for (std::size_t i = 0; i < c.Subjects.size(); ++i) {
+    Subject& subject = schedule.Subjects[i + 1];
+    subject.CourseCount = static_cast<std::uint8_t>(c.Subjects[i].size());
+    for (std::size_t k = 0; k < c.Subjects[i].size(); ++k) {
+      Course& course = subject.Courses[k + 1];
+      for (TimeSlot& slot : course.Slots) ClearSlot(slot);
+      std::istringstream in(c.Subjects[i][k]);
+      int day = 0;
+      int start = 0;
+      int finish = 0;
+      while (in >> day >> start >> finish) {
+        // A second class on a day goes into a special slot.
+        int slot = day;
+        while (course.Slots[slot].Day != NO_DAY) slot = slot < 7 ? 7 : slot + 1;
+        course.Slots[slot] = {static_cast<std::uint8_t>(day), static_cast<TimeOfDay>(start),
+                              static_cast<TimeOfDay>(finish)};
+      }
+    }
+  }
+  return schedule;
+}
+
+TEST(FastEngineTest, GivesTheReferenceListOnHandMadeSchedules) {
+  const HandCase CASES[] = {
+      {"a one-column class at 11:00 splits the only gap",
+       {{"0 800 850 0 1400 1450"}, {"0 1100 1100", "0 1500 1550"}},
+       200},
+      {"a class at 11:00 is the only way under the break limit",
+       {{"0 800 850 0 1400 1450", "1 800 850"}, {"0 1100 1100"}, {"0 1500 1550", "0 1600 1650"}},
+       150},
+      {"half-hour grid: gaps of one and two steps",
+       {{"0 800 850", "0 830 920", "1 900 950"},
+        {"0 900 950", "0 930 1020", "1 1000 1050"},
+        {"0 1000 1050", "0 1030 1120", "2 800 850"},
+        {"1 800 850", "0 1100 1150", "2 900 950"}},
+       200},
+  };
+  for (const HandCase& c : CASES) {
+    const Schedule schedule = HandSchedule(c);
+    for (int mode = 0; mode <= 1; ++mode) {
+      for (int report = 1; report <= 3; report += 2) {
+        SearchOptions options;
+        SetDefaultOptions(options);
+        options.Mode = static_cast<std::uint8_t>(mode);
+        options.ReportCount = static_cast<std::uint8_t>(report);
+        options.MaxBreak = static_cast<std::int16_t>(c.MaxBreak);
+        options.DayLimit = 2;
+        auto reference = MakeReferenceEngine(schedule, options);
+        RunToEnd(*reference);
+        auto fast = MakeFastEngine(schedule, options, 1, microseconds{0});
+        RunToEnd(*fast);
+        EXPECT_EQ(ListText(fast->Best(), report), ListText(reference->Best(), report))
+            << c.Name << ", " << DescribeOptions(options);
+      }
     }
   }
 }
