@@ -31,7 +31,7 @@ TEST(TimeColumnTest, CountsOnlyTheColumnsOfMinutesFiveToSixty) {
 // One candidate (course 1 of every subject), each subject one course of the slots given.
 struct Case {
   const char* what;
-  std::vector<std::vector<SlotSpec>> subjects;
+  std::vector<std::vector<PlannedSlot>> subjects;
   std::int32_t total_break;  // CONFLICT_BREAK for an overlap
   std::int32_t longest_break;
   int days;
@@ -43,9 +43,9 @@ Schedule Build(const Case& c) {
     const int i = ++s.SubjectCount;
     s.Subjects[i].CourseCount = 1;
     for (TimeSlot& slot : s.Subjects[i].Courses[1].Slots) ClearSlot(slot);
-    for (const SlotSpec& spec : slots) {
-      s.Subjects[i].Courses[1].Slots[spec.Slot] = {static_cast<std::uint8_t>(spec.Day), spec.Start,
-                                                   spec.Finish};
+    for (const PlannedSlot& planned : slots) {
+      s.Subjects[i].Courses[1].Slots[planned.Slot] = {static_cast<std::uint8_t>(planned.Day),
+                                                      planned.Start, planned.Finish};
     }
   }
   return s;
