@@ -47,12 +47,16 @@ std::uint8_t AskSubjectCount() {
 }
 
 void EnterSubjectName(std::uint8_t subject) {
+  EditSubjectName(subject, 260);
+}
+
+void EditSubjectName(std::uint8_t subject, int prompt_y) {
   NameText& name = TheSchedule.Subjects[subject].Name;
   DrawScreenFrame();
   DrawPanel(70, 150, 500, 180, SharedPanelStyle);
   DialogText(80, 161, "Subject #" + NumberText(subject, 2));
   DrawPanel(70, 250, 500, 300, SharedPanelStyle);
-  DialogText(80, 260, "Enter the subject's name:");
+  DialogText(80, prompt_y, "Enter the subject's name:");
   SharedTextField.Place(80, 272, 1, NAME_LENGTH, 1);
   // The name is edited as a fixed-width field: characters 1..30 go in and come back, the
   // stored length stays as it was. After Escape the editor gives the initial text back.

@@ -19,6 +19,10 @@ std::uint8_t AskSubjectCount();
 // Edits the name of subject `subject` (1-based) as a 30-character field.
 void EnterSubjectName(std::uint8_t subject);
 
+// The name entry screen with its prompt at `prompt_y`; renaming from the change menu uses it
+// too. On Escape the name stays as it was.
+void EditSubjectName(std::uint8_t subject, int prompt_y);
+
 // The number of courses of a subject, 1..40 (not meaningful after Escape).
 std::uint8_t AskCourseCount(std::uint8_t subject);
 

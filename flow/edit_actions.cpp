@@ -33,19 +33,8 @@ bool EntryCancelled() {
 void RenameSubject() {
   const int s = PickSubject("The name of which subject do you want to change?");
   if (s == 0) return;
-  NameText& name = TheSchedule.Subjects[s].Name;
-  DrawScreenFrame();
-  DrawPanel(70, 150, 500, 180, SharedPanelStyle);
-  DialogText(80, 161, "Subject #" + NumberText(s, 2));
-  DrawPanel(70, 250, 500, 300, SharedPanelStyle);
-  DialogText(80, 259, "Enter the subject's name:");
-  SharedTextField.Place(80, 272, 1, NAME_LENGTH, 1);
-  EditLine buffer = BlankLine;
-  for (int k = 1; k <= NAME_LENGTH; ++k) buffer[k] = name[k];
-  ShowPointer();
-  EditText(buffer, buffer, SharedTextField);
-  HidePointer();
-  for (int k = 1; k <= NAME_LENGTH; ++k) name[k] = buffer[k];
+  // The name entry screen of the data entry, with its prompt one pixel higher.
+  EditSubjectName(static_cast<std::uint8_t>(s), 259);
 }
 
 void RecodeCourse() {
