@@ -6,6 +6,8 @@
 #include <set>
 #include <vector>
 
+#include "model/latin1.h"
+
 namespace {
 
 // Insertion order is kept, so that a saved file lists the slots Monday first.
@@ -61,48 +63,6 @@ std::string TypeName(const Json& value) {
   return "an object";
 }
 
-// Converts valid UTF-8 (the JSON reader has checked it) to Latin-1; false with the first
-// character that Latin-1 does not have in `bad`.
-bool Utf8ToLatin1(const std::string& utf8, std::string& latin1, unsigned& bad) {
-  latin1.clear();
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto b0 = static_cast<unsigned char>(utf8[i]);
-    unsigned cp = b0;
-    std::size_t length = 1;
-    if (b0 >= 0xF0) {
-      cp = b0 & 0x07u, length = 4;
-    } else if (b0 >= 0xE0) {
-      cp = b0 & 0x0Fu, length = 3;
-    } else if (b0 >= 0xC0) {
-      cp = b0 & 0x1Fu, length = 2;
-    }
-    for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
-      cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
-    }
-    if (cp > 0xFF) {
-      bad = cp;
-      return false;
-    }
-    latin1 += static_cast<char>(cp);
-    i += length;
-  }
-  return true;
-}
-
-std::string Latin1ToUtf8(std::string_view latin1) {
-  std::string out;
-  for (char c : latin1) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x80) {
-      out += c;
-    } else {
-      out += static_cast<char>(0xC0 | (u >> 6));
-      out += static_cast<char>(0x80 | (u & 0x3F));
-    }
-  }
-  return out;
-}
-
 // Every key of `object` must be one of `allowed`.
 bool OnlyKnownKeys(const Json& object, std::initializer_list<const char*> allowed,
                    const std::string& place, std::string& error) {
@@ -140,11 +100,13 @@ bool ReadText(const Json& value, const char* what, int capacity, const std::stri
               std::string& out, std::string& error) {
   const std::string& utf8 = value.get_ref<const std::string&>();
   unsigned bad = 0;
-  if (!Utf8ToLatin1(utf8, out, bad)) {
+  const std::optional<std::string> latin1 = Utf8ToLatin1(utf8, &bad);
+  if (!latin1) {
     return Refuse(error, place,
                   std::string(what) + " " + Quoted(utf8) + " holds a character that the program " +
                       "cannot show (U+" + Hex(bad) + "; only Latin-1 characters can be used)");
   }
+  out = *latin1;
   // The entry field takes no control characters, so a name or code never holds one.
   for (char c : out) {
     if (IsControl(c)) {

@@ -2,30 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/latin1.h"
+
 namespace {
 
 constexpr const char* SLOT_NAMES[SLOT_COUNT] = {"Mon", "Tue", "Wed",       "Thu",      "Fri",
                                                 "Sat", "Sun", "Special 1", "Special 2"};
 
-std::string Utf8(const std::string& latin1) {
-  std::string out;
-  for (char c : latin1) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x80) {
-      out += c;
-    } else {
-      out += static_cast<char>(0xC0 | (u >> 6));
-      out += static_cast<char>(0x80 | (u & 0x3F));
-    }
-  }
-  return out;
-}
-
 // A name or code without its padding, for the terminal.
 std::string Shown(const std::string& latin1) {
   std::size_t end = latin1.size();
   while (end > 0 && latin1[end - 1] == ' ') --end;
-  return Utf8(latin1.substr(0, end));
+  return Latin1ToUtf8(std::string_view(latin1).substr(0, end));
 }
 
 std::string Time(TimeOfDay t) {
