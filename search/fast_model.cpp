@@ -253,10 +253,17 @@ FastModel::FastModel(const Schedule& schedule) {
   for (int i = 1; i <= subject_count_; ++i) {
     for (int c = 1; c <= course_count_[i]; ++c) {
       for (int j = i + 1; j <= subject_count_; ++j) {
+        // Only the words the course draws on can meet another course.
+        const FastWord* words = Words(i, c);
+        const int count = courses_[Index(i, c)].WordCount;
         std::uint64_t bits = 0;
         for (int e = 1; e <= course_count_[j]; ++e) {
           if (courses_[Index(j, e)].Dead) continue;
-          if (!Intersects(Mask(i, c), Mask(j, e), word_count_)) bits |= std::uint64_t{1} << (e - 1);
+          const std::uint64_t* other = Mask(j, e);
+          bool meets = false;
+          for (int k = 0; k < count && !meets; ++k)
+            meets = (words[k].Bits & other[words[k].Index]) != 0;
+          if (!meets) bits |= std::uint64_t{1} << (e - 1);
         }
         compatible_[static_cast<std::size_t>(Index(i, c)) * (MAX_SUBJECTS + 1) + j] = bits;
       }
