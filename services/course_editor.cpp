@@ -81,6 +81,16 @@ struct RowState {
   }
 };
 
+// A special class meets the weekday class of its day when one of its ends lies within that
+// class (both ends count) or when it spans the whole of it, as the checks before the search
+// see it.
+bool Meets(const RowState& special, const RowState& weekday) {
+  if (!weekday.Complete()) return false;
+  const TimeOfDay s = special.Start.Time, f = special.Finish.Time;
+  const TimeOfDay ws = weekday.Start.Time, wf = weekday.Finish.Time;
+  return (ws <= s && s <= wf) || (ws <= f && f <= wf) || (s <= ws && wf <= f);
+}
+
 class CourseEditor {
  public:
   CourseEditor(std::uint8_t subject, std::uint8_t course, std::uint8_t mode)
@@ -119,13 +129,7 @@ bool CourseEditor::Offending(int slot) const {
   if (!r.Complete()) return false;
   if (r.Start.Time >= r.Finish.Time) return true;
   if (r.Finish.Time - r.Start.Time >= 100 * Options.WrongLengthHours) return true;
-  if (slot >= WEEKDAYS) {
-    const RowState w = Row(r.Day);
-    if (w.Complete() && ((w.Start.Time <= r.Start.Time && r.Start.Time <= w.Finish.Time) ||
-                         (w.Start.Time <= r.Finish.Time && r.Finish.Time <= w.Finish.Time))) {
-      return true;
-    }
-  }
+  if (slot >= WEEKDAYS && Meets(r, Row(r.Day))) return true;
   for (int j = WEEKDAYS; j < SLOT_COUNT && slot < WEEKDAYS; ++j) {
     const RowState s = Row(j);
     if (s.Complete() && s.Day == slot && Offending(j)) return true;
@@ -166,9 +170,7 @@ void CourseEditor::DrawRowNote(int slot) {
     const int minutes = MinutesBetween(r.Start.Time, r.Finish.Time);
     note = MinutesText(minutes);
     if (slot >= WEEKDAYS) {
-      const RowState w = Row(r.Day);
-      if (w.Complete() && ((w.Start.Time <= r.Start.Time && r.Start.Time <= w.Finish.Time) ||
-                           (w.Start.Time <= r.Finish.Time && r.Finish.Time <= w.Finish.Time))) {
+      if (Meets(r, Row(r.Day))) {
         note += ", meets " + std::string(SLOT_ROW_LABELS[static_cast<std::size_t>(r.Day)]);
         colour = 12;
       }

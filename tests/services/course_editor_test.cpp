@@ -203,6 +203,35 @@ TEST_F(CourseEditorTest, CorrectionModeShowsTheReasonAndMarksTheRow) {
   EXPECT_EQ(At(1).Slots[0], (TimeSlot{0, 1000, 1100}));
 }
 
+TEST_F(CourseEditorTest, CorrectionModeMarksASpecialClassThatMeetsItsWeekday) {
+  struct Case {
+    TimeSlot Special;  // Monday holds 9:00 to 9:50
+    bool Meets;
+  };
+  const Case cases[] = {
+      {{0, 930, 1030}, true},    // starts inside
+      {{0, 800, 900}, true},     // ends as Monday's class starts
+      {{0, 855, 1000}, true},    // spans the whole of it
+      {{0, 1000, 1100}, false},  // after it
+      {{1, 855, 1000}, false},   // on another day
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.Special));
+    SetUp();
+    At(1).Slots[7] = c.Special;
+    CorrectionMode = 1;
+    CorrectionMessage.Assign("Day and time conflict: Special 1 with Monday   ");
+    EXPECT_EQ(Edit("key F10\n", 1, 0), 13);
+    bool marked = false;
+    for (const headless::TextRecord& r : headless::TextLog()) {
+      if (r.Text == "Lab 1" && r.Colour == 12) marked = true;
+    }
+    EXPECT_EQ(marked, c.Meets);
+    EXPECT_EQ(Drawn("meets Mon"), c.Meets);
+    EXPECT_EQ(At(1).Slots[7], c.Special);
+  }
+}
+
 TEST_F(CourseEditorTest, LongClassIsOnlyAWarning) {
   At(1).Slots[0] = {0, 900, 1200};
   CorrectionMode = 1;
