@@ -10,6 +10,7 @@
 #include "screen/panel.h"
 #include "screen/pointer.h"
 #include "screen/screen_frame.h"
+#include "services/course_codes.h"
 #include "services/entry_form.h"
 #include "services/module_texts.h"
 #include "services/notice_panel.h"
@@ -356,7 +357,7 @@ bool CourseEditor::EnterCode() {
     if (TrimBlanks(c.Code.Str()).empty()) {
       ShowNotice("Give the course a code, for instance " + std::string(SAMPLE_SUBJECTS[1]) +
                  " or 01.");
-    } else if (CodeInUse(subject_, course_) != 0) {
+    } else if (CodeInUseAmong(subject_, course_, course_ - 1) != 0) {
       ShowMessage(MSG_CODE_IN_USE);
     } else {
       return true;

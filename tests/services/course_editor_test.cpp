@@ -184,6 +184,27 @@ TEST_F(CourseEditorTest, CodeInUseOrBlankIsRefusedUntilAFreeOneIsTyped) {
   EXPECT_EQ(At(2).Code.Str(), "m6-02       ");
 }
 
+TEST_F(CourseEditorTest, NewCodeIsComparedWithTheCoursesBeforeIt) {
+  // Course 3 of the count still holds a code of an earlier pass while course 2 is entered.
+  struct Case {
+    const char* Typed;
+    bool Refused;
+  };
+  const Case cases[] = {{"M6-01", true}, {"OLD-3", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    SetUp();
+    TheSchedule.Subjects[1].CourseCount = 3;
+    At(3).Code = NormaliseCode(CodeText("OLD-3"));
+    std::string script = std::string("text ") + c.Typed + "\nkey Enter\n";
+    if (c.Refused)
+      script += "wait-text Press ESC\nkey Esc\nkey End\nkey Backspace\ntext 9\nkey Enter\n";
+    EXPECT_EQ(Edit(script + "key F10\n", 2, 1), 13);
+    EXPECT_EQ(Drawn("This code is already in use."), c.Refused);
+    EXPECT_EQ(At(2).Code.Str(), c.Refused ? "M6-09       " : "OLD-3       ");
+  }
+}
+
 TEST_F(CourseEditorTest, CorrectionModeShowsTheReasonAndMarksTheRow) {
   At(1).Slots[0] = {0, 1000, 1000};
   CorrectionMode = 1;
