@@ -133,7 +133,7 @@ bool CourseEditor::Offending(int slot) const {
   if (slot >= WEEKDAYS && Meets(r, Row(r.Day))) return true;
   for (int j = WEEKDAYS; j < SLOT_COUNT && slot < WEEKDAYS; ++j) {
     const RowState s = Row(j);
-    if (s.Complete() && s.Day == slot && Offending(j)) return true;
+    if (s.Complete() && s.Day == slot && Meets(s, r)) return true;
   }
   return false;
 }

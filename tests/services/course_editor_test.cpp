@@ -228,13 +228,15 @@ TEST_F(CourseEditorTest, CorrectionModeMarksASpecialClassThatMeetsItsWeekday) {
   struct Case {
     TimeSlot Special;  // Monday holds 9:00 to 9:50
     bool Meets;
+    bool LabMarked;
   };
   const Case cases[] = {
-      {{0, 930, 1030}, true},    // starts inside
-      {{0, 800, 900}, true},     // ends as Monday's class starts
-      {{0, 855, 1000}, true},    // spans the whole of it
-      {{0, 1000, 1100}, false},  // after it
-      {{1, 855, 1000}, false},   // on another day
+      {{0, 930, 1030}, true, true},     // starts inside
+      {{0, 800, 900}, true, true},      // ends as Monday's class starts
+      {{0, 855, 1000}, true, true},     // spans the whole of it
+      {{0, 1000, 1100}, false, false},  // after it
+      {{1, 855, 1000}, false, false},   // on another day
+      {{0, 1300, 1700}, false, true},   // a long class of its own, apart from Monday's
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.Special));
@@ -243,11 +245,13 @@ TEST_F(CourseEditorTest, CorrectionModeMarksASpecialClassThatMeetsItsWeekday) {
     CorrectionMode = 1;
     CorrectionMessage.Assign("Day and time conflict: Special 1 with Monday   ");
     EXPECT_EQ(Edit("key F10\n", 1, 0), 13);
-    bool marked = false;
+    bool lab_marked = false, monday_marked = false;
     for (const headless::TextRecord& r : headless::TextLog()) {
-      if (r.Text == "Lab 1" && r.Colour == 12) marked = true;
+      if (r.Text == "Lab 1" && r.Colour == 12) lab_marked = true;
+      if (r.Text == "Mon" && r.Colour == 12) monday_marked = true;
     }
-    EXPECT_EQ(marked, c.Meets);
+    EXPECT_EQ(lab_marked, c.LabMarked);
+    EXPECT_EQ(monday_marked, c.Meets);
     EXPECT_EQ(Drawn("meets Mon"), c.Meets);
     EXPECT_EQ(At(1).Slots[7], c.Special);
   }
