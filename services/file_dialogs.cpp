@@ -42,6 +42,12 @@ fs::path PathOf(const std::string& latin1_name) {
   return fs::path(Latin1ToUtf8(latin1_name));
 }
 
+// The data file library's reasons name the file by its path, in UTF-8; the screen shows
+// Latin-1. A reason that is not UTF-8 is shown as it is.
+std::string Shown(const std::string& reason) {
+  return Utf8ToLatin1(reason).value_or(reason);
+}
+
 // Two names of one file: compared as absolute paths with "." and ".." and links resolved as
 // far as the files exist.
 bool SameFile(const std::string& a, const std::string& b) {
@@ -178,7 +184,7 @@ std::uint8_t LoadScheduleFile() {
   std::string error;
   if (!ReadScheduleFile(PathOf(name), TheSchedule, error)) {
     // The library's reason names the file, the place and the rule.
-    ShowNotice("Nothing was loaded. " + error + ".");
+    ShowNotice("Nothing was loaded. " + Shown(error) + ".");
     return 0;
   }
   last_file_name = name;
@@ -197,7 +203,7 @@ void SaveScheduleFile() {
     }
     std::string error;
     if (!WriteScheduleFile(PathOf(name), TheSchedule, error)) {
-      ShowNotice(error + ".");
+      ShowNotice(Shown(error) + ".");
       continue;
     }
     last_file_name = name;

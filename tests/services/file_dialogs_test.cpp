@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor_test_support.h"
+#include "model/latin1.h"
 #include "services/schedule_file.h"
 #include "services/services.h"
 
@@ -74,21 +75,25 @@ TEST_F(FileDialogsTest, MissingFileShowsMessageSixAndLoadsNothing) {
 
 TEST_F(FileDialogsTest, RefusedFileSaysWhyAndChangesNothing) {
   struct Case {
+    const char* Name;  // Latin-1, as typed
     const char* Text;
     const char* Reason;  // part of the library's message
   };
   const Case cases[] = {
-      {"{not json", ""},
-      {R"({"format": "slotsmith-schedule", "version": 1, "subjects": [{"name": "A",
+      {"bad.json", "{not json", ""},
+      {"bad.json", R"({"format": "slotsmith-schedule", "version": 1, "subjects": [{"name": "A",
           "courses": [{"code": "A1", "slots": {"Wed": {"start": "9:00", "finish": "25:10"}}}]}]})",
        "25:10"},
+      // The name is shown as the user typed it, not in the bytes of the file system.
+      {"\xE9t\xE9.json", "{not json", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Text);
     SetUp();
-    std::ofstream("bad.json") << c.Text;
-    EXPECT_EQ(Load(TypeName("bad.json") + "key Enter\nwait-text Press ESC\nkey Esc\n"), 0);
-    EXPECT_TRUE(Drawn("Nothing was loaded. bad.json"));
+    std::ofstream(Latin1ToUtf8(c.Name)) << c.Text;
+    EXPECT_EQ(Load(TypeName(Latin1ToUtf8(c.Name)) + "key Enter\nwait-text Press ESC\nkey Esc\n"),
+              0);
+    EXPECT_TRUE(Drawn(std::string("Nothing was loaded. ") + c.Name));
     EXPECT_TRUE(Drawn(c.Reason));
     EXPECT_EQ(TheSchedule.SubjectCount, 2);
     EXPECT_EQ(TheSchedule.Subjects[1].Name.Str().substr(0, 6), "Hist 8");
