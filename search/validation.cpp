@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/sound.h"
 #include "screen/screen_frame.h"
+#include "search/slot_clash.h"
 #include "services/services.h"
 
 const std::array<std::string_view, 9> SlotLabels = {"Monday   ", "Tuesday  ", "Wednesday",
@@ -19,16 +20,6 @@ constexpr std::uint8_t ENTER_KEY = 13;
 
 bool Used(const TimeSlot& slot) {
   return slot.Day != NO_DAY;
-}
-
-// Both ends count: a special slot that starts exactly when the weekday class ends clashes.
-// A special slot that encloses the weekday slot clashes too: every combination with such a
-// course would overlap, so it must be corrected like any other clash.
-bool Overlap(const TimeSlot& special, const TimeSlot& weekday) {
-  const bool start_inside = weekday.Start <= special.Start && special.Start <= weekday.Finish;
-  const bool finish_inside = weekday.Start <= special.Finish && special.Finish <= weekday.Finish;
-  const bool encloses = special.Start <= weekday.Start && weekday.Finish <= special.Finish;
-  return start_inside || finish_inside || encloses;
 }
 
 void Beep() {
@@ -63,12 +54,13 @@ std::uint8_t SlotsOk(std::uint8_t subject, std::uint8_t course) {
       CorrectionMessage.Assign(special ? "Time conflict: Special " + number
                                        : "Time conflict: " + std::string(SlotLabels[j]));
     }
-    if (special && slot.Day < 7) {
-      const TimeSlot& weekday = c.Slots[slot.Day];
-      if (Used(weekday) && Overlap(slot, weekday)) {
+    if (special) {
+      // The weekday slot of its day, or for "Special 2" also "Special 1" on the same day.
+      const int met = SlotMetBySpecial(c, j);
+      if (met >= 0) {
         ok = 0;
         CorrectionMessage.Assign("Day and time conflict: Special " + number + " with " +
-                                 std::string(SlotLabels[slot.Day]));
+                                 std::string(SlotLabels[static_cast<std::size_t>(met)]));
       }
     }
   }

@@ -12,9 +12,10 @@
 // Slot names of exactly nine characters, by slot number; the correction messages use 0..6.
 extern const std::array<std::string_view, 9> SlotLabels;
 
-// 1 when no used slot of the course ends before or when it begins, and no special slot
-// overlaps the weekday slot of its own day; on a failure CorrectionMessage says why (the last
-// failure in slot order wins).
+// 1 when no used slot of the course ends before or when it begins, and no special slot meets
+// the weekday slot of its own day or, for "Special 2", "Special 1" on the same day (any overlap,
+// enclosure included); on a failure CorrectionMessage says why (the last failure in slot order
+// wins).
 std::uint8_t SlotsOk(std::uint8_t subject, std::uint8_t course);
 
 // 1 when no used slot of the course lasts WrongLengthHours or more (in the hours x 100 + minutes

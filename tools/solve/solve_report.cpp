@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/latin1.h"
+#include "search/slot_clash.h"
 
 namespace {
 
@@ -58,17 +59,14 @@ std::vector<std::string> CourseWarnings(const Schedule& schedule, int wrong_leng
         if (slot.Start >= slot.Finish) {
           warnings.push_back(place + times + " does not begin before it ends");
         }
-        if (j >= 7 && slot.Day < 7) {
-          const TimeSlot& weekday = course.Slots[slot.Day];
-          // The program's own test, also for slots that are turned around: either end of the
-          // special slot within the weekday slot, or the special slot around it.
-          const bool start_inside = weekday.Start <= slot.Start && slot.Start <= weekday.Finish;
-          const bool finish_inside = weekday.Start <= slot.Finish && slot.Finish <= weekday.Finish;
-          const bool encloses = slot.Start <= weekday.Start && weekday.Finish <= slot.Finish;
-          if (weekday.Day != NO_DAY && (start_inside || finish_inside || encloses)) {
+        if (j >= 7) {
+          // The program's own test, also for slots that are turned around.
+          const int met = SlotMetBySpecial(course, j);
+          if (met >= 0) {
+            const TimeSlot& other = course.Slots[met];
             warnings.push_back(place + times + " on " + SLOT_NAMES[slot.Day] +
-                               " clashes with the course's own " + SLOT_NAMES[slot.Day] + " slot " +
-                               Time(weekday.Start) + "-" + Time(weekday.Finish));
+                               " clashes with the course's own " + SLOT_NAMES[met] + " slot " +
+                               Time(other.Start) + "-" + Time(other.Finish));
           }
         }
         if (slot.Finish - slot.Start >= 100 * wrong_length_hours) {
