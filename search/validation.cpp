@@ -4,10 +4,10 @@
 
 #include "fields/number_text.h"
 #include "model/shared_values.h"
+#include "model/slot_clash.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
 #include "screen/screen_frame.h"
-#include "search/slot_clash.h"
 #include "services/services.h"
 
 const std::array<std::string_view, 9> SlotLabels = {"Monday   ", "Tuesday  ", "Wednesday",

@@ -6,6 +6,7 @@
 #include "fields/shared_fields.h"
 #include "fields/text_field.h"
 #include "model/shared_values.h"
+#include "model/slot_clash.h"
 #include "platform/graph.h"
 #include "screen/panel.h"
 #include "screen/pointer.h"
@@ -87,9 +88,8 @@ struct RowState {
 // see it.
 bool Meets(const RowState& special, const RowState& weekday) {
   if (!weekday.Complete()) return false;
-  const TimeOfDay s = special.Start.Time, f = special.Finish.Time;
-  const TimeOfDay ws = weekday.Start.Time, wf = weekday.Finish.Time;
-  return (ws <= s && s <= wf) || (ws <= f && f <= wf) || (s <= ws && wf <= f);
+  return TimesMeet(special.Start.Time, special.Finish.Time, weekday.Start.Time,
+                   weekday.Finish.Time);
 }
 
 class CourseEditor {

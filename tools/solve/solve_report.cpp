@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/latin1.h"
-#include "search/slot_clash.h"
+#include "model/slot_clash.h"
 
 namespace {
 

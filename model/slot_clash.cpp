@@ -1,11 +1,15 @@
-#include "search/slot_clash.h"
+#include "model/slot_clash.h"
+
+bool TimesMeet(TimeOfDay start, TimeOfDay finish, TimeOfDay other_start, TimeOfDay other_finish) {
+  const bool start_inside = other_start <= start && start <= other_finish;
+  const bool finish_inside = other_start <= finish && finish <= other_finish;
+  const bool encloses = start <= other_start && other_finish <= finish;
+  return start_inside || finish_inside || encloses;
+}
 
 bool SpecialSlotMeets(const TimeSlot& special, const TimeSlot& other) {
   if (special.Day == NO_DAY || other.Day == NO_DAY || special.Day != other.Day) return false;
-  const bool start_inside = other.Start <= special.Start && special.Start <= other.Finish;
-  const bool finish_inside = other.Start <= special.Finish && special.Finish <= other.Finish;
-  const bool encloses = special.Start <= other.Start && other.Finish <= special.Finish;
-  return start_inside || finish_inside || encloses;
+  return TimesMeet(special.Start, special.Finish, other.Start, other.Finish);
 }
 
 int SlotMetBySpecial(const Course& course, int special_slot) {

@@ -2,6 +2,11 @@
 
 #include "model/schedule.h"
 
+// Whether a class from `start` to `finish` meets one from `other_start` to `other_finish`, as
+// the checks before the search see it: either end of the first within the second (both ends
+// count) or the first around the second. Compares the encoded times.
+bool TimesMeet(TimeOfDay start, TimeOfDay finish, TimeOfDay other_start, TimeOfDay other_finish);
+
 // Whether a special slot meets another used slot of the same course on its day: either end of
 // the special slot within the other (both ends count, so a class that starts exactly when the
 // other ends meets it), or the special slot around the other. Every combination with such a
