@@ -6,7 +6,7 @@ build=${1:?usage: bench/run_solve.sh BUILD_DIR [THREADS]}
 threads=${2:-1}
 dir="$build/bench-instances"
 "$build/bench/gen_instances" "$dir"
-solve="$build/tools/solve/slotsmith-solve"
+solve="$build/solve/slotsmith-solve"
 printf '%-26s %-22s %8s %8s\n' instance options seconds peak_kb
 run() {
   file=$1

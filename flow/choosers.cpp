@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "flow/dialog_text.h"
 #include "model/shared_values.h"
+#include "private/dialog_text.h"
 #include "screen/choice_list.h"
 #include "screen/panel.h"
 #include "screen/pointer.h"

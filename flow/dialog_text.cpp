@@ -1,4 +1,4 @@
-#include "flow/dialog_text.h"
+#include "private/dialog_text.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "platform/backend_state.h"
+#include "private/backend_state.h"
 
 namespace platform {
 

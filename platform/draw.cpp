@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/graph.h"
-#include "platform/picture.h"
+#include "private/picture.h"
 
 using platform::Picture;
 using platform::ThePicture;

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <optional>
 
-#include "platform/backend_state.h"
-#include "platform/headless_script.h"
-#include "platform/latin1.h"
-#include "platform/picture.h"
 #include "platform/png_file.h"
+#include "private/backend_state.h"
+#include "private/headless_script.h"
+#include "private/latin1.h"
+#include "private/picture.h"
 
 namespace headless {
 

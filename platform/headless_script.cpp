@@ -1,4 +1,4 @@
-#include "platform/headless_script.h"
+#include "private/headless_script.h"
 
 #include <strings.h>
 
@@ -9,8 +9,8 @@
 #include "platform/graph.h"
 #include "platform/headless.h"
 #include "platform/keyboard.h"
-#include "platform/latin1.h"
 #include "platform/mouse.h"
+#include "private/latin1.h"
 
 namespace platform {
 

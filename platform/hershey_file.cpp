@@ -1,4 +1,4 @@
-#include "platform/hershey_file.h"
+#include "private/hershey_file.h"
 
 #include <charconv>
 #include <string>

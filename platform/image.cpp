@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/graph.h"
-#include "platform/picture.h"
+#include "private/picture.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The keyboard, mouse driver, clock and speaker calls: thin layers over the current backend
 // with the rules that are the same on every backend (the key queue, the pointer counter).
 
-#include "platform/backend_state.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
-#include "platform/picture.h"
 #include "platform/sound.h"
+#include "private/backend_state.h"
+#include "private/picture.h"
 
 using platform::CurrentBackend;
 using platform::KeyQueue;

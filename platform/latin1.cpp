@@ -1,4 +1,4 @@
-#include "platform/latin1.h"
+#include "private/latin1.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/picture.h"
+#include "private/picture.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "platform/sdl_audio.h"
+#include "private/sdl_audio.h"
 
 #include <SDL2/SDL.h>
 

@@ -14,11 +14,11 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/backend_state.h"
-#include "platform/picture.h"
-#include "platform/sdl_audio.h"
-#include "platform/sdl_keys.h"
-#include "platform/sdl_window.h"
+#include "private/backend_state.h"
+#include "private/picture.h"
+#include "private/sdl_audio.h"
+#include "private/sdl_keys.h"
+#include "private/sdl_window.h"
 
 namespace platform {
 

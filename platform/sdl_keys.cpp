@@ -1,4 +1,4 @@
-#include "platform/sdl_keys.h"
+#include "private/sdl_keys.h"
 
 #include "platform/keyboard.h"
 

@@ -1,9 +1,9 @@
-#include "platform/sdl_window.h"
+#include "private/sdl_window.h"
 
 #include <algorithm>
 
 #include "platform/graph.h"
-#include "platform/picture.h"
+#include "private/picture.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 // The stroked fonts: Hershey glyphs scaled to the character size, with the Latin-1 letters the
 // Hershey data lacks composed from their base letter and an accent.
 
-#include "platform/stroked_font.h"
+#include "private/stroked_font.h"
 
 #include <array>
 #include <cmath>
@@ -13,8 +13,8 @@
 
 #include "platform/fonts.h"
 #include "platform/graph.h"
-#include "platform/hershey_file.h"
-#include "platform/picture.h"
+#include "private/hershey_file.h"
+#include "private/picture.h"
 
 namespace platform {
 

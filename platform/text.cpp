@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/backend_state.h"
 #include "platform/graph.h"
-#include "platform/picture.h"
-#include "platform/stroked_font.h"
+#include "private/backend_state.h"
+#include "private/picture.h"
+#include "private/stroked_font.h"
 
 // Generated at build time from the console font: 8 rows per Latin-1 code, bit 7 leftmost.
 extern const std::uint8_t DEFAULT_FONT_GLYPHS[256][8];

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
+#include "services/durations.h"
 
-#include "services/services.h"
+#include <gtest/gtest.h>
 
 namespace {
 

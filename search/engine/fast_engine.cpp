@@ -1,0 +1,121 @@
+#include "search/fast_engine.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "private/fast_parallel.h"
+#include "private/fast_searcher.h"
+#include "search/evaluation.h"
+#include "search/fast_model.h"
+#include "search/ranking.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Threads pay for themselves only in searches longer than this.
+constexpr std::chrono::microseconds ALONE_FOR{10000};
+
+class FastEngine final : public SearchEngine {
+ public:
+  FastEngine(const Schedule& schedule, const SearchOptions& options, int threads,
+             Clock::duration alone_for)
+      : model_(schedule),
+        options_(options),
+        total_(model_.LeavesBelow(0)),
+        threads_(threads),
+        alone_for_(alone_for) {
+    MakeEmpty(best_);
+    const int report = std::min<int>(options.ReportCount, MAX_REPORT);
+    const bool ranks =
+        (options.Mode == 0 || options.Mode == 1) && report > 0 && options.MaxBreak >= 0;
+    if (total_ == 0 || !ranks) {
+      // Nothing can take a place: every combination counts as examined at once.
+      examined_ = total_;
+    } else if (model_.SubjectCount() == 0) {
+      // The one empty combination.
+      Candidate candidate;
+      ResetChoices(candidate.Choice);
+      CountDays(schedule, candidate);
+      RankCandidate(candidate, best_, options, schedule);
+      examined_ = 1;
+    } else {
+      sequential_ = std::make_unique<FastSearcher>(model_, options_, ChoiceVector{}, 0,
+                                                   std::vector<std::uint64_t>{});
+      Publish();
+    }
+  }
+
+  bool Run(std::chrono::microseconds slice) override {
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point deadline = start + slice;
+    if (Done()) return true;
+    if (!parallel_) {
+      const bool may_spread = threads_ > 1 && model_.SubjectCount() >= 2;
+      const Clock::time_point alone_until =
+          may_spread
+              ? std::min(deadline, start + std::max(Clock::duration::zero(), alone_for_ - alone_))
+              : deadline;
+      sequential_->Run([&] { return Clock::now() >= alone_until; });
+      alone_ += Clock::now() - start;
+      Publish();
+      if (sequential_->Done() || !may_spread || alone_ < alone_for_) return Done();
+      parallel_ =
+          std::make_unique<FastParallel>(model_, options_, threads_, std::move(sequential_));
+    }
+    parallel_->Run(deadline);
+    examined_ = parallel_->Examined();
+    best_ = parallel_->Best();
+    return Done();
+  }
+
+  std::uint64_t Examined() const override { return examined_; }
+  std::uint64_t Total() const override { return total_; }
+  const BestList& Best() const override { return best_; }
+
+  FastWork Work() const {
+    if (parallel_) return {parallel_->NodesEntered(), parallel_->LeavesEvaluated()};
+    if (sequential_) return {sequential_->NodesEntered(), sequential_->LeavesEvaluated()};
+    return {};
+  }
+
+ private:
+  void Publish() {
+    examined_ = sequential_->Examined();
+    const FastList& list = sequential_->List();
+    MakeEmpty(best_);
+    for (int k = 0; k < list.Count(); ++k) {
+      best_.Entries[k + 1].Score = list[k].Score;
+      best_.Entries[k + 1].Choice = list[k].Choice;
+    }
+  }
+
+  const FastModel model_;
+  const SearchOptions options_;
+  const std::uint64_t total_;
+  const int threads_;
+  const Clock::duration alone_for_;
+  std::uint64_t examined_ = 0;
+  BestList best_;
+  Clock::duration alone_{};
+  std::unique_ptr<FastSearcher> sequential_;
+  std::unique_ptr<FastParallel> parallel_;
+};
+
+}  // namespace
+
+std::unique_ptr<SearchEngine> MakeFastEngine(const Schedule& schedule, const SearchOptions& options,
+                                             int threads, std::chrono::microseconds alone_for) {
+  if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  return std::make_unique<FastEngine>(schedule, options, threads, alone_for);
+}
+
+std::unique_ptr<SearchEngine> MakeFastEngine(const Schedule& schedule, const SearchOptions& options,
+                                             int threads) {
+  return MakeFastEngine(schedule, options, threads, ALONE_FOR);
+}
+
+FastWork WorkOf(const SearchEngine& engine) {
+  const auto* fast = dynamic_cast<const FastEngine*>(&engine);
+  return fast ? fast->Work() : FastWork{};
+}

@@ -1,0 +1,266 @@
+#include "private/fast_parallel.h"
+
+#include <algorithm>
+
+namespace {
+
+// Blocks per thread: enough that threads finishing early find more work, few enough that
+// setting a block up costs nothing next to searching it.
+constexpr std::uint64_t BLOCKS_PER_THREAD = 32;
+
+void ToBestList(const FastList& list, BestList& best) {
+  MakeEmpty(best);
+  for (int k = 0; k < list.Count(); ++k) {
+    best.Entries[k + 1].Score = list[k].Score;
+    best.Entries[k + 1].Choice = list[k].Choice;
+  }
+}
+
+}  // namespace
+
+FastParallel::FastParallel(const FastModel& model, const SearchOptions& options, int threads,
+                           std::unique_ptr<FastSearcher> sequential)
+    : model_(model), options_(options), sequential_(std::move(sequential)) {
+  const int report = std::min<int>(options.ReportCount, MAX_REPORT);
+  merged_ = FastList(report);
+  earlier_ = FastList(report);
+  const int subjects = model.SubjectCount();
+  std::uint64_t count = 1;
+  split_ = subjects - 1;
+  for (int d = 1; d <= subjects - 1; ++d) {
+    count *= static_cast<std::uint64_t>(model.CourseCount(d));
+    if (count >= BLOCKS_PER_THREAD * static_cast<std::uint64_t>(threads)) {
+      split_ = d;
+      break;
+    }
+  }
+  count = 1;
+  for (int d = 1; d <= split_; ++d) count *= static_cast<std::uint64_t>(model.CourseCount(d));
+  block_count_ = static_cast<std::int64_t>(count);
+  block_size_ = model.LeavesBelow(split_);
+  blocks_.resize(static_cast<std::size_t>(block_count_));
+
+  // The sequential search keeps the block it is in; the threads start after it.
+  if (sequential_->Depth() >= split_) {
+    first_block_ = IndexOf(sequential_->Position()) + 1;
+  } else {
+    first_block_ = static_cast<std::int64_t>(sequential_->Examined() / block_size_);
+  }
+  sequential_->Narrow(split_);
+  const FastList& so_far = sequential_->List();
+  for (int k = 0; k < so_far.Count(); ++k) earlier_.Offer({so_far[k].Key, {}, {}, 0, false});
+
+  for (std::int64_t b = first_block_; b < block_count_; ++b) {
+    ChoiceVector original = Prefix(b);
+    bool copy = false;
+    for (int d = 1; d <= split_; ++d) {
+      const int rep = model.Course(d, original[d]).Rep;
+      if (rep != original[d]) copy = true;
+      original[d] = static_cast<std::uint8_t>(rep);
+    }
+    if (copy && IndexOf(original) >= first_block_) {
+      blocks_[static_cast<std::size_t>(b)].State = BlockState::Copy;
+    }
+  }
+  next_take_ = first_block_;
+  next_merge_ = first_block_;
+  current_.assign(static_cast<std::size_t>(threads), NONE);
+  current_[0] = ROOT;
+  if (sequential_->Done()) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    current_[0] = NONE;
+    Finish(ROOT);
+  }
+  Publish();
+  for (int w = 0; w < threads; ++w) threads_.emplace_back([this, w] { Work(w); });
+}
+
+FastParallel::~FastParallel() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    quit_ = true;
+  }
+  stop_ = true;
+  wake_.notify_all();
+  for (std::thread& t : threads_) t.join();
+}
+
+ChoiceVector FastParallel::Prefix(std::int64_t block) const {
+  ChoiceVector choice;
+  ResetChoices(choice);
+  choice[0] = 0;
+  auto rest = static_cast<std::uint64_t>(block);
+  for (int d = split_; d >= 1; --d) {
+    const auto n = static_cast<std::uint64_t>(model_.CourseCount(d));
+    choice[static_cast<std::size_t>(d)] = static_cast<std::uint8_t>(rest % n + 1);
+    rest /= n;
+  }
+  return choice;
+}
+
+std::int64_t FastParallel::IndexOf(const ChoiceVector& choice) const {
+  std::uint64_t index = 0;
+  for (int d = 1; d <= split_; ++d) {
+    index = index * static_cast<std::uint64_t>(model_.CourseCount(d)) + (choice[d] - 1u);
+  }
+  return static_cast<std::int64_t>(index);
+}
+
+std::int64_t FastParallel::Take() {
+  while (next_take_ < block_count_ &&
+         blocks_[static_cast<std::size_t>(next_take_)].State == BlockState::Copy) {
+    ++next_take_;
+  }
+  if (next_take_ >= block_count_) return NONE;
+  blocks_[static_cast<std::size_t>(next_take_)].State = BlockState::Taken;
+  return next_take_++;
+}
+
+std::vector<std::uint64_t> FastParallel::EarlierKeys() const {
+  // Both lists hold only combinations before any block taken now; they may share some, so
+  // the keys of one of them are used, never of both together.
+  const FastList* pick = &earlier_;
+  if (sequential_done_) {
+    const bool merged_tighter =
+        merged_.Count() > earlier_.Count() ||
+        (merged_.Full() && earlier_.Full() && merged_.Count() > 0 &&
+         merged_[merged_.Count() - 1].Key < earlier_[earlier_.Count() - 1].Key);
+    if (merged_tighter) pick = &merged_;
+  }
+  std::vector<std::uint64_t> keys;
+  for (int k = 0; k < pick->Count(); ++k) keys.push_back((*pick)[k].Key);
+  return keys;
+}
+
+void FastParallel::Finish(std::int64_t block) {
+  if (block == ROOT) {
+    sequential_done_ = true;
+    const FastList& list = sequential_->List();
+    for (int k = 0; k < list.Count(); ++k) merged_.Offer(list[k]);
+    merged_examined_ = sequential_->Examined();
+    nodes_entered_ += sequential_->NodesEntered();
+    leaves_evaluated_ += sequential_->LeavesEvaluated();
+  } else {
+    Block& b = blocks_[static_cast<std::size_t>(block)];
+    nodes_entered_ += b.Searcher->NodesEntered();
+    leaves_evaluated_ += b.Searcher->LeavesEvaluated();
+    const FastList& list = b.Searcher->List();
+    for (int k = 0; k < list.Count(); ++k) {
+      if (!list[k].Own) continue;
+      b.Result.push_back(list[k]);
+      earlier_.Offer({list[k].Key, {}, {}, 0, false});
+    }
+    b.State = BlockState::Done;
+    b.Searcher.reset();
+  }
+  MergeInOrder();
+}
+
+void FastParallel::MergeInOrder() {
+  if (!sequential_done_) return;
+  while (next_merge_ < block_count_) {
+    const Block& b = blocks_[static_cast<std::size_t>(next_merge_)];
+    if (b.State == BlockState::Copy) {
+      // Its original lies earlier and is merged already; its entries with this block's
+      // choices are all this block can contribute.
+      const ChoiceVector mine = Prefix(next_merge_);
+      ChoiceVector original = mine;
+      for (int d = 1; d <= split_; ++d) {
+        original[d] = static_cast<std::uint8_t>(model_.Course(d, mine[d]).Rep);
+      }
+      for (FoundEntry e : blocks_[static_cast<std::size_t>(IndexOf(original))].Result) {
+        for (int d = 1; d <= split_; ++d) e.Choice[d] = mine[d];
+        merged_.Offer(e);
+      }
+    } else if (b.State == BlockState::Done) {
+      for (const FoundEntry& e : b.Result) merged_.Offer(e);
+    } else {
+      break;
+    }
+    merged_examined_ += block_size_;
+    ++next_merge_;
+  }
+}
+
+void FastParallel::Publish() {
+  if (!sequential_done_) {
+    ToBestList(sequential_->List(), best_);
+    examined_ = sequential_->Examined();
+    return;
+  }
+  FastList view = merged_;
+  examined_ = merged_examined_;
+  if (next_merge_ < block_count_) {
+    const Block& b = blocks_[static_cast<std::size_t>(next_merge_)];
+    if (b.State == BlockState::Taken && b.Searcher) {
+      const FastList& part = b.Searcher->List();
+      for (int k = 0; k < part.Count(); ++k) {
+        if (part[k].Own) view.Offer(part[k]);
+      }
+      examined_ += b.Searcher->Examined();
+    }
+  }
+  ToBestList(view, best_);
+}
+
+void FastParallel::Run(Clock::time_point deadline) {
+  if (Done()) return;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = false;
+    busy_ = static_cast<int>(threads_.size());
+    ++round_;
+  }
+  wake_.notify_all();
+  std::unique_lock<std::mutex> lock(mutex_);
+  parked_.wait_until(lock, deadline, [this] { return busy_ == 0; });
+  stop_ = true;
+  parked_.wait(lock, [this] { return busy_ == 0; });
+  Publish();
+}
+
+void FastParallel::Work(int worker) {
+  std::uint64_t seen = 0;
+  const auto stop = [this] { return stop_.load(std::memory_order_relaxed); };
+  while (true) {
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      wake_.wait(lock, [&] { return quit_ || round_ != seen; });
+      if (quit_) return;
+      seen = round_;
+    }
+    // Every thread works at least a little in every round, so that even a slice that is over
+    // before the threads wake up moves the search on.
+    for (bool first = true; first || !stop(); first = false) {
+      std::int64_t block = NONE;
+      FastSearcher* searcher = nullptr;
+      std::vector<std::uint64_t> keys;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        block = current_[static_cast<std::size_t>(worker)];
+        if (block == NONE) block = Take();
+        current_[static_cast<std::size_t>(worker)] = block;
+        if (block == NONE) break;
+        if (block == ROOT) {
+          searcher = sequential_.get();
+        } else if (blocks_[static_cast<std::size_t>(block)].Searcher) {
+          searcher = blocks_[static_cast<std::size_t>(block)].Searcher.get();
+        } else {
+          keys = EarlierKeys();
+        }
+      }
+      if (searcher == nullptr) {
+        auto made = std::make_unique<FastSearcher>(model_, options_, Prefix(block), split_, keys);
+        searcher = made.get();
+        std::lock_guard<std::mutex> lock(mutex_);
+        blocks_[static_cast<std::size_t>(block)].Searcher = std::move(made);
+      }
+      if (!searcher->Run(stop)) break;
+      std::lock_guard<std::mutex> lock(mutex_);
+      Finish(block);
+      current_[static_cast<std::size_t>(worker)] = NONE;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (--busy_ == 0) parked_.notify_all();
+  }
+}

@@ -1,0 +1,613 @@
+#include "private/fast_searcher.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <utility>
+
+// The bounds count bits all the time, and the processor's popcount instruction is several
+// times faster than the library routine. The functions that count come in two builds, and the
+// loader picks the one this processor can run (every x86-64 processor since about 2008 has
+// the instruction; older ones get the plain build).
+#if defined(__x86_64__) && defined(__ELF__) && (defined(__GNUC__) || defined(__clang__))
+#define WITH_POPCOUNT_CLONE __attribute__((target_clones("popcnt", "default")))
+#else
+#define WITH_POPCOUNT_CLONE
+#endif
+
+namespace {
+
+constexpr int STEPS_PER_STOP_CHECK = 64;
+
+// The bits of word k of a row that lie in first..last.
+std::uint64_t Between(int k, int first, int last) {
+  const int lo = k * 64;
+  const int hi = lo + 63;
+  if (last < lo || first > hi) return 0;
+  std::uint64_t m = ~std::uint64_t{0};
+  if (first > lo) m &= ~std::uint64_t{0} << (first - lo);
+  if (last < hi) m &= ~std::uint64_t{0} >> (hi - last);
+  return m;
+}
+
+int NextSet(const std::uint64_t* w, int n, int pos, bool want_set) {
+  int k = pos >> 6;
+  if (k >= n) return n * 64;
+  std::uint64_t x = (want_set ? w[k] : ~w[k]) & (~std::uint64_t{0} << (pos & 63));
+  while (x == 0) {
+    if (++k >= n) return n * 64;
+    x = want_set ? w[k] : ~w[k];
+  }
+  return k * 64 + std::countr_zero(x);
+}
+
+// The last set bit before `pos`; there is one.
+int PreviousSet(const std::uint64_t* w, int pos) {
+  int k = pos >> 6;
+  std::uint64_t x = (pos & 63) ? w[k] & ~(~std::uint64_t{0} << (pos & 63)) : 0;
+  while (x == 0) x = w[--k];
+  return k * 64 + 63 - std::countl_zero(x);
+}
+
+struct RowFigures {
+  std::int32_t First = -1;
+  std::int32_t Last = -1;
+  std::int32_t Break = 0;
+  std::int32_t Longest = 0;
+};
+
+// The classes of one row: its first and last drawn bit and the breaks between, read off the
+// bits the way the raster's rows are read.
+RowFigures ScanRow(const FastModel& model, int day, const std::uint64_t* w) {
+  RowFigures f;
+  const int n = model.Row(day).WordCount;
+  int k = n - 1;
+  while (k >= 0 && w[k] == 0) --k;
+  if (k < 0) return f;
+  f.Last = k * 64 + 63 - std::countl_zero(w[k]);
+  f.First = NextSet(w, n, 0, true);
+  int pos = f.First;
+  while (true) {
+    const int gap = NextSet(w, n, pos, false);
+    if (gap > f.Last) break;
+    pos = NextSet(w, n, gap, true);
+    const std::int32_t steps = model.CountedBefore(day, pos) - model.CountedBefore(day, gap);
+    f.Break += steps;
+    f.Longest = std::max(f.Longest, steps);
+  }
+  return f;
+}
+
+// The figures of row d after class x joins classes with figures f, the class being drawn in
+// `cover` or not; false when the row must be read again: the longest gap may be the one the
+// class splits.
+bool AddClass(const FastModel& model, const std::uint64_t* cover, int d, const FastClass& x,
+              RowFigures& f) {
+  auto steps = [&](int from, int to) {  // counted bits of from..to-1
+    return model.CountedBefore(d, to) - model.CountedBefore(d, from);
+  };
+  if (f.First < 0) {
+    f = {x.First, x.Last, 0, 0};
+    return true;
+  }
+  if (x.Last < f.First || x.First > f.Last) {
+    const std::int32_t gap =
+        x.Last < f.First ? steps(x.Last + 1, f.First) : steps(f.Last + 1, x.First);
+    f.Break += gap;
+    f.Longest = std::max(f.Longest, gap);
+    f.First = std::min(f.First, x.First);
+    f.Last = std::max(f.Last, x.Last);
+    return true;
+  }
+  const std::uint64_t* w = cover + model.Row(d).FirstWord;
+  const int before = PreviousSet(w, x.First);
+  const int after = NextSet(w, model.Row(d).WordCount, x.Last + 1, true);
+  const std::int32_t gap = steps(before + 1, after);
+  if (gap >= f.Longest) return false;
+  f.Break += steps(before + 1, x.First) + steps(x.Last + 1, after) - gap;
+  return true;
+}
+
+}  // namespace
+
+FastSearcher::FastSearcher(const FastModel& model, const SearchOptions& options,
+                           const ChoiceVector& prefix, int prefix_length,
+                           const std::vector<std::uint64_t>& earlier_keys)
+    : model_(model),
+      options_(options),
+      subjects_(model.SubjectCount()),
+      base_(prefix_length),
+      list_(std::min<int>(options.ReportCount, MAX_REPORT)) {
+  for (std::uint64_t key : earlier_keys) list_.Offer({key, {}, {}, 0, false});
+  ResetChoices(choice_);
+  const std::size_t words = static_cast<std::size_t>(model.WordCount());
+  cover_.assign(words, 0);
+  gap_.assign(words, 0);
+  union_.assign(words, 0);
+  const int report = std::min<int>(options.ReportCount, MAX_REPORT);
+  for (int i = 1; i <= subjects_; ++i) {
+    kept_[i].resize(static_cast<std::size_t>(model.CourseCount(i) + 1) * report);
+  }
+  Node& root = nodes_[0];
+  root = Node{};
+  for (int j = 1; j <= subjects_; ++j) root.Alive[j] = model.Usable(j);
+  for (int d = 0; d < WEEK_DAYS; ++d) root.RowFirst[d] = root.RowLast[d] = -1;
+
+  for (int i = 1; i <= base_; ++i) {
+    const int c = prefix[i];
+    choice_[i] = static_cast<std::uint8_t>(c);
+    if (!((nodes_[i - 1].Alive[i] >> (c - 1)) & 1) || !Enter(i, c)) {
+      done_ = true;
+      break;
+    }
+  }
+  if (!done_ && !Promising(base_)) done_ = true;
+  if (done_) examined_ = model.LeavesBelow(base_);
+  depth_ = base_;
+  next_[base_ + 1] = 1;
+}
+
+void FastSearcher::Toggle(int i, int c) {
+  const FastWord* w = model_.Words(i, c);
+  const int count = model_.Course(i, c).WordCount;
+  for (int k = 0; k < count; ++k) cover_[w[k].Index] ^= w[k].Bits;
+}
+
+bool FastSearcher::Enter(int i, int c) {
+  const Node& p = nodes_[i - 1];
+  Node& n = nodes_[i];
+  for (int j = i + 1; j <= subjects_; ++j) {
+    const std::uint64_t a = p.Alive[j] & model_.Compatible(i, c, j);
+    if (a == 0) return false;
+    n.Alive[j] = a;
+  }
+  const FastCourse& fc = model_.Course(i, c);
+  n.DayMask = p.DayMask | fc.DayMask;
+  std::copy(p.RowBreak, p.RowBreak + WEEK_DAYS, n.RowBreak);
+  std::copy(p.RowLongest, p.RowLongest + WEEK_DAYS, n.RowLongest);
+  std::copy(p.RowFirst, p.RowFirst + WEEK_DAYS, n.RowFirst);
+  std::copy(p.RowLast, p.RowLast + WEEK_DAYS, n.RowLast);
+  Toggle(i, c);
+  // A row with one new class changes only around it; a row with more is read again.
+  const FastClass* x = model_.Classes(i, c);
+  std::uint8_t rescan = fc.CrowdedRows;
+  for (int k = 0; k < fc.ClassCount; ++k) {
+    const int d = x[k].Row;
+    if ((rescan >> d) & 1) continue;
+    RowFigures f{n.RowFirst[d], n.RowLast[d], n.RowBreak[d], n.RowLongest[d]};
+    if (!AddClass(model_, cover_.data(), d, x[k], f)) {
+      rescan |= static_cast<std::uint8_t>(1u << d);
+      continue;
+    }
+    n.RowFirst[d] = f.First;
+    n.RowLast[d] = f.Last;
+    n.RowBreak[d] = f.Break;
+    n.RowLongest[d] = f.Longest;
+  }
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    if (!((rescan >> d) & 1)) continue;
+    const RowFigures f = ScanRow(model_, d, cover_.data() + model_.Row(d).FirstWord);
+    n.RowBreak[d] = f.Break;
+    n.RowLongest[d] = f.Longest;
+    n.RowFirst[d] = f.First;
+    n.RowLast[d] = f.Last;
+  }
+  ++nodes_entered_;
+  n.TotalBreak = 0;
+  n.Longest = 0;
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    n.TotalBreak += n.RowBreak[d];
+    n.Longest = std::max(n.Longest, n.RowLongest[d]);
+  }
+  return true;
+}
+
+FastSearcher::LaterFigures FastSearcher::LaterCourses(int depth, std::uint8_t rows,
+                                                      bool want_figures) {
+  const Node& n = nodes_[depth];
+  LaterFigures figures;
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    if (!((rows >> d) & 1)) continue;
+    const FastRow& row = model_.Row(d);
+    std::fill(union_.begin() + row.FirstWord, union_.begin() + row.FirstWord + row.WordCount, 0);
+  }
+  // The inner bits of each row of `rows`: from - 1 is its first drawn bit, and a bit b is inner
+  // when b - from, taken unsigned, is below width.
+  std::uint32_t from[WEEK_DAYS];
+  std::uint32_t width[WEEK_DAYS];
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    const bool gaps = ((rows >> d) & 1) && n.RowLast[d] > n.RowFirst[d];
+    from[d] = static_cast<std::uint32_t>(n.RowFirst[d] + 1);
+    width[d] = gaps ? static_cast<std::uint32_t>(n.RowLast[d] - n.RowFirst[d] - 1) : 0;
+  }
+  // Copies of a course add nothing to either figure, so only the first of each kind counts.
+  for (int j = depth + 1; j <= subjects_; ++j) {
+    std::int32_t most = 0;
+    std::int32_t least = INT32_MAX;
+    std::int32_t most_share = 0;
+    std::uint64_t inner_kinds = 0;
+    for (int d = 0; d < WEEK_DAYS; ++d) {
+      if (width[d] != 0) {
+        inner_kinds |= model_.StartingBetween(j, d, n.RowFirst[d], n.RowLast[d]);
+      }
+    }
+    inner_kinds &= n.Alive[j];
+    inner_[j] = inner_kinds;
+    for (std::uint64_t a = inner_kinds; a != 0; a &= a - 1) {
+      const int c = std::countr_zero(a) + 1;
+      // A class lands in a gap exactly when it starts inside its row's classes, since it
+      // shares no column with them; then every counted bit of it fills the gap.
+      const FastClass* x = model_.Classes(j, c);
+      const int classes = model_.Course(j, c).ClassCount;
+      std::int32_t filled = 0;
+      std::int32_t beside = 0;
+      bool any_inner = false;  // a class without counted bits still splits a gap
+      for (int k = 0; k < classes; ++k) {
+        const int d = x[k].Row;
+        const bool inner = static_cast<std::uint32_t>(x[k].First) - from[d] < width[d];
+        any_inner |= inner;
+        filled += inner ? x[k].Counted : 0;
+        beside += inner ? 0 : model_.MinGap(d);
+      }
+      if (any_inner) {
+        const FastWord* w = model_.Words(j, c);
+        const int count = model_.Course(j, c).WordCount;
+        for (int k = 0; k < count; ++k) union_[w[k].Index] |= w[k].Bits;
+      }
+      most = std::max(most, filled);
+      if (!want_figures) continue;
+      const std::int32_t share = beside - filled;
+      share_[j][c] = share;
+      least = std::min(least, share);
+      most_share = std::max(most_share, share);
+    }
+    figures.Fill += most;
+    if (!want_figures) continue;
+    // A course with no class in a gap has its GapWeight for its share.
+    for (const std::uint8_t c : model_.ByGapWeight(j)) {
+      if ((n.Alive[j] >> (c - 1)) & 1) {
+        least = std::min(least, model_.GapWeight(j, c));
+        break;
+      }
+    }
+    if (least == INT32_MAX) least = 0;
+    least_share_[j] = least;
+    most_share_[j] = std::max(most_share, model_.MostGapWeight(j));
+    figures.Shares += least;
+  }
+  return figures;
+}
+
+bool FastSearcher::LongestCanFit(int depth) {
+  // A gap longer than MaxBreak stays too long unless later classes land inside it: the empty
+  // stretches left by every course still possible are a lower bound of the final gaps.
+  const Node& n = nodes_[depth];
+  const std::int32_t limit = options_.MaxBreak;
+  if (limit < 0) return false;
+  std::uint8_t rows = 0;
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    if (5 * n.RowLongest[d] > limit) rows |= static_cast<std::uint8_t>(1u << d);
+  }
+  const std::uint64_t* cover = Cover(depth);
+  for (int pass = 0; pass < 2; ++pass) {
+    const std::uint64_t* later = model_.SuffixUnion(depth);
+    if (pass == 1) {
+      LaterCourses(depth, rows, false);
+      later = union_.data();
+    }
+    bool fits = true;
+    for (int d = 0; d < WEEK_DAYS && fits; ++d) {
+      if (!((rows >> d) & 1)) continue;
+      const FastRow& row = model_.Row(d);
+      std::uint64_t merged[1024 / 64];
+      std::vector<std::uint64_t> big;
+      std::uint64_t* w = merged;
+      if (row.WordCount > 16) {
+        big.resize(static_cast<std::size_t>(row.WordCount));
+        w = big.data();
+      }
+      for (int k = 0; k < row.WordCount; ++k) {
+        w[k] = (cover[row.FirstWord + k] | later[row.FirstWord + k]) |
+               ~Between(k, n.RowFirst[d], n.RowLast[d]);
+      }
+      // Bits outside the day's classes count as drawn, so only inner stretches are gaps.
+      if (5 * ScanRow(model_, d, w).Longest > limit) fits = false;
+    }
+    if (!fits) return false;
+  }
+  return true;
+}
+
+std::int32_t FastSearcher::GapsBound(int depth, int day_limit, std::int32_t shares) const {
+  // The final total break is today's gaps, less the counted bits of the later classes that
+  // land in them, plus a gap at least MinGap long beside every later class that lands outside
+  // its row's classes, except the first class of a row that is empty now. A class's share
+  // depends on its own course alone, so the least share of each later subject adds up.
+  const Node& n = nodes_[depth];
+  std::int32_t bound = n.TotalBreak + shares;
+  // Rows that get their first class: as many as the day limit leaves, or every empty row.
+  int gaps[WEEK_DAYS];
+  int empty = 0;
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    if (n.RowFirst[d] < 0) gaps[empty++] = model_.MinGap(d);
+  }
+  int opened = empty;
+  if (model_.RowsWithinDays()) {
+    opened = std::clamp(day_limit - (WEEK_DAYS - empty), 0, empty);
+  }
+  for (int k = 0; k < opened; ++k) {
+    int* widest = gaps + k;
+    for (int* g = gaps + k + 1; g < gaps + empty; ++g) {
+      if (*g > *widest) widest = g;
+    }
+    std::swap(gaps[k], *widest);
+    bound -= gaps[k];
+  }
+  return bound;
+}
+
+void FastSearcher::DropByShares(int depth, std::int32_t bound, std::int64_t last_break) {
+  // Copies of a dropped course replay its entries, of which there are none.
+  Node& n = nodes_[depth];
+  for (int j = depth + 1; j <= subjects_; ++j) {
+    const std::int64_t room = last_break - (bound - least_share_[j]);
+    if (most_share_[j] < room) continue;
+    const std::uint64_t on_rows = inner_[j];
+    for (std::uint64_t a = n.Alive[j] & model_.Kinds(j); a != 0; a &= a - 1) {
+      const int c = std::countr_zero(a) + 1;
+      const std::uint64_t bit = a & (~a + 1);
+      const std::int32_t share = on_rows & bit ? share_[j][c] : model_.GapWeight(j, c);
+      if (share >= room) n.Alive[j] &= ~bit;
+    }
+  }
+}
+
+WITH_POPCOUNT_CLONE bool FastSearcher::Promising(int depth) {
+  if (depth == subjects_) return true;
+  Node& n = nodes_[depth];
+  // A day that every course still possible for some later subject uses is as good as taken.
+  std::uint8_t forced = n.DayMask;
+  for (int j = depth + 1; j <= subjects_; ++j) {
+    const std::uint64_t* without = model_.WithoutDays(j);
+    for (int d = 0; d < WEEK_DAYS; ++d) {
+      if (!((forced >> d) & 1) && (n.Alive[j] & without[d]) == 0) {
+        forced |= static_cast<std::uint8_t>(1u << d);
+      }
+    }
+  }
+  const std::uint8_t min_days = model_.MinDays(depth, forced);
+  if (min_days == 255) return false;
+  if (options_.Mode == 1 && min_days > options_.DayLimit) return false;
+  if (5 * n.Longest > options_.MaxBreak && !LongestCanFit(depth)) return false;
+  if (list_.Count() == 0) return list_.Takes(0);
+  const bool full = list_.Full();
+  const std::uint64_t last = full ? list_[list_.Count() - 1].Key : 0;
+  std::int64_t last_break = static_cast<std::int64_t>(last);
+  int day_limit = options_.Mode == 1 ? options_.DayLimit : -1;
+  if (options_.Mode == 0 && full) {
+    const auto last_days = static_cast<std::uint8_t>(last >> 32);
+    if (min_days > last_days) return false;
+    if (min_days < last_days) return true;
+    last_break = static_cast<std::int64_t>(last & 0xffffffffu);
+    day_limit = last_days;
+  }
+  // With every allowed day taken, the later subjects keep only courses on those days.
+  if (day_limit >= 0 && std::popcount(static_cast<unsigned>(forced)) >= day_limit) {
+    for (int j = depth + 1; j <= subjects_; ++j) {
+      n.Alive[j] &= model_.WithinDays(j, forced);
+      if (n.Alive[j] == 0) return false;
+    }
+  }
+  if (!full) return true;
+  // Later classes can only lower the total break by filling today's gaps, so no completion
+  // ends below the gaps minus what can still be filled.
+  const std::uint64_t* cover = Cover(depth);
+  const std::uint64_t* counted = model_.Counted();
+  const std::uint64_t* later = model_.SuffixUnion(depth);
+  std::uint8_t rows = 0;
+  std::int32_t unfillable = 0;
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    const FastRow& row = model_.Row(d);
+    if (n.RowBreak[d] == 0) {
+      std::fill(gap_.begin() + row.FirstWord, gap_.begin() + row.FirstWord + row.WordCount, 0);
+      continue;
+    }
+    rows |= static_cast<std::uint8_t>(1u << d);
+    for (int k = 0; k < row.WordCount; ++k) {
+      const int w = row.FirstWord + k;
+      gap_[w] = counted[w] & ~cover[w] & Between(k, n.RowFirst[d], n.RowLast[d]);
+      unfillable += std::popcount(gap_[w] & ~later[w]);
+    }
+  }
+  if (unfillable >= last_break) return false;
+  const LaterFigures later_figures = LaterCourses(depth, rows, true);
+  const std::int32_t bound = GapsBound(depth, day_limit, later_figures.Shares);
+  if (bound >= last_break) return false;
+  DropByShares(depth, bound, last_break);
+  if (n.TotalBreak < last_break) return true;
+  const std::int32_t fill = later_figures.Fill;
+  std::int32_t reachable = 0;
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    if (!((rows >> d) & 1)) continue;
+    const FastRow& row = model_.Row(d);
+    for (int k = row.FirstWord; k < row.FirstWord + row.WordCount; ++k) {
+      reachable += std::popcount(gap_[k] & union_[k]);
+    }
+  }
+  return n.TotalBreak - std::min(fill, reachable) < last_break;
+}
+
+void FastSearcher::Offer(const ComboScore& score, const ChoiceVector& choice) {
+  FoundEntry e;
+  e.Key = ScoreKey(options_.Mode, score.DayCount, score.TotalBreak);
+  if (!list_.Takes(e.Key)) return;
+  e.Score = score;
+  e.Choice = choice;
+  e.Seq = seq_++;
+  e.Own = true;
+  list_.Offer(e);
+}
+
+WITH_POPCOUNT_CLONE void FastSearcher::Leaves() {
+  const int s = subjects_;
+  const Node& n = nodes_[s - 1];
+  const std::uint64_t* cover = Cover(s - 1);
+  const int count = model_.CourseCount(s);
+  std::uint64_t row_words[1024 / 64];
+  std::vector<std::uint64_t> big;
+  for (int c = 1; c <= count; ++c) {
+    const FastCourse& fc = model_.Course(s, c);
+    choice_[s] = static_cast<std::uint8_t>(c);
+    if (fc.Rep != c) {
+      if (leaf_taken_[fc.Rep]) Offer(leaf_score_[fc.Rep], choice_);
+      continue;
+    }
+    leaf_taken_[c] = false;
+    if (!((n.Alive[s] >> (c - 1)) & 1)) continue;
+    const auto days =
+        static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(n.DayMask | fc.DayMask)));
+    if (options_.Mode == 1 && days > options_.DayLimit) continue;
+    ++leaves_evaluated_;
+    std::int32_t total = n.TotalBreak;
+    std::int32_t longest = 0;
+    const std::uint64_t* mask = model_.Mask(s, c);
+    std::uint8_t rescan = fc.CrowdedRows;
+    const FastClass* x = model_.Classes(s, c);
+    for (int k = 0; k < fc.ClassCount; ++k) {
+      const int d = x[k].Row;
+      if ((rescan >> d) & 1) continue;
+      RowFigures f{n.RowFirst[d], n.RowLast[d], n.RowBreak[d], n.RowLongest[d]};
+      if (!AddClass(model_, cover, d, x[k], f)) {
+        rescan |= static_cast<std::uint8_t>(1u << d);
+        continue;
+      }
+      total += f.Break - n.RowBreak[d];
+      longest = std::max(longest, f.Longest);
+    }
+    for (int d = 0; d < WEEK_DAYS; ++d) {
+      if (!((fc.RowMask >> d) & 1)) {
+        longest = std::max(longest, n.RowLongest[d]);
+        continue;
+      }
+      if (!((rescan >> d) & 1)) continue;
+      const FastRow& row = model_.Row(d);
+      std::uint64_t* w = row_words;
+      if (row.WordCount > 16) {
+        big.resize(static_cast<std::size_t>(row.WordCount));
+        w = big.data();
+      }
+      for (int k = 0; k < row.WordCount; ++k) {
+        w[k] = cover[row.FirstWord + k] | mask[row.FirstWord + k];
+      }
+      const RowFigures f = ScanRow(model_, d, w);
+      total += f.Break - n.RowBreak[d];
+      longest = std::max(longest, f.Longest);
+    }
+    if (5 * longest > options_.MaxBreak) continue;
+    const ComboScore score{total, longest, days};
+    if (!list_.Takes(ScoreKey(options_.Mode, days, total))) continue;
+    leaf_taken_[c] = true;
+    leaf_score_[c] = score;
+    Offer(score, choice_);
+  }
+  examined_ += static_cast<std::uint64_t>(count);
+}
+
+void FastSearcher::Replay(int i, int c, int rep) {
+  // An original that did not fit was passed over and kept nothing.
+  if (!((nodes_[i - 1].Alive[i] >> (rep - 1)) & 1)) return;
+  const int report = std::min<int>(options_.ReportCount, MAX_REPORT);
+  const FoundEntry* kept = kept_[i].data() + static_cast<std::size_t>(rep) * report;
+  for (int k = 0; k < kept_count_[i][rep]; ++k) {
+    if (!list_.Takes(kept[k].Key)) break;
+    ChoiceVector choice = kept[k].Choice;
+    choice[i] = static_cast<std::uint8_t>(c);
+    Offer(kept[k].Score, choice);
+  }
+}
+
+void FastSearcher::KeepForCopies(int i, int c) {
+  // The subtree's own entries still in the list are all its copies can contribute: a copy
+  // comes later than its original, so it can only take a place its original also took.
+  const int report = std::min<int>(options_.ReportCount, MAX_REPORT);
+  FoundEntry* kept = kept_[i].data() + static_cast<std::size_t>(c) * report;
+  int count = 0;
+  for (int k = 0; k < list_.Count(); ++k) {
+    if (list_[k].Own && list_[k].Seq >= seq_start_[i]) kept[count++] = list_[k];
+  }
+  kept_count_[i][c] = count;
+}
+
+void FastSearcher::Narrow(int depth) {
+  if (done_ || depth <= base_) return;
+  if (depth_ >= depth) {
+    base_ = depth;
+  } else {
+    done_ = true;
+  }
+}
+
+bool FastSearcher::Backtrack() {
+  if (depth_ == base_) {
+    done_ = true;
+    return false;
+  }
+  const int i = depth_;
+  if (model_.Course(i, choice_[i]).HasCopies) KeepForCopies(i, choice_[i]);
+  Toggle(i, choice_[i]);
+  --depth_;
+  return true;
+}
+
+bool FastSearcher::Run(const std::function<bool()>& stop) {
+  if (done_) return true;
+  const std::uint64_t start = examined_;
+  int steps = 0;
+  while (true) {
+    if (++steps >= STEPS_PER_STOP_CHECK) {
+      steps = 0;
+      if (examined_ != start && stop()) return false;
+    }
+    if (depth_ == subjects_ - 1) {
+      Leaves();
+      if (!Backtrack()) return true;
+      continue;
+    }
+    const int i = depth_ + 1;
+    const int count = model_.CourseCount(i);
+    int c = next_[i];
+    // Courses that no longer fit are passed over at once; copies still replay their original.
+    if (c <= count) {
+      const std::uint64_t open = (nodes_[depth_].Alive[i] | model_.Copies(i)) >> (c - 1);
+      const int skip = open == 0 ? count + 1 - c : std::countr_zero(open);
+      examined_ += static_cast<std::uint64_t>(skip) * model_.LeavesBelow(i);
+      c += skip;
+    }
+    if (c > count) {
+      next_[i] = c;
+      if (!Backtrack()) return true;
+      continue;
+    }
+    next_[i] = c + 1;
+    const FastCourse& fc = model_.Course(i, c);
+    if (fc.Rep != c) {
+      Replay(i, c, fc.Rep);
+      examined_ += model_.LeavesBelow(i);
+      continue;
+    }
+    kept_count_[i][c] = 0;
+    choice_[i] = static_cast<std::uint8_t>(c);
+    if (!((nodes_[depth_].Alive[i] >> (c - 1)) & 1) || !Enter(i, c)) {
+      examined_ += model_.LeavesBelow(i);
+      continue;
+    }
+    if (!Promising(i)) {
+      Toggle(i, c);
+      examined_ += model_.LeavesBelow(i);
+      continue;
+    }
+    seq_start_[i] = seq_;
+    depth_ = i;
+    next_[i + 1] = 1;
+  }
+}

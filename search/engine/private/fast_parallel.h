@@ -1,0 +1,96 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "model/combo_records.h"
+#include "model/search_options.h"
+#include "private/fast_searcher.h"
+#include "search/fast_model.h"
+
+// The search on several threads. The odometer order is cut into blocks by the choice of the
+// first subjects; the threads take blocks in order and search each one on its own, cut by the
+// entries of blocks that were finished before it was taken (they all lie earlier in the
+// order, so the cuts are sound). Finished blocks are merged strictly in order, so the merged
+// list always belongs to a prefix of the odometer order. A block whose first choices are
+// copies of earlier courses is not searched: the merge replays its original's entries.
+//
+// Between slices every thread parks; the published state is the merged prefix followed by the
+// examined part of the first unfinished block, which is exact as well.
+class FastParallel {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  // Takes over the sequential search, which goes on with the block it is in.
+  FastParallel(const FastModel& model, const SearchOptions& options, int threads,
+               std::unique_ptr<FastSearcher> sequential);
+  ~FastParallel();
+  FastParallel(const FastParallel&) = delete;
+  FastParallel& operator=(const FastParallel&) = delete;
+
+  // Works until `deadline` or until every block is done; returns when all threads are parked.
+  void Run(Clock::time_point deadline);
+
+  bool Done() const { return examined_ == model_.LeavesBelow(0); }
+  std::uint64_t Examined() const { return examined_; }
+  const BestList& Best() const { return best_; }
+  // Work of the finished blocks and of the first phase.
+  std::uint64_t NodesEntered() const { return nodes_entered_; }
+  std::uint64_t LeavesEvaluated() const { return leaves_evaluated_; }
+
+ private:
+  enum class BlockState { Open, Copy, Taken, Done };
+  struct Block {
+    BlockState State = BlockState::Open;
+    std::unique_ptr<FastSearcher> Searcher;
+    std::vector<FoundEntry> Result;  // its own entries, best first, once done
+  };
+  static constexpr std::int64_t ROOT = -1;
+  static constexpr std::int64_t NONE = -2;
+
+  void Work(int worker);
+  std::int64_t Take();
+  ChoiceVector Prefix(std::int64_t block) const;
+  std::int64_t IndexOf(const ChoiceVector& choice) const;
+  std::vector<std::uint64_t> EarlierKeys() const;
+  void Finish(std::int64_t block);
+  void MergeInOrder();
+  void Publish();
+
+  const FastModel& model_;
+  const SearchOptions options_;
+  int split_ = 1;
+  std::uint64_t block_size_ = 1;
+  std::int64_t block_count_ = 0;
+  std::int64_t first_block_ = 0;
+  std::unique_ptr<FastSearcher> sequential_;
+  bool sequential_done_ = false;
+
+  // Guarded by mutex_.
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable parked_;
+  std::vector<Block> blocks_;
+  std::int64_t next_take_ = 0;
+  std::int64_t next_merge_ = 0;
+  FastList merged_;
+  std::uint64_t merged_examined_ = 0;
+  FastList earlier_;  // keys of every finished block and of the first phase: cuts only
+  std::vector<std::int64_t> current_;  // the block each thread works on
+  std::uint64_t round_ = 0;
+  std::uint64_t nodes_entered_ = 0;
+  std::uint64_t leaves_evaluated_ = 0;
+  int busy_ = 0;
+  bool quit_ = false;
+
+  std::atomic<bool> stop_{false};
+  std::vector<std::thread> threads_;
+  std::uint64_t examined_ = 0;
+  BestList best_;
+};

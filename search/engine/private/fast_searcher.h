@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "model/search_options.h"
+#include "private/fast_list.h"
+#include "search/fast_model.h"
+
+// A depth-first search through the combinations that start with a fixed choice for subjects
+// 1..prefix_length, in odometer order, that can stop after any step and go on later. What it
+// has examined is always the first Examined() combinations of its part, and its list holds
+// exactly the part's combinations that the sequential search would keep after them, given the
+// entries it started with (which must be combinations found before the part).
+//
+// A subtree is cut, and all its combinations count as examined, when no combination in it can
+// be acceptable or strictly better than the last entry of a full list: a later combination
+// that is only equal never takes a place. The cuts: some later subject has no course left that
+// fits the chosen ones; the fewest days a completion can have; total break bounds that allow
+// for gaps being filled by the later subjects; a gap too long for MaxBreak that the later
+// subjects cannot split. Courses with the same effect as an earlier course of their subject are
+// not searched again: the earlier one's entries are replayed with the course changed.
+class FastSearcher {
+ public:
+  FastSearcher(const FastModel& model, const SearchOptions& options, const ChoiceVector& prefix,
+               int prefix_length, const std::vector<std::uint64_t>& earlier_keys);
+
+  // Works until the part is done (true) or `stop` says so (false). `stop` is asked every few
+  // hundred steps, and only once something has been examined.
+  bool Run(const std::function<bool()>& stop);
+
+  // Gives up everything after the subtree at `depth` that it is working in, or everything
+  // after the combinations already examined when it is not that deep yet. Between runs only.
+  void Narrow(int depth);
+  // The choice of subjects 1..depth of the subtree it is working in.
+  const ChoiceVector& Position() const { return choice_; }
+  int Depth() const { return depth_; }
+
+  bool Done() const { return done_; }
+  // Work done so far, for the measurements: nodes entered and combinations evaluated.
+  std::uint64_t NodesEntered() const { return nodes_entered_; }
+  std::uint64_t LeavesEvaluated() const { return leaves_evaluated_; }
+  std::uint64_t Examined() const { return examined_; }
+  const FastList& List() const { return list_; }
+
+ private:
+  struct Node {
+    std::uint64_t Alive[MAX_SUBJECTS + 1];  // courses of later subjects that still fit
+    std::int32_t RowBreak[WEEK_DAYS];
+    std::int32_t RowLongest[WEEK_DAYS];
+    std::int32_t RowFirst[WEEK_DAYS];  // first and last drawn bit; -1 on an empty row
+    std::int32_t RowLast[WEEK_DAYS];
+    std::int32_t TotalBreak;
+    std::int32_t Longest;
+    std::uint8_t DayMask;
+  };
+
+  // The drawn bits of the chosen courses. Chosen courses share no bit, so leaving one is
+  // taking its bits out again.
+  const std::uint64_t* Cover(int) const { return cover_.data(); }
+  void Toggle(int subject, int course);
+  bool Enter(int subject, int course);
+  bool Promising(int depth);
+  bool LongestCanFit(int depth);
+  // Lower bound of the final total break from the gaps every later class brings.
+  std::int32_t GapsBound(int depth, int day_limit, std::int32_t shares) const;
+  // Drops the later courses whose own share would lift that bound to `last_break`.
+  void DropByShares(int depth, std::int32_t bound, std::int64_t last_break);
+  void Leaves();
+  void Replay(int subject, int course, int rep);
+  void KeepForCopies(int subject, int course);
+  bool Backtrack();
+  void Offer(const ComboScore& score, const ChoiceVector& choice);
+  struct LaterFigures {
+    std::int32_t Fill = 0;    // the sum over the subjects of the most gap bits one fills
+    std::int32_t Shares = 0;  // the sum over the subjects of their least share of gaps
+  };
+  // Union of the courses still possible for subjects depth+1.. that have a class in a gap of
+  // one of `rows`, into union_ (only those rows of it count), with their figures.
+  LaterFigures LaterCourses(int depth, std::uint8_t rows, bool want_figures);
+
+  const FastModel& model_;
+  const SearchOptions options_;
+  const int subjects_;
+  int base_;
+  FastList list_;
+  std::uint64_t examined_ = 0;
+  std::uint64_t nodes_entered_ = 0;
+  std::uint64_t leaves_evaluated_ = 0;
+  bool done_ = false;
+  int depth_ = 0;
+  std::uint32_t seq_ = 1;
+  ChoiceVector choice_{};
+  int next_[MAX_SUBJECTS + 2] = {};
+  std::uint32_t seq_start_[MAX_SUBJECTS + 1] = {};
+  Node nodes_[MAX_SUBJECTS + 1];
+  std::vector<std::uint64_t> cover_;
+  std::vector<std::uint64_t> gap_;    // the counted empty bits inside each row's classes
+  std::vector<std::uint64_t> union_;  // scratch
+  // Entries of the subtree of a course that has copies, per subject, ReportCount per course.
+  std::vector<FoundEntry> kept_[MAX_SUBJECTS + 1];
+  int kept_count_[MAX_SUBJECTS + 1][MAX_COURSES + 1] = {};
+  // The figures of each course of the last subject under the current node, for its copies.
+  // Each later subject's least share and the shares of its courses on rows with gaps, as
+  // LaterCourses found them.
+  std::int32_t least_share_[MAX_SUBJECTS + 1] = {};
+  std::int32_t most_share_[MAX_SUBJECTS + 1] = {};
+  std::uint64_t inner_[MAX_SUBJECTS + 1] = {};  // the courses that may have a class in a gap
+  std::int32_t share_[MAX_SUBJECTS + 1][MAX_COURSES + 1] = {};
+  bool leaf_taken_[MAX_COURSES + 1] = {};
+  ComboScore leaf_score_[MAX_COURSES + 1];
+};

@@ -1,0 +1,164 @@
+#include "search/search_screen.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "fields/number_text.h"
+#include "model/shared_values.h"
+#include "platform/clock.h"
+#include "platform/graph.h"
+#include "platform/keyboard.h"
+#include "platform/sound.h"
+#include "private/engine_choice.h"
+#include "screen/panel.h"
+#include "screen/real_text.h"
+#include "screen/screen_frame.h"
+#include "search/result_menu.h"
+
+namespace {
+
+// The engine works in slices of about this long between two looks at the clock and the
+// keyboard: short enough that a key interrupts at once and the pulse follows the clock.
+constexpr std::chrono::microseconds SLICE{10000};
+
+// The percentage text and the bar, which sit on the second panel of the search screen.
+constexpr int BAR_LEFT = 170;
+constexpr int BAR_TOP = 258;
+constexpr int BAR_BOTTOM = 268;
+
+int Hundredths() {
+  int hour = 0, minute = 0, second = 0, hundredths = 0;
+  GetTime(hour, minute, second, hundredths);
+  return hundredths;
+}
+
+void SetPulseColour(const Pulse& pulse) {
+  SetRGBPalette(4, pulse.Level, 0, 63 - pulse.Level);
+}
+
+void SetResultColours() {
+  SetRGBPalette(2, 40, 40, 40);
+  SetRGBPalette(4, 40, 40, 40);
+}
+
+void DrawPercentText(int percent) {
+  SetColor(10);
+  SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
+  OutTextXY(290, 260, NumberText(percent, 3) + "%");
+}
+
+}  // namespace
+
+int WholePercent(std::uint64_t examined, std::uint64_t total) {
+  // The search never starts without a combination; an empty one must still not divide by zero.
+  if (total == 0) return 0;
+  // 128 bits, so that a hundred times any count fits.
+  const auto hundredfold = static_cast<unsigned __int128>(examined) * 100;
+  return static_cast<int>(hundredfold / total);
+}
+
+void PulseStep(Pulse& pulse) {
+  if (pulse.Level == 63 && pulse.Step == 1) pulse.Step = -1;
+  if (pulse.Level != 63 && pulse.Step == 1) ++pulse.Level;
+  if (pulse.Level != 0 && pulse.Step == -1) --pulse.Level;
+  if (pulse.Level == 0 && pulse.Step == -1) {
+    pulse.Level = 1;
+    pulse.Step = 1;
+  }
+}
+
+void DrawSearchStatus(std::uint64_t examined, std::uint64_t total) {
+  DrawScreenFrame();
+  DrawPanel(70, 160, 600, 220, SharedPanelStyle);
+  SetColor(10);
+  SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
+  OutTextXY(80, 175, "Searching for the possible combinations...");
+  OutTextXY(80, 190, "Hit any key to see the best combination so far.");
+  DrawPanel(70, 230, 600, 290, SharedPanelStyle);
+
+  const int p = WholePercent(examined, total);
+  SetColor(10);
+  SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
+  OutTextXY(80, 245,
+            "Total number of combinations: " + RealText(static_cast<long double>(total), 1, 0));
+  OutTextXY(80, 260, "Progress:");
+  DrawPercentText(p);
+  SetFillStyle(SOLID_FILL, 0);
+  Bar(BAR_LEFT + p, BAR_TOP, 270, BAR_BOTTOM);
+  SetFillStyle(SOLID_FILL, 4);
+  Bar(BAR_LEFT, BAR_TOP, BAR_LEFT + p, BAR_BOTTOM);
+}
+
+std::uint8_t RunSearch() {
+  const std::unique_ptr<SearchEngine> engine = MakeSearchEngine(TheSchedule, Options);
+  // The best list holds ten places; the options editor keeps the count within 1..10 anyway.
+  const int report_count = std::clamp<int>(Options.ReportCount, 1, MAX_REPORT);
+  const std::uint64_t total = engine->Total();
+  DrawSearchStatus(0, total);
+
+  bool search_stopped = false;
+  int shown_percent = 0;
+  SetRGBPalette(2, 0, 0, 0);
+  Pulse pulse;
+  SetPulseColour(pulse);
+  int last_tick = Hundredths();
+
+  bool all_done = false;
+  do {
+    all_done = engine->Run(SLICE);
+    const std::uint64_t examined = engine->Examined();
+
+    // The pulse follows the clock: one step whenever the hundredths enter another block of
+    // five, so at most 20 steps a second however fast the search runs.
+    const int tick = Hundredths();
+    if (tick / 5 != last_tick / 5) {
+      last_tick = tick;
+      PulseStep(pulse);
+      SetPulseColour(pulse);
+    }
+
+    // The screen changes only when the whole percentage grows.
+    const int p = WholePercent(examined, total);
+    if (shown_percent < p) {
+      shown_percent = p;
+      SetFillStyle(SOLID_FILL, 4);
+      Bar(BAR_LEFT, BAR_TOP, BAR_LEFT + shown_percent, BAR_BOTTOM);
+      SetFillStyle(SOLID_FILL, 8);
+      Bar(285, BAR_TOP, 325, BAR_BOTTOM);
+      DrawPercentText(shown_percent);
+    }
+
+    if (KeyPressed()) {
+      SetResultColours();
+      // An extended key is read whole, so that it interrupts only once.
+      if (ReadKey() == 0) ReadKey();
+      const BestList best = engine->Best();
+      for (int r = 1; r <= report_count && !search_stopped; ++r) {
+        const BestEntry& entry = best.Entries[r];
+        search_stopped =
+            ResultMenu(entry.Score, entry.Choice, SHOW_SO_FAR, static_cast<std::uint8_t>(r)) != 0;
+      }
+      DrawSearchStatus(examined, total);
+      SetRGBPalette(2, 0, 0, 0);
+      SetPulseColour(pulse);
+    }
+  } while (!all_done && !search_stopped);
+
+  std::uint8_t result = 0;
+  if (!search_stopped) {
+    Sound(400);
+    Delay(250);
+    NoSound();
+    SetResultColours();
+    const BestList best = engine->Best();
+    int r = 1;
+    do {
+      const BestEntry& entry = best.Entries[r];
+      result = ResultMenu(entry.Score, entry.Choice, r == report_count ? SHOW_LAST : SHOW_NEXT,
+                          static_cast<std::uint8_t>(r));
+      ++r;
+    } while (r <= report_count && result == 0);
+  }
+  SetRGBPalette(2, 40, 40, 40);
+  return result;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/combo_records.h"
+#include "model/schedule.h"
+#include "services/durations.h"  // HoursPart and MinutesPart, used with these screens
+
+// The services module: the course editor, the options editor, the load and save dialogs,
+// printing a combination, the start-up steps and the small conversions the screens share.
+
+// Start-up, before and after the screen is opened: finds the data folder and reports on
+// standard error what is missing (fonts, face pictures). Never slow, never waits for a key.
+void StartupStep1();
+void StartupStep2();
+
+// The course editor for course `course` of subject `subject`. Mode 0 edits an existing
+// course (its code is shown), mode 1 a new one (its code is asked for first). Returns 13 when
+// the user confirms and 27 on Escape; on Escape an existing course is left as it was and
+// SharedTextField.LastKey or SharedNumberField.LastKey is 27.
+std::uint8_t EditCourseSlots(std::uint8_t subject, std::uint8_t course, std::uint8_t mode);
+
+// Writes the combination at place `position` (1..10) as a one-page weekly timetable to
+// timetable-N.pdf in the current directory, sends it to the default printer when one is set
+// up, and shows the outcome in a message panel.
+void PrintTimetable(const ComboScore& score, std::uint8_t position, const ChoiceVector& choice);
+
+// The save and load dialogs on the data file. Load returns 1 only when TheSchedule holds the
+// new data, 0 otherwise (nothing changed).
+void SaveScheduleFile();
+std::uint8_t LoadScheduleFile();
+
+// 1 when another course of the same subject has the same code (case and surrounding blanks
+// ignored), else 0.
+std::uint8_t CodeInUse(std::uint8_t subject, std::uint8_t course);
+
+// The code without leading blanks, filled with blanks to 12 characters; the case is kept.
+CodeText NormaliseCode(const CodeText& code);
+
+// The options editor: the five search options, each within its range. Escape keeps them.
+void EditOptions();

@@ -1,0 +1,15 @@
+// The two conversions of a duration in five-minute steps, as the result screens show it.
+#include "services/durations.h"
+
+// Both parts truncate towards zero, so HoursPart(d) * 60 + MinutesPart(d) is always d * 5
+// minutes, also for negative values. The product is taken in 32 bits: 32767 steps are
+// 163835 minutes, which a 16-bit number cannot hold, while its 2730 hours can.
+std::int16_t HoursPart(std::int16_t d) {
+  const std::int32_t minutes = static_cast<std::int32_t>(d) * 5;
+  return static_cast<std::int16_t>(minutes / 60);
+}
+
+std::int16_t MinutesPart(std::int16_t d) {
+  const std::int32_t minutes = static_cast<std::int32_t>(d) * 5;
+  return static_cast<std::int16_t>(minutes % 60);
+}

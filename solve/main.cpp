@@ -1,0 +1,89 @@
+// slotsmith-solve: the program's search over a data file, from the command line.
+
+#include <unistd.h>
+
+#include <chrono>
+#include <iostream>
+#include <memory>
+
+#include "private/solve_args.h"
+#include "private/solve_engine.h"
+#include "private/solve_report.h"
+#include "services/schedule_file.h"
+
+namespace {
+
+constexpr int EXIT_CANNOT_WRITE = 1;
+constexpr int EXIT_BAD_ARGUMENTS = 2;
+constexpr int EXIT_CANNOT_SEARCH = 3;
+
+// A result that never reached standard output (a full disk, a closed pipe) is a failure, not
+// a search that found nothing.
+int Written() {
+  std::cout.flush();
+  if (std::cout) return 0;
+  std::cerr << "slotsmith-solve: the result could not be written to standard output\n";
+  return EXIT_CANNOT_WRITE;
+}
+
+// The search in slices; a bar on standard error once it has run for a second, and only when
+// standard error is a terminal, so that scripts and pipes see nothing of it.
+void RunSearch(SearchEngine& engine) {
+  using Clock = std::chrono::steady_clock;
+  const bool terminal = ::isatty(STDERR_FILENO) == 1;
+  const Clock::time_point start = Clock::now();
+  bool bar_shown = false;
+  int shown_percent = -1;
+  while (!engine.Run(std::chrono::milliseconds(100))) {
+    if (!terminal || Clock::now() - start < std::chrono::seconds(1)) continue;
+    const int percent = static_cast<int>(static_cast<long double>(engine.Examined()) * 100 /
+                                         static_cast<long double>(engine.Total()));
+    if (percent == shown_percent) continue;
+    shown_percent = percent;
+    constexpr int WIDTH = 40;
+    const int done = percent * WIDTH / 100;
+    std::cerr << "\r[" << std::string(static_cast<std::size_t>(done), '#')
+              << std::string(static_cast<std::size_t>(WIDTH - done), '.') << "] " << percent
+              << "% of " << engine.Total() << std::flush;
+    bar_shown = true;
+  }
+  if (bar_shown) std::cerr << "\r" << std::string(70, ' ') << "\r" << std::flush;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  std::string error;
+  const std::optional<SolveArgs> args = ParseSolveArgs(arguments, error);
+  if (!args) {
+    std::cerr << "slotsmith-solve: " << error << "\n" << SOLVE_USAGE;
+    return EXIT_BAD_ARGUMENTS;
+  }
+  if (args->Help) {
+    std::cout << SOLVE_USAGE;
+    return Written();
+  }
+  auto schedule = std::make_unique<Schedule>();
+  if (!ReadScheduleFile(args->File, *schedule, error)) {
+    std::cerr << "slotsmith-solve: " << error << "\n";
+    return EXIT_CANNOT_SEARCH;
+  }
+  if (const int empty = SubjectWithoutCourses(*schedule); empty != 0) {
+    std::cerr << "slotsmith-solve: " << args->File << ": subject " << empty
+              << " has no courses, so there is no combination to search\n";
+    return EXIT_CANNOT_SEARCH;
+  }
+  for (const std::string& warning : CourseWarnings(*schedule, args->Options.WrongLengthHours)) {
+    std::cerr << "slotsmith-solve: warning: " << warning << "\n";
+  }
+  const std::unique_ptr<SearchEngine> engine =
+      MakeSolveEngine(*schedule, args->Options, args->Engine, args->Threads);
+  RunSearch(*engine);
+  if (args->Json) {
+    std::cout << ResultJson(*schedule, args->Options, engine->Total(), engine->Best());
+  } else {
+    std::cout << ResultTable(*schedule, args->Options, engine->Total(), engine->Best());
+  }
+  return Written();
+}

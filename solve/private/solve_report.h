@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/combo_records.h"
+#include "model/schedule.h"
+#include "model/search_options.h"
+
+// What slotsmith-solve says about a schedule and about the result of its search. Texts are
+// UTF-8 (the schedule's names and codes are Latin-1 and are converted).
+
+// The first subject without any course, or 0 when every subject has one: such a schedule
+// has no combination to search.
+int SubjectWithoutCourses(const Schedule& schedule);
+
+// One line for every slot that the checks before the program's search would send to
+// correction: a start not before its finish, a special slot with an end within the weekday
+// slot of its own day or around it (touching ends included), and a class whose encoded length
+// reaches `wrong_length_hours` x 100.
+std::vector<std::string> CourseWarnings(const Schedule& schedule, int wrong_length_hours);
+
+// The readable table: for each place its three figures and the subject and course code of
+// every subject of the combination.
+std::string ResultTable(const Schedule& schedule, const SearchOptions& options, std::uint64_t total,
+                        const BestList& best);
+
+// One JSON object, on one line:
+// {"total": 24, "best": [{"position": 1, "empty": false, "total_break": 2,
+//  "longest_break": 2, "days": 3, "choice": [1, 4, 2]}, {"position": 2, "empty": true}]}
+std::string ResultJson(const Schedule& schedule, const SearchOptions& options, std::uint64_t total,
+                       const BestList& best);

@@ -1,0 +1,95 @@
+#include "private/solve_args.h"
+
+#include <charconv>
+
+namespace {
+
+// A whole number in lo..hi, the whole text and nothing else.
+bool WholeNumber(const std::string& text, long lo, long hi, long& value) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && ptr == end && value >= lo && value <= hi;
+}
+
+}  // namespace
+
+std::optional<SolveArgs> ParseSolveArgs(const std::vector<std::string>& args, std::string& error) {
+  SolveArgs out;
+  SetDefaultOptions(out.Options);
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::optional<std::string> inline_value;
+    if (name.rfind("--", 0) == 0 && name.find('=') != std::string::npos) {
+      inline_value = name.substr(name.find('=') + 1);
+      name = name.substr(0, name.find('='));
+    }
+    if (name == "--json" || name == "--help" || name == "-h") {
+      if (inline_value) {
+        error = name + " takes no value";
+        return std::nullopt;
+      }
+      (name == "--json" ? out.Json : out.Help) = true;
+      continue;
+    }
+    if (name.rfind("-", 0) != 0 || name == "-") {
+      if (!out.File.empty()) {
+        error = "only one data file can be searched (\"" + out.File + "\" and \"" + name + "\")";
+        return std::nullopt;
+      }
+      out.File = name;
+      continue;
+    }
+    const bool known = name == "--mode" || name == "--report" || name == "--max-break" ||
+                       name == "--day-limit" || name == "--threads" || name == "--engine";
+    if (!known) {
+      error = "unknown option \"" + name + "\"";
+      return std::nullopt;
+    }
+    if (!inline_value && i + 1 >= args.size()) {
+      error = name + " needs a value";
+      return std::nullopt;
+    }
+    const std::string value = inline_value ? *inline_value : args[++i];
+    long number = 0;
+    auto bad = [&](const std::string& expected) {
+      error = name + " \"" + value + "\": expected " + expected;
+      return std::nullopt;
+    };
+    if (name == "--mode") {
+      if (value == "days") {
+        out.Options.Mode = 0;
+      } else if (value == "breaks") {
+        out.Options.Mode = 1;
+      } else {
+        return bad("days or breaks");
+      }
+    } else if (name == "--engine") {
+      if (value == "fast") {
+        out.Engine = EngineKind::Fast;
+      } else if (value == "reference") {
+        out.Engine = EngineKind::Reference;
+      } else {
+        return bad("fast or reference");
+      }
+    } else if (name == "--report") {
+      if (!WholeNumber(value, 1, 10, number)) return bad("a whole number from 1 to 10");
+      out.Options.ReportCount = static_cast<std::uint8_t>(number);
+    } else if (name == "--max-break") {
+      if (!WholeNumber(value, -32768, 32767, number)) {
+        return bad("minutes, a whole number up to 32767");
+      }
+      out.Options.MaxBreak = static_cast<std::int16_t>(number);
+    } else if (name == "--day-limit") {
+      if (!WholeNumber(value, 0, 255, number)) return bad("days, a whole number from 0 to 255");
+      out.Options.DayLimit = static_cast<std::uint8_t>(number);
+    } else {
+      if (!WholeNumber(value, 0, 1024, number)) return bad("a whole number from 0 to 1024");
+      out.Threads = static_cast<int>(number);
+    }
+  }
+  if (out.File.empty() && !out.Help) {
+    error = "no data file given";
+    return std::nullopt;
+  }
+  return out;
+}
