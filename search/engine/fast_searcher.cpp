@@ -5,16 +5,6 @@
 #include <cstdint>
 #include <utility>
 
-// The bounds count bits all the time, and the processor's popcount instruction is several
-// times faster than the library routine. The functions that count come in two builds, and the
-// loader picks the one this processor can run (every x86-64 processor since about 2008 has
-// the instruction; older ones get the plain build).
-#if defined(__x86_64__) && defined(__ELF__) && (defined(__GNUC__) || defined(__clang__))
-#define WITH_POPCOUNT_CLONE __attribute__((target_clones("popcnt", "default")))
-#else
-#define WITH_POPCOUNT_CLONE
-#endif
-
 namespace {
 
 constexpr int STEPS_PER_STOP_CHECK = 64;

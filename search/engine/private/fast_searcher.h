@@ -8,6 +8,17 @@
 #include "private/fast_list.h"
 #include "search/fast_model.h"
 
+// The bounds count bits all the time, and the processor's popcount instruction is several
+// times faster than the library routine. The functions that count come in two builds, and the
+// loader picks the one this processor can run (every x86-64 processor since about 2008 has
+// the instruction; older ones get the plain build). The declarations carry the attribute as
+// well: clang refuses a function that becomes multiversioned after its first use.
+#if defined(__x86_64__) && defined(__ELF__) && (defined(__GNUC__) || defined(__clang__))
+#define WITH_POPCOUNT_CLONE __attribute__((target_clones("popcnt", "default")))
+#else
+#define WITH_POPCOUNT_CLONE
+#endif
+
 // A depth-first search through the combinations that start with a fixed choice for subjects
 // 1..prefix_length, in odometer order, that can stop after any step and go on later. What it
 // has examined is always the first Examined() combinations of its part, and its list holds
@@ -61,13 +72,13 @@ class FastSearcher {
   const std::uint64_t* Cover(int) const { return cover_.data(); }
   void Toggle(int subject, int course);
   bool Enter(int subject, int course);
-  bool Promising(int depth);
+  WITH_POPCOUNT_CLONE bool Promising(int depth);
   bool LongestCanFit(int depth);
   // Lower bound of the final total break from the gaps every later class brings.
   std::int32_t GapsBound(int depth, int day_limit, std::int32_t shares) const;
   // Drops the later courses whose own share would lift that bound to `last_break`.
   void DropByShares(int depth, std::int32_t bound, std::int64_t last_break);
-  void Leaves();
+  WITH_POPCOUNT_CLONE void Leaves();
   void Replay(int subject, int course, int rep);
   void KeepForCopies(int subject, int course);
   bool Backtrack();
