@@ -46,24 +46,31 @@ class FastEngine final : public SearchEngine {
     }
   }
 
-  bool Run(std::chrono::microseconds slice) override {
+  using SearchEngine::Run;
+  bool Run(const SearchSlice& slice) override {
     const Clock::time_point start = Clock::now();
-    const Clock::time_point deadline = start + slice;
+    const Clock::time_point deadline = slice.EndAfter(start);
     if (Done()) return true;
+    std::uint64_t steps = slice.Steps;
     if (!parallel_) {
       const bool may_spread = threads_ > 1 && model_.SubjectCount() >= 2;
       const Clock::time_point alone_until =
           may_spread
               ? std::min(deadline, start + std::max(Clock::duration::zero(), alone_for_ - alone_))
               : deadline;
-      sequential_->Run([&] { return Clock::now() >= alone_until; });
+      const std::uint64_t before = sequential_->Steps();
+      sequential_->Run(steps, [&] { return Clock::now() >= alone_until; });
       alone_ += Clock::now() - start;
       Publish();
-      if (sequential_->Done() || !may_spread || alone_ < alone_for_) return Done();
+      const std::uint64_t used = sequential_->Steps() - before;
+      if (sequential_->Done() || !may_spread || alone_ < alone_for_ || used >= steps) {
+        return Done();
+      }
+      if (steps != SearchSlice::UNBOUNDED_STEPS) steps -= used;
       parallel_ =
           std::make_unique<FastParallel>(model_, options_, threads_, std::move(sequential_));
     }
-    parallel_->Run(deadline);
+    parallel_->Run(deadline, steps);
     examined_ = parallel_->Examined();
     best_ = parallel_->Best();
     return Done();

@@ -203,12 +203,14 @@ void FastParallel::Publish() {
   ToBestList(view, best_);
 }
 
-void FastParallel::Run(Clock::time_point deadline) {
+void FastParallel::Run(Clock::time_point deadline, std::uint64_t steps) {
   if (Done()) return;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     stop_ = false;
     busy_ = static_cast<int>(threads_.size());
+    const auto threads = static_cast<std::uint64_t>(threads_.size());
+    steps_per_thread_ = steps == SearchSlice::UNBOUNDED_STEPS ? steps : steps / threads + 1;
     ++round_;
   }
   wake_.notify_all();
@@ -223,15 +225,18 @@ void FastParallel::Work(int worker) {
   std::uint64_t seen = 0;
   const auto stop = [this] { return stop_.load(std::memory_order_relaxed); };
   while (true) {
+    std::uint64_t share = 0;
     {
       std::unique_lock<std::mutex> lock(mutex_);
       wake_.wait(lock, [&] { return quit_ || round_ != seen; });
       if (quit_) return;
       seen = round_;
+      share = steps_per_thread_;
     }
+    std::uint64_t done = 0;  // steps this round
     // Every thread works at least a little in every round, so that even a slice that is over
     // before the threads wake up moves the search on.
-    for (bool first = true; first || !stop(); first = false) {
+    for (bool first = true; first || (!stop() && done < share); first = false) {
       std::int64_t block = NONE;
       FastSearcher* searcher = nullptr;
       std::vector<std::uint64_t> keys;
@@ -255,7 +260,10 @@ void FastParallel::Work(int worker) {
         std::lock_guard<std::mutex> lock(mutex_);
         blocks_[static_cast<std::size_t>(block)].Searcher = std::move(made);
       }
-      if (!searcher->Run(stop)) break;
+      const std::uint64_t before = searcher->Steps();
+      const bool finished = searcher->Run(share - done, stop);
+      done += searcher->Steps() - before;
+      if (!finished) break;
       std::lock_guard<std::mutex> lock(mutex_);
       Finish(block);
       current_[static_cast<std::size_t>(worker)] = NONE;

@@ -549,14 +549,18 @@ bool FastSearcher::Backtrack() {
   return true;
 }
 
-bool FastSearcher::Run(const std::function<bool()>& stop) {
+bool FastSearcher::Run(std::uint64_t steps, const std::function<bool()>& stop) {
   if (done_) return true;
   const std::uint64_t start = examined_;
-  int steps = 0;
+  const std::uint64_t steps_before = Steps();
+  int since_check = 0;
   while (true) {
-    if (++steps >= STEPS_PER_STOP_CHECK) {
-      steps = 0;
-      if (examined_ != start && stop()) return false;
+    if (examined_ != start) {
+      if (Steps() - steps_before >= steps) return false;
+      if (++since_check >= STEPS_PER_STOP_CHECK) {
+        since_check = 0;
+        if (stop()) return false;
+      }
     }
     if (depth_ == subjects_ - 1) {
       Leaves();

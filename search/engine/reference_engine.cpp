@@ -19,15 +19,18 @@ class ReferenceEngine final : public SearchEngine {
     MakeEmpty(best_);
   }
 
-  bool Run(std::chrono::microseconds slice) override {
+  using SearchEngine::Run;
+  bool Run(const SearchSlice& slice) override {
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + slice;
+    const Clock::time_point deadline = slice.EndAfter(Clock::now());
+    const std::uint64_t start = examined_;
     const auto k = static_cast<std::int16_t>(schedule_.SubjectCount);
     while (examined_ < total_) {
       CountDays(schedule_, candidate_);
       RankCandidate(candidate_, best_, options_, schedule_);
       ++examined_;
       if (NextCombination(candidate_.Choice, schedule_, k) == -1) break;
+      if (examined_ - start >= slice.Steps) break;
       if (examined_ % CLOCK_INTERVAL == 0 && Clock::now() >= deadline) break;
     }
     return examined_ == total_;

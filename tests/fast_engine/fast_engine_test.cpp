@@ -181,9 +181,11 @@ TEST(FastEngineTest, GivesTheReferenceListOnHandMadeSchedules) {
 }
 
 // After every slice the list is the sequential one after exactly the examined combinations,
-// on one thread and on several.
+// on one thread and on several. The slices are bounded by work, so that the single-thread
+// runs stop at the same places on any machine.
 TEST(FastEngineTest, ShowsTheSequentialListAfterEverySlice) {
-  int partial_slices = 0;
+  constexpr SearchSlice SLICE{FOREVER, 10};
+  int partial_single_thread_slices = 0;
   int searched = 0;
   for (std::uint32_t seed = 9001; seed < 11000 && searched < 16; ++seed) {
     RandomScheduleSettings settings;
@@ -202,23 +204,26 @@ TEST(FastEngineTest, ShowsTheSequentialListAfterEverySlice) {
       options.MaxBreak = 32767;
     }
     const int threads = seed % 3 == 0 ? 1 : 3;
+    // Some threaded runs hand over from the single thread later, at a time the machine decides;
+    // the list must be exact wherever that happens.
     auto fast = MakeFastEngine(schedule, options, threads, microseconds{seed % 5 == 0 ? 300 : 0});
     SequentialSearch sequential(schedule, options);
     bool done = false;
     while (!done) {
       const std::uint64_t before = fast->Examined();
-      done = fast->Run(microseconds{0});
+      // Some threaded runs take slices bounded by time alone, as the search screen does.
+      done = fast->Run(threads > 1 && seed % 4 == 1 ? SearchSlice{microseconds{0}} : SLICE);
       ASSERT_TRUE(done || fast->Examined() > before) << "seed " << seed;
       ASSERT_EQ(ListText(fast->Best(), options.ReportCount), sequential.ListAfter(fast->Examined()))
           << "seed " << seed << " after " << fast->Examined() << " of " << fast->Total() << ", "
           << threads << " threads, " << DescribeOptions(options) << "\n"
           << DescribeSchedule(schedule);
-      if (!done) ++partial_slices;
+      if (!done && threads == 1) ++partial_single_thread_slices;
     }
     EXPECT_EQ(fast->Examined(), fast->Total());
   }
   // The schedules are big enough to be interrupted many times.
-  EXPECT_GT(partial_slices, 100);
+  EXPECT_GT(partial_single_thread_slices, 100);
 }
 
 }  // namespace

@@ -70,8 +70,10 @@ TEST(ReferenceEngineTest, SlicedRunsGiveTheListOfOneRunAndOfTheSortedOrder) {
       ASSERT_EQ(whole->Examined(), whole->Total());
       auto sliced = MakeReferenceEngine(s, o);
       std::uint64_t before = 0;
-      while (!sliced->Run(std::chrono::microseconds(0))) {
-        ASSERT_GT(sliced->Examined(), before);
+      // Slices of a few hundred combinations, wherever they fall.
+      const SearchSlice slice{std::chrono::hours(1), 300 + seed};
+      while (!sliced->Run(slice)) {
+        ASSERT_EQ(sliced->Examined(), before + slice.Steps);
         ASSERT_LT(sliced->Examined(), sliced->Total());
         before = sliced->Examined();
       }

@@ -13,6 +13,7 @@
 #include "model/search_options.h"
 #include "private/fast_searcher.h"
 #include "search/fast_model.h"
+#include "search/search_engine.h"
 
 // The search on several threads. The odometer order is cut into blocks by the choice of the
 // first subjects; the threads take blocks in order and search each one on its own, cut by the
@@ -34,8 +35,9 @@ class FastParallel {
   FastParallel(const FastParallel&) = delete;
   FastParallel& operator=(const FastParallel&) = delete;
 
-  // Works until `deadline` or until every block is done; returns when all threads are parked.
-  void Run(Clock::time_point deadline);
+  // Works until `deadline`, until each thread has done its share of `steps` (see
+  // SearchSlice) or until every block is done; returns when all threads are parked.
+  void Run(Clock::time_point deadline, std::uint64_t steps);
 
   bool Done() const { return examined_ == model_.LeavesBelow(0); }
   std::uint64_t Examined() const { return examined_; }
@@ -84,6 +86,7 @@ class FastParallel {
   FastList earlier_;  // keys of every finished block and of the first phase: cuts only
   std::vector<std::int64_t> current_;  // the block each thread works on
   std::uint64_t round_ = 0;
+  std::uint64_t steps_per_thread_ = 0;  // this round's
   std::uint64_t nodes_entered_ = 0;
   std::uint64_t leaves_evaluated_ = 0;
   int busy_ = 0;

@@ -13,7 +13,17 @@
 // loader picks the one this processor can run (every x86-64 processor since about 2008 has
 // the instruction; older ones get the plain build). The declarations carry the attribute as
 // well: clang refuses a function that becomes multiversioned after its first use.
-#if defined(__x86_64__) && defined(__ELF__) && (defined(__GNUC__) || defined(__clang__))
+// ThreadSanitizer's runtime is not ready yet when the loader picks, so its builds get the
+// plain one.
+#if defined(__SANITIZE_THREAD__)
+#define FAST_SEARCH_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define FAST_SEARCH_THREAD_SANITIZER 1
+#endif
+#endif
+#if defined(__x86_64__) && defined(__ELF__) && (defined(__GNUC__) || defined(__clang__)) && \
+    !defined(FAST_SEARCH_THREAD_SANITIZER)
 #define WITH_POPCOUNT_CLONE __attribute__((target_clones("popcnt", "default")))
 #else
 #define WITH_POPCOUNT_CLONE
@@ -37,9 +47,10 @@ class FastSearcher {
   FastSearcher(const FastModel& model, const SearchOptions& options, const ChoiceVector& prefix,
                int prefix_length, const std::vector<std::uint64_t>& earlier_keys);
 
-  // Works until the part is done (true) or `stop` says so (false). `stop` is asked every few
-  // hundred steps, and only once something has been examined.
-  bool Run(const std::function<bool()>& stop);
+  // Works until the part is done (true), or until it has done `steps` more steps (see Steps())
+  // or `stop` says so (false). Both are seen only once something has been examined, and `stop`
+  // is asked every few dozen steps.
+  bool Run(std::uint64_t steps, const std::function<bool()>& stop);
 
   // Gives up everything after the subtree at `depth` that it is working in, or everything
   // after the combinations already examined when it is not that deep yet. Between runs only.
@@ -52,6 +63,8 @@ class FastSearcher {
   // Work done so far, for the measurements: nodes entered and combinations evaluated.
   std::uint64_t NodesEntered() const { return nodes_entered_; }
   std::uint64_t LeavesEvaluated() const { return leaves_evaluated_; }
+  // The steps a slice's work budget counts.
+  std::uint64_t Steps() const { return nodes_entered_ + leaves_evaluated_; }
   std::uint64_t Examined() const { return examined_; }
   const FastList& List() const { return list_; }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "model/combo_records.h"
@@ -14,13 +15,35 @@
 // ones are exactly the first Examined() of that order, and Best() is exactly the best list the
 // sequential search holds after that many. The engine copies the schedule and the options; it
 // needs at least one subject and a course in every subject.
+// How long one slice may run: until its time is up or its work is done, whichever comes
+// first. The work is counted in steps: a combination for the reference engine, a search node
+// entered or a combination evaluated for the fast one. A slice bounded by work alone, on one
+// thread, ends at the same place on any machine; the tests rely on that.
+struct SearchSlice {
+  static constexpr std::uint64_t UNBOUNDED_STEPS = std::numeric_limits<std::uint64_t>::max();
+  std::chrono::microseconds Time = std::chrono::microseconds::max();
+  std::uint64_t Steps = UNBOUNDED_STEPS;
+
+  // The moment the slice ends when it starts at `start`, the longest times included.
+  std::chrono::steady_clock::time_point EndAfter(
+      std::chrono::steady_clock::time_point start) const {
+    using Clock = std::chrono::steady_clock;
+    const auto room =
+        std::chrono::duration_cast<std::chrono::microseconds>(Clock::time_point::max() - start);
+    return Time >= room ? Clock::time_point::max()
+                        : start + std::chrono::duration_cast<Clock::duration>(Time);
+  }
+};
+
 class SearchEngine {
  public:
   virtual ~SearchEngine() = default;
 
-  // Works for about `slice` (at least one combination, unless all are done) and returns true
+  // Works within `slice` (at least one combination, unless all are done) and returns true
   // once every combination has been examined.
-  virtual bool Run(std::chrono::microseconds slice) = 0;
+  virtual bool Run(const SearchSlice& slice) = 0;
+  // Works for about `time`.
+  bool Run(std::chrono::microseconds time) { return Run(SearchSlice{time}); }
 
   virtual std::uint64_t Examined() const = 0;
   virtual std::uint64_t Total() const = 0;
