@@ -18,7 +18,6 @@ long double MessageLimit = 0;
 namespace {
 
 constexpr int BOX_X1 = 50, BOX_Y1 = 400, BOX_X2 = 600, BOX_Y2 = 430;
-constexpr int KEY_ESCAPE = 27;
 
 // The bound of codes 2 and 3, rounded. NumberText writes any int in full, so a bound beyond 16
 // bits is shown as it is; only one beyond the int range (where no whole number is accepted
@@ -78,7 +77,7 @@ void ShowMessageLine(std::string_view line) {
   // Everything but Escape is dropped, an extended key with both of its codes.
   for (;;) {
     const int key = ReadKey();
-    if (key == KEY_ESCAPE) break;
+    if (key == Key::ESCAPE) break;
     if (key == 0) ReadKey();
   }
 

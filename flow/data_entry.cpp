@@ -6,6 +6,7 @@
 #include "fields/shared_fields.h"
 #include "model/shared_values.h"
 #include "platform/graph.h"
+#include "platform/keyboard.h"
 #include "private/dialog_text.h"
 #include "screen/choice_list.h"
 #include "screen/panel.h"
@@ -85,10 +86,10 @@ std::uint8_t AskCourseCount(std::uint8_t subject) {
 
 void EnterSubject(std::uint8_t subject) {
   EnterSubjectName(subject);
-  if (SharedTextField.LastKey == 27) return;
+  if (SharedTextField.LastKey == Key::ESCAPE) return;
   Subject& record = TheSchedule.Subjects[subject];
   record.CourseCount = AskCourseCount(subject);
-  if (SharedNumberField.LastKey == 27) return;
+  if (SharedNumberField.LastKey == Key::ESCAPE) return;
   int index = 1;
   do {
     // The work area right of the sidebar is cleared from y 150 down, and the right part of
@@ -99,6 +100,6 @@ void EnterSubject(std::uint8_t subject) {
     Bar(60, 150, 100, 469);
     EditCourseSlots(subject, static_cast<std::uint8_t>(index), 1);
     ++index;
-  } while (index <= record.CourseCount && SharedTextField.LastKey != 27 &&
-           SharedNumberField.LastKey != 27 && AbortFlag != -1);
+  } while (index <= record.CourseCount && SharedTextField.LastKey != Key::ESCAPE &&
+           SharedNumberField.LastKey != Key::ESCAPE && AbortFlag != -1);
 }

@@ -6,6 +6,7 @@
 #include "flow/choosers.h"
 #include "flow/data_entry.h"
 #include "model/shared_values.h"
+#include "platform/keyboard.h"
 #include "private/dialog_text.h"
 #include "screen/panel.h"
 #include "screen/pointer.h"
@@ -25,7 +26,8 @@ int PickCourse(int subject, const char* prompt) {
 }
 
 bool EntryCancelled() {
-  return SharedTextField.LastKey == 27 || SharedNumberField.LastKey == 27 || AbortFlag == -1;
+  return SharedTextField.LastKey == Key::ESCAPE || SharedNumberField.LastKey == Key::ESCAPE ||
+         AbortFlag == -1;
 }
 
 }  // namespace
@@ -59,10 +61,10 @@ void RecodeCourse() {
     HidePointer();
     for (int k = 1; k <= CODE_LENGTH; ++k) code[k] = buffer[k];
     code = NormaliseCode(code);
-    if (SharedTextField.LastKey != 27 && CodeInUse(subject, course) != 0) {
+    if (SharedTextField.LastKey != Key::ESCAPE && CodeInUse(subject, course) != 0) {
       ShowMessage(MSG_CODE_IN_USE);
     }
-  } while (CodeInUse(subject, course) != 0 && SharedTextField.LastKey != 27);
+  } while (CodeInUse(subject, course) != 0 && SharedTextField.LastKey != Key::ESCAPE);
 }
 
 void ChangeDayOrTime() {

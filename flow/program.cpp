@@ -7,6 +7,7 @@
 #include "flow/data_entry.h"
 #include "model/shared_values.h"
 #include "platform/graph.h"
+#include "platform/keyboard.h"
 #include "private/dialog_text.h"
 #include "screen/choice_list.h"
 #include "screen/panel.h"
@@ -17,8 +18,6 @@
 #include "services/services.h"
 
 namespace {
-
-constexpr std::uint8_t ENTER_KEY = 13;
 
 // The shared widgets as every pass starts them.
 void SetUpWidgets() {
@@ -35,13 +34,14 @@ void SetUpWidgets() {
 }
 
 bool ManualEntryCancelled() {
-  return SharedTextField.LastKey == 27 || SharedNumberField.LastKey == 27 || AbortFlag == -1;
+  return SharedTextField.LastKey == Key::ESCAPE || SharedNumberField.LastKey == Key::ESCAPE ||
+         AbortFlag == -1;
 }
 
 // The subjects typed in by hand; false when the user ended the program on the way.
 bool EnterManually() {
   TheSchedule.SubjectCount = AskSubjectCount();
-  if (SharedNumberField.LastKey == 27) return false;
+  if (SharedNumberField.LastKey == Key::ESCAPE) return false;
   int index = 1;
   do {
     EnterSubject(static_cast<std::uint8_t>(index));
@@ -65,8 +65,8 @@ bool RunPass() {
     if (MenuChoice != MENU_CONTINUE) return true;  // a confirmed Quit
     // The search starts whenever both checks pass. An Escape left behind by some earlier
     // entry of the change menu does not end the program.
-    if (ScheduleSearchable() && CheckSlotConflicts() == ENTER_KEY &&
-        CheckClassLengths() == ENTER_KEY) {
+    if (ScheduleSearchable() && CheckSlotConflicts() == Key::ENTER &&
+        CheckClassLengths() == Key::ENTER) {
       break;
     }
   }

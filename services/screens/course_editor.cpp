@@ -8,6 +8,7 @@
 #include "model/shared_values.h"
 #include "model/slot_clash.h"
 #include "platform/graph.h"
+#include "platform/keyboard.h"
 #include "private/course_codes.h"
 #include "private/entry_form.h"
 #include "screen/panel.h"
@@ -20,9 +21,6 @@
 #include "services/time_text.h"
 
 namespace {
-
-constexpr std::uint8_t KEY_ENTER = 13;
-constexpr std::uint8_t KEY_ESCAPE = 27;
 
 // Screen layout: the course panel, the message line, the slot grid and the key help.
 constexpr int LEFT = 110, RIGHT = 630;
@@ -349,7 +347,7 @@ bool CourseEditor::EnterCode() {
     SharedTextField.Place(CODE_X, CODE_Y, 1, CODE_LENGTH, 1);
     EditText(buffer, buffer, SharedTextField);
     HidePointer();
-    if (SharedTextField.LastKey == KEY_ESCAPE) {
+    if (SharedTextField.LastKey == Key::ESCAPE) {
       c.Code = old_code;
       return false;
     }
@@ -385,7 +383,7 @@ std::uint8_t CourseEditor::Run() {
     DrawScreen(false);
     form_.DrawAll();
     HidePointer();
-    if (!EnterCode()) return KEY_ESCAPE;
+    if (!EnterCode()) return Key::ESCAPE;
   }
   DrawScreen(true);
   int start = StartCell(0);
@@ -399,15 +397,15 @@ std::uint8_t CourseEditor::Run() {
   }
   if (form_.Run(start) == FormEnd::Cancelled) {
     // The course stays as it was; the callers see the cancel in the text field's last key.
-    SharedTextField.LastKey = KEY_ESCAPE;
-    return KEY_ESCAPE;
+    SharedTextField.LastKey = Key::ESCAPE;
+    return Key::ESCAPE;
   }
   Store();
   // A stale Escape left in either shared field by an earlier entry must not make the caller
   // drop the course just confirmed.
-  SharedTextField.LastKey = KEY_ENTER;
-  SharedNumberField.LastKey = KEY_ENTER;
-  return KEY_ENTER;
+  SharedTextField.LastKey = Key::ENTER;
+  SharedNumberField.LastKey = Key::ENTER;
+  return Key::ENTER;
 }
 
 }  // namespace

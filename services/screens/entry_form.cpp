@@ -13,11 +13,6 @@
 
 namespace {
 
-constexpr unsigned char KEY_CTRL_ENTER = 10;
-constexpr unsigned char KEY_BACKSPACE = 8;
-constexpr unsigned char KEY_TAB = 9;
-constexpr unsigned char KEY_ENTER = 13;
-constexpr unsigned char KEY_ESCAPE = 27;
 constexpr int CELL_HEIGHT = 14;
 
 int CellRight(const FormCell& c) {
@@ -168,7 +163,7 @@ void EntryForm::Type(unsigned char key) {
   if (c.Kind == CellKind::Choice) {
     if (key == ' ') {
       StepChoice(1);
-    } else if (key == KEY_BACKSPACE) {
+    } else if (key == Key::BACKSPACE) {
       c.Choice = 0;
     } else {
       // The next choice after the current one that starts with the typed letter.
@@ -183,7 +178,7 @@ void EntryForm::Type(unsigned char key) {
       }
     }
   } else if (c.Kind == CellKind::Text) {
-    if (key == KEY_BACKSPACE) {
+    if (key == Key::BACKSPACE) {
       if (!c.Text.empty()) c.Text.pop_back();
     } else {
       if (selected_) c.Text.clear();
@@ -308,27 +303,27 @@ FormEnd EntryForm::Run(int start) {
       if (end == FormEnd::Confirmed) break;
       continue;
     }
-    if (key == KEY_ESCAPE) {
+    if (key == Key::ESCAPE) {
       if (cancel()) break;
-    } else if (key == KEY_CTRL_ENTER) {
+    } else if (key == Key::CTRL_ENTER) {
       if (confirm()) {
         end = FormEnd::Confirmed;
         break;
       }
-    } else if (key == KEY_ENTER && Focus == DoneCell) {
+    } else if (key == Key::ENTER && Focus == DoneCell) {
       if (confirm()) {
         end = FormEnd::Confirmed;
         break;
       }
-    } else if (key == KEY_ENTER || key == KEY_TAB) {
+    } else if (key == Key::ENTER || key == Key::TAB) {
       Move(Next(1));
-    } else if (key == KEY_BACKSPACE || key >= 32) {
+    } else if (key == Key::BACKSPACE || key >= 32) {
       if (key == ' ' && Focus == DoneCell) {
         if (confirm()) {
           end = FormEnd::Confirmed;
           break;
         }
-      } else if (key != 127) {
+      } else if (key != Key::CTRL_BACKSPACE) {
         Type(key);
       }
     }

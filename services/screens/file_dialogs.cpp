@@ -11,6 +11,7 @@
 #include "fields/text_field.h"
 #include "model/shared_values.h"
 #include "platform/graph.h"
+#include "platform/keyboard.h"
 #include "screen/choice_list.h"
 #include "screen/panel.h"
 #include "screen/pointer.h"
@@ -24,8 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int KEY_ENTER = 13;
-constexpr int KEY_ESCAPE = 27;
 constexpr int NAME_X = 124, NAME_Y = 78, NAME_CELLS = 60;
 constexpr int LIST_X = 124, LIST_Y = 176, LIST_WIDTH = 240, LIST_ROWS = 10;
 
@@ -144,8 +143,8 @@ bool FileDialog::AskName(std::string& name) {
     HidePointer();
     const int key = SharedTextField.LastKey;
     typed_ = TrimBlanks(std::string_view(buffer.Chars.data(), NAME_CELLS));
-    if (key == KEY_ESCAPE) break;
-    if (key == KEY_ENTER) {
+    if (key == Key::ESCAPE) break;
+    if (key == Key::ENTER) {
       if (typed_.empty()) continue;
       name = typed_;
       taken = true;
@@ -158,9 +157,9 @@ bool FileDialog::AskName(std::string& name) {
     const std::uint8_t pick =
         list_.Run(static_cast<std::uint8_t>(here == files_.end() ? 0 : here - files_.begin()));
     HidePointer();
-    if (list_.LastKey == KEY_ESCAPE) break;
+    if (list_.LastKey == Key::ESCAPE) break;
     if (pick < files_.size()) typed_ = files_[pick];
-    if (list_.LastKey == KEY_ENTER) {
+    if (list_.LastKey == Key::ENTER) {
       name = typed_;
       taken = true;
       break;

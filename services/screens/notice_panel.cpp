@@ -17,7 +17,6 @@ constexpr int TEXT_X = 60;
 constexpr int LINE_HEIGHT = 12;
 constexpr std::size_t LINE_CHARS = 66;  // (600 - 60 - 12) / 8
 constexpr std::size_t MAX_LINES = 20;
-constexpr unsigned char KEY_ESCAPE = 27;
 
 }  // namespace
 
@@ -87,7 +86,7 @@ void ShowNotice(std::string_view text, NoticeKind kind) {
     Delay(250);
     NoSound();
   }
-  while (ReadKey() != KEY_ESCAPE) {
+  while (ReadKey() != Key::ESCAPE) {
   }
   if (saved) PutImage(PANEL_X1, top, saved.get(), COPY_PUT);
 }
