@@ -8,6 +8,7 @@
 
 #include "fields/number_text.h"
 #include "platform/clock.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
@@ -66,7 +67,7 @@ void ShowMessageLine(std::string_view line) {
   if (saved) GetImage(BOX_X1, BOX_Y1, BOX_X2, BOX_Y2, saved.get());
 
   DrawPanel(BOX_X1, BOX_Y1, BOX_X2, BOX_Y2, SharedPanelStyle);
-  SetColor(12);
+  SetColor(Colour::LIGHT_RED);
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
   if (!line.empty()) OutTextXY(60, 412, line);
 

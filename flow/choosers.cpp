@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/shared_values.h"
+#include "platform/colours.h"
 #include "platform/keyboard.h"
 #include "private/dialog_text.h"
 #include "screen/choice_list.h"
@@ -24,8 +25,8 @@ void DrawPrompt(std::string_view prompt) {
 
 void InitChooserList(ChoiceList& list) {
   list.Init();
-  list.SetNormalColour(10);
-  list.SetCurrentColour(10);
+  list.SetNormalColour(Colour::LIGHT_GREEN);
+  list.SetCurrentColour(Colour::LIGHT_GREEN);
   list.ExitMode = 1;
 }
 

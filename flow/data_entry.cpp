@@ -5,6 +5,7 @@
 #include "fields/number_text.h"
 #include "fields/shared_fields.h"
 #include "model/shared_values.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "private/dialog_text.h"
@@ -71,7 +72,7 @@ void EditSubjectName(std::uint8_t subject, int prompt_y) {
 
 std::uint8_t AskCourseCount(std::uint8_t subject) {
   // The two wider panels cover those of the name entry; the screen is not cleared.
-  SetFillStyle(SOLID_FILL, 0);
+  SetFillStyle(SOLID_FILL, Colour::BLACK);
   DrawPanel(70, 150, 600, 180, SharedPanelStyle);
   DrawPanel(70, 250, 600, 300, SharedPanelStyle);
   DialogText(80, 161, "Subject: " + TheSchedule.Subjects[subject].Name.Str());
@@ -94,9 +95,9 @@ void EnterSubject(std::uint8_t subject) {
   do {
     // The work area right of the sidebar is cleared from y 150 down, and the right part of
     // the sidebar is painted blue again over the same rows.
-    SetFillStyle(SOLID_FILL, 0);
+    SetFillStyle(SOLID_FILL, Colour::BLACK);
     Bar(101, 150, 639, 469);
-    SetFillStyle(SOLID_FILL, 1);
+    SetFillStyle(SOLID_FILL, Colour::BLUE);
     Bar(60, 150, 100, 469);
     EditCourseSlots(subject, static_cast<std::uint8_t>(index), 1);
     ++index;

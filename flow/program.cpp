@@ -6,6 +6,7 @@
 #include "flow/change_menu.h"
 #include "flow/data_entry.h"
 #include "model/shared_values.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "private/dialog_text.h"
@@ -22,13 +23,13 @@ namespace {
 // The shared widgets as every pass starts them.
 void SetUpWidgets() {
   MainMenu.Init();
-  MainMenu.SetNormalColour(10);
-  MainMenu.SetCurrentColour(10);
-  SharedNumberField.SetColours(8, 14, 9);
-  SharedTextField.SetColours(8, 14, 9);
+  MainMenu.SetNormalColour(Colour::LIGHT_GREEN);
+  MainMenu.SetCurrentColour(Colour::LIGHT_GREEN);
+  SharedNumberField.SetColours(Colour::DARK_GREY, Colour::YELLOW, Colour::LIGHT_BLUE);
+  SharedTextField.SetColours(Colour::DARK_GREY, Colour::YELLOW, Colour::LIGHT_BLUE);
   SharedTextField.AskQuit = 1;
   SharedNumberField.AskQuit = 1;
-  SetPanelStyle(3, 7, 5, SharedPanelStyle);
+  SetPanelStyle(Colour::CYAN, Colour::LIGHT_GREY, 5, SharedPanelStyle);
   SetPanelRaised(1, SharedPanelStyle);
   HidePointer();
 }

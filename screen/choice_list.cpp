@@ -1,5 +1,6 @@
 #include "screen/choice_list.h"
 
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -38,7 +39,7 @@ void ChoiceList::Init() {
     ItemText[i].Fill(CHOICE_TEXT_LENGTH - 1);
   }
   LastIndex = 1;
-  SetPanelStyle(3, 7, 2, ItemStyle);
+  SetPanelStyle(Colour::CYAN, Colour::LIGHT_GREY, 2, ItemStyle);
   SetPanelRaised(1, ItemStyle);
 }
 

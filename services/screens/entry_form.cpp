@@ -5,6 +5,7 @@
 
 #include "fields/message_box.h"
 #include "fields/text_field.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -35,15 +36,15 @@ void EntryForm::DrawCell(int cell, bool focused, bool selected, bool caret) {
   const int x2 = CellRight(c);
   const int y2 = c.Y + CELL_HEIGHT;
   if (c.Kind == CellKind::Button) {
-    SetFillStyle(SOLID_FILL, focused ? 9 : 1);
+    SetFillStyle(SOLID_FILL, focused ? Colour::LIGHT_BLUE : Colour::BLUE);
     Bar(c.X, c.Y, x2, y2);
-    SetColor(focused ? 15 : 7);
+    SetColor(focused ? Colour::WHITE : Colour::LIGHT_GREY);
     Line(c.X, c.Y, x2, c.Y);
     Line(c.X, c.Y, c.X, y2);
-    SetColor(0);
+    SetColor(Colour::BLACK);
     Line(c.X, y2, x2, y2);
     Line(x2, c.Y, x2, y2);
-    SetColor(focused ? 15 : 14);
+    SetColor(focused ? Colour::WHITE : Colour::YELLOW);
     SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
     const int text_x = c.X + (x2 - c.X + 1 - 8 * static_cast<int>(c.Text.size())) / 2;
     OutTextXY(text_x, c.Y + 4, c.Text);
@@ -52,9 +53,9 @@ void EntryForm::DrawCell(int cell, bool focused, bool selected, bool caret) {
   }
   // The focused cell stands out in blue; its text is white on light blue while a typed
   // character would replace it.
-  SetFillStyle(SOLID_FILL, focused ? 1 : 0);
+  SetFillStyle(SOLID_FILL, focused ? Colour::BLUE : Colour::BLACK);
   Bar(c.X, c.Y, x2, y2);
-  SetColor(focused ? 14 : 7);
+  SetColor(focused ? Colour::YELLOW : Colour::LIGHT_GREY);
   MoveTo(c.X, c.Y);
   LineTo(x2, c.Y);
   LineTo(x2, y2);
@@ -63,15 +64,15 @@ void EntryForm::DrawCell(int cell, bool focused, bool selected, bool caret) {
   const std::string& text = Shown(c);
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
   if (focused && selected && !text.empty()) {
-    SetFillStyle(SOLID_FILL, 9);
+    SetFillStyle(SOLID_FILL, Colour::LIGHT_BLUE);
     Bar(c.X + 3, c.Y + 2, c.X + 4 + 8 * static_cast<int>(text.size()), c.Y + 12);
-    SetColor(15);
+    SetColor(Colour::WHITE);
   } else {
-    SetColor(14);
+    SetColor(Colour::YELLOW);
   }
   OutTextXY(c.X + 4, c.Y + 4, text);
   if (focused && c.Kind == CellKind::Text && !selected && static_cast<int>(text.size()) < c.Chars) {
-    SetColor(caret ? 15 : 1);
+    SetColor(caret ? Colour::WHITE : Colour::BLUE);
     const int cx = c.X + 4 + 8 * static_cast<int>(text.size());
     Line(cx, c.Y + 11, cx + 6, c.Y + 11);
   }

@@ -10,6 +10,7 @@
 #include "fields/shared_fields.h"
 #include "fields/text_field.h"
 #include "model/shared_values.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "screen/choice_list.h"
@@ -92,12 +93,12 @@ void FileDialog::DrawScreen() {
   DrawScreenFrame();
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
   DrawPanel(110, 40, 630, 112, SharedPanelStyle);
-  SetColor(10);
+  SetColor(Colour::LIGHT_GREEN);
   OutTextXY(124, 54, save_ ? "Save the data to the file:" : "Load the data from the file:");
   DrawPanel(110, 122, 630, 450, SharedPanelStyle);
-  SetColor(10);
+  SetColor(Colour::LIGHT_GREEN);
   OutTextXY(124, 136, "Data files in this folder:");
-  SetColor(15);
+  SetColor(Colour::WHITE);
   if (files_.empty()) {
     OutTextXY(LIST_X, LIST_Y, "(none yet)");
   } else {
@@ -108,8 +109,8 @@ void FileDialog::DrawScreen() {
                   : "Enter loads, Esc leaves with the data as it is.");
   if (!files_.empty()) {
     list_.Init();
-    list_.SetNormalColour(10);
-    list_.SetCurrentColour(14);
+    list_.SetNormalColour(Colour::LIGHT_GREEN);
+    list_.SetCurrentColour(Colour::YELLOW);
     for (std::size_t i = 0; i < files_.size(); ++i) {
       list_.SetItem(static_cast<std::uint8_t>(i), " " + files_[i]);
     }

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/clock.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
@@ -78,7 +79,7 @@ void ShowNotice(std::string_view text, NoticeKind kind) {
   if (saved) GetImage(PANEL_X1, top, PANEL_X2, PANEL_BOTTOM, saved.get());
 
   DrawPanel(PANEL_X1, top, PANEL_X2, PANEL_BOTTOM, SharedPanelStyle);
-  SetColor(kind == NoticeKind::Problem ? 12 : 10);
+  SetColor(kind == NoticeKind::Problem ? Colour::LIGHT_RED : Colour::LIGHT_GREEN);
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
   for (int k = 0; k < n; ++k) OutTextXY(TEXT_X, top + 12 + LINE_HEIGHT * k, lines[k]);
   if (kind == NoticeKind::Problem) {
