@@ -9,6 +9,7 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "private/dialog_text.h"
+#include "private/entry_results.h"
 #include "screen/choice_list.h"
 #include "screen/panel.h"
 #include "screen/pointer.h"
@@ -101,6 +102,5 @@ void EnterSubject(std::uint8_t subject) {
     Bar(60, 150, 100, 469);
     EditCourseSlots(subject, static_cast<std::uint8_t>(index), 1);
     ++index;
-  } while (index <= record.CourseCount && SharedTextField.LastKey != Key::ESCAPE &&
-           SharedNumberField.LastKey != Key::ESCAPE && AbortFlag != -1);
+  } while (index <= record.CourseCount && !EntryCancelled());
 }

@@ -8,6 +8,7 @@
 #include "model/shared_values.h"
 #include "platform/keyboard.h"
 #include "private/dialog_text.h"
+#include "private/entry_results.h"
 #include "screen/panel.h"
 #include "screen/pointer.h"
 #include "screen/screen_frame.h"
@@ -23,11 +24,6 @@ int PickSubject(const char* prompt) {
 // Chooses a course of `subject` and gives its 1-based number, or 0 when nothing was chosen.
 int PickCourse(int subject, const char* prompt) {
   return ChooseCourse(static_cast<std::uint8_t>(subject), prompt) + 1;
-}
-
-bool EntryCancelled() {
-  return SharedTextField.LastKey == Key::ESCAPE || SharedNumberField.LastKey == Key::ESCAPE ||
-         AbortFlag == -1;
 }
 
 }  // namespace

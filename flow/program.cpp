@@ -10,6 +10,7 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "private/dialog_text.h"
+#include "private/entry_results.h"
 #include "screen/choice_list.h"
 #include "screen/panel.h"
 #include "screen/pointer.h"
@@ -34,11 +35,6 @@ void SetUpWidgets() {
   HidePointer();
 }
 
-bool ManualEntryCancelled() {
-  return SharedTextField.LastKey == Key::ESCAPE || SharedNumberField.LastKey == Key::ESCAPE ||
-         AbortFlag == -1;
-}
-
 // The subjects typed in by hand; false when the user ended the program on the way.
 bool EnterManually() {
   TheSchedule.SubjectCount = AskSubjectCount();
@@ -47,8 +43,8 @@ bool EnterManually() {
   do {
     EnterSubject(static_cast<std::uint8_t>(index));
     ++index;
-  } while (index <= TheSchedule.SubjectCount && !ManualEntryCancelled());
-  return !ManualEntryCancelled();
+  } while (index <= TheSchedule.SubjectCount && !EntryCancelled());
+  return !EntryCancelled();
 }
 
 // One pass; returns true when the program is to end afterwards.
