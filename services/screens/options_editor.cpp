@@ -60,7 +60,7 @@ std::optional<int> WholeNumber(const std::string& text) {
 std::optional<int> BreakMinutes(const std::string& text) {
   const ParsedTime p = ParseTimeText(text, false);
   if (p.Kind != TimeEntry::Valid) return std::nullopt;
-  const int minutes = p.Time / 100 * 60 + p.Time % 100;
+  const int minutes = MinutesOfDay(p.Time);
   if (minutes > MAX_BREAK_LIMIT) return std::nullopt;
   return minutes;
 }

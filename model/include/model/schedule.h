@@ -22,6 +22,11 @@ inline constexpr int EDIT_LINE_LENGTH = 77;
 // relies on that.
 using TimeOfDay = std::int16_t;
 
+// The minutes since midnight of an encoded time: 930 (9:30) gives 570, 2400 gives 1440.
+constexpr int MinutesOfDay(TimeOfDay time) {
+  return time / 100 * 60 + time % 100;
+}
+
 using NameText = ShortText<NAME_LENGTH>;
 using CodeText = ShortText<CODE_LENGTH>;
 using EditLine = ShortText<EDIT_LINE_LENGTH>;
