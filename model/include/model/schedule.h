@@ -44,17 +44,24 @@ struct TimeSlot {
 struct Course {
   TimeSlot Slots[SLOT_COUNT] = {};
   CodeText Code;
+
+  friend bool operator==(const Course&, const Course&) = default;
 };
 
 struct Subject {
   NameText Name;
   Course Courses[MAX_COURSES + 1] = {};  // [1..40]
   std::uint8_t CourseCount = 0;          // courses 1..CourseCount count
+
+  friend bool operator==(const Subject&, const Subject&) = default;
 };
 
 struct Schedule {
   Subject Subjects[MAX_SUBJECTS + 1] = {};  // [1..10]
   std::uint8_t SubjectCount = 0;            // subjects 1..SubjectCount count
+
+  // Every field of every record, also past the counts and past the texts' lengths.
+  friend bool operator==(const Schedule&, const Schedule&) = default;
 };
 
 // Resets the schedule for a new pass: the blank edit line, the correction flag, every name to
