@@ -8,6 +8,7 @@
 
 #include "fields/number_text.h"
 #include "platform/clock.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
@@ -18,7 +19,6 @@ long double MessageLimit = 0;
 namespace {
 
 constexpr int BOX_X1 = 50, BOX_Y1 = 400, BOX_X2 = 600, BOX_Y2 = 430;
-constexpr int KEY_ESCAPE = 27;
 
 // The bound of codes 2 and 3, rounded. NumberText writes any int in full, so a bound beyond 16
 // bits is shown as it is; only one beyond the int range (where no whole number is accepted
@@ -67,7 +67,7 @@ void ShowMessageLine(std::string_view line) {
   if (saved) GetImage(BOX_X1, BOX_Y1, BOX_X2, BOX_Y2, saved.get());
 
   DrawPanel(BOX_X1, BOX_Y1, BOX_X2, BOX_Y2, SharedPanelStyle);
-  SetColor(12);
+  SetColor(Colour::LIGHT_RED);
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
   if (!line.empty()) OutTextXY(60, 412, line);
 
@@ -78,7 +78,7 @@ void ShowMessageLine(std::string_view line) {
   // Everything but Escape is dropped, an extended key with both of its codes.
   for (;;) {
     const int key = ReadKey();
-    if (key == KEY_ESCAPE) break;
+    if (key == Key::ESCAPE) break;
     if (key == 0) ReadKey();
   }
 

@@ -4,6 +4,7 @@
 
 #include "fields/decimal_conversion.h"
 #include "fields/message_box.h"
+#include "platform/keyboard.h"
 
 void NumberField::SetRange(long double min, long double max, std::uint8_t reals_allowed) {
   Min = min;
@@ -13,7 +14,6 @@ void NumberField::SetRange(long double min, long double max, std::uint8_t reals_
 
 namespace {
 
-constexpr int KEY_ESCAPE = 27;
 // Text that is not a number at all gets a word too, so that the user knows why the entry
 // comes back.
 constexpr std::string_view NOT_A_NUMBER = "Not a number. Type digits, for instance 12. Press ESC.";
@@ -110,12 +110,12 @@ void EditNumber(EditLine initial, long double& value, NumberField& field) {
       continue;
     }
     error = 0;
-    if (field.LastKey != KEY_ESCAPE) error = CheckEntry(typed, value, field);
+    if (field.LastKey != Key::ESCAPE) error = CheckEntry(typed, value, field);
     if (error != 0) {
       // The next edit shows exactly what the user typed, with the caret where it was left.
       start = typed;
       field.StartPos = field.CaretPos;
     }
-  } while (error != 0 && field.LastKey != KEY_ESCAPE);
+  } while (error != 0 && field.LastKey != Key::ESCAPE);
   field.ExitMode = exit_mode;
 }

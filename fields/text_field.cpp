@@ -34,10 +34,6 @@ unsigned ClockHundredths() {
 
 namespace {
 
-constexpr int KEY_BACKSPACE = 8;
-constexpr int KEY_ENTER = 13;
-constexpr int KEY_ESCAPE = 27;
-
 // One running edit: the record, the line being edited and the caret cell.
 class Editor {
  public:
@@ -147,7 +143,7 @@ void Editor::Run(const EditLine& initial) {
     }
   }
 
-  if (field_.LastKey == KEY_ESCAPE) text_ = saved;
+  if (field_.LastKey == Key::ESCAPE) text_ = saved;
   field_.CaretPos = static_cast<std::uint8_t>(caret_);
   CaretOff();
   ShowPointer();
@@ -204,9 +200,9 @@ void Editor::HandleKey() {
 }
 
 void Editor::HandleOrdinary(int code) {
-  if (code == KEY_ENTER) {
+  if (code == Key::ENTER) {
     done_ = true;
-  } else if (code == KEY_ESCAPE) {
+  } else if (code == Key::ESCAPE) {
     if (!EscapeEnds()) return;
     HidePointer();
     if (field_.AskQuit == 0) {
@@ -217,7 +213,7 @@ void Editor::HandleOrdinary(int code) {
       SetTextStyle(SMALL_FONT, HORIZ_DIR, 5);
     }
     ShowPointer();
-  } else if (code == KEY_BACKSPACE) {
+  } else if (code == Key::BACKSPACE) {
     if (caret_ <= 1) return;
     HidePointer();
     for (int cell = caret_ - 1; cell <= last_ - 1; ++cell) {

@@ -1,6 +1,7 @@
 #include <string_view>
 
 #include "fields/message_box.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "screen/choice_list.h"
 #include "screen/panel.h"
@@ -11,13 +12,13 @@ std::uint8_t AskYesNo(std::string_view question) {
   DrawPanel(435, 25, 602, 115, SharedPanelStyle);
 
   // Centred on x 518, the middle of the panel.
-  SetColor(10);
+  SetColor(Colour::LIGHT_GREEN);
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
   const int length = static_cast<int>(question.size());
   OutTextXY(518 - (length / 2) * 8, 37, question);
 
-  list.SetNormalColour(10);
-  list.SetCurrentColour(10);
+  list.SetNormalColour(Colour::LIGHT_GREEN);
+  list.SetCurrentColour(Colour::LIGHT_GREEN);
   list.SetItem(0, " Yes");
   list.SetItem(1, " No");
   list.PlaceColumn(487, 55, 63, 20, 5, 1);
@@ -26,7 +27,7 @@ std::uint8_t AskYesNo(std::string_view question) {
   ShowPointer();
   const std::uint8_t answer = list.Run(1);  // No is preselected
 
-  SetFillStyle(SOLID_FILL, 0);
+  SetFillStyle(SOLID_FILL, Colour::BLACK);
   Bar(435, 25, 602, 115);
   return answer;
 }

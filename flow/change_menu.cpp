@@ -7,6 +7,7 @@
 #include "fields/shared_fields.h"
 #include "flow/edit_actions.h"
 #include "model/shared_values.h"
+#include "platform/colours.h"
 #include "private/dialog_text.h"
 #include "screen/choice_list.h"
 #include "screen/panel.h"
@@ -64,14 +65,14 @@ void SetAskQuit(std::uint8_t ask) {
 void DrawOptionsSummary() {
   DrawPanel(220, 180, 600, 450, SharedPanelStyle);
   SharedPanelStyle.Raised = 0;
-  SetPanelStyle(3, 7, 2, SharedPanelStyle);
+  SetPanelStyle(Colour::CYAN, Colour::LIGHT_GREY, 2, SharedPanelStyle);
   DrawPanel(350, 190, 450, 210, SharedPanelStyle);
   SharedPanelStyle.Raised = 1;
   DrawPanel(240, 240, 580, 260, SharedPanelStyle);
   DrawPanel(240, 285, 580, 305, SharedPanelStyle);
   DrawPanel(240, 330, 450, 350, SharedPanelStyle);
   DrawPanel(460, 330, 580, 350, SharedPanelStyle);
-  SetPanelStyle(3, 7, 5, SharedPanelStyle);
+  SetPanelStyle(Colour::CYAN, Colour::LIGHT_GREY, 5, SharedPanelStyle);
 
   DialogText(372, 196, "Options");
   DialogText(260, 230, "Number of best combinations to report:");

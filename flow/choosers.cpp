@@ -3,6 +3,8 @@
 #include <string>
 
 #include "model/shared_values.h"
+#include "platform/colours.h"
+#include "platform/keyboard.h"
 #include "private/dialog_text.h"
 #include "screen/choice_list.h"
 #include "screen/panel.h"
@@ -23,8 +25,8 @@ void DrawPrompt(std::string_view prompt) {
 
 void InitChooserList(ChoiceList& list) {
   list.Init();
-  list.SetNormalColour(10);
-  list.SetCurrentColour(10);
+  list.SetNormalColour(Colour::LIGHT_GREEN);
+  list.SetCurrentColour(Colour::LIGHT_GREEN);
   list.ExitMode = 1;
 }
 
@@ -34,7 +36,7 @@ std::int16_t RunChooser(ChoiceList& list) {
   ShowPointer();
   const std::uint8_t chosen = list.Run(0);
   HidePointer();
-  return list.LastKey == 27 ? std::int16_t{-1} : std::int16_t{chosen};
+  return list.LastKey == Key::ESCAPE ? std::int16_t{-1} : std::int16_t{chosen};
 }
 
 // Items 0..9 in a column at x 70, items 10 and above in a second column at x 340.

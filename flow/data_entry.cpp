@@ -5,8 +5,11 @@
 #include "fields/number_text.h"
 #include "fields/shared_fields.h"
 #include "model/shared_values.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
+#include "platform/keyboard.h"
 #include "private/dialog_text.h"
+#include "private/entry_results.h"
 #include "screen/choice_list.h"
 #include "screen/panel.h"
 #include "screen/pointer.h"
@@ -70,7 +73,7 @@ void EditSubjectName(std::uint8_t subject, int prompt_y) {
 
 std::uint8_t AskCourseCount(std::uint8_t subject) {
   // The two wider panels cover those of the name entry; the screen is not cleared.
-  SetFillStyle(SOLID_FILL, 0);
+  SetFillStyle(SOLID_FILL, Colour::BLACK);
   DrawPanel(70, 150, 600, 180, SharedPanelStyle);
   DrawPanel(70, 250, 600, 300, SharedPanelStyle);
   DialogText(80, 161, "Subject: " + TheSchedule.Subjects[subject].Name.Str());
@@ -85,20 +88,19 @@ std::uint8_t AskCourseCount(std::uint8_t subject) {
 
 void EnterSubject(std::uint8_t subject) {
   EnterSubjectName(subject);
-  if (SharedTextField.LastKey == 27) return;
+  if (SharedTextField.LastKey == Key::ESCAPE) return;
   Subject& record = TheSchedule.Subjects[subject];
   record.CourseCount = AskCourseCount(subject);
-  if (SharedNumberField.LastKey == 27) return;
+  if (SharedNumberField.LastKey == Key::ESCAPE) return;
   int index = 1;
   do {
     // The work area right of the sidebar is cleared from y 150 down, and the right part of
     // the sidebar is painted blue again over the same rows.
-    SetFillStyle(SOLID_FILL, 0);
+    SetFillStyle(SOLID_FILL, Colour::BLACK);
     Bar(101, 150, 639, 469);
-    SetFillStyle(SOLID_FILL, 1);
+    SetFillStyle(SOLID_FILL, Colour::BLUE);
     Bar(60, 150, 100, 469);
     EditCourseSlots(subject, static_cast<std::uint8_t>(index), 1);
     ++index;
-  } while (index <= record.CourseCount && SharedTextField.LastKey != 27 &&
-           SharedNumberField.LastKey != 27 && AbortFlag != -1);
+  } while (index <= record.CourseCount && !EntryCancelled());
 }

@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "model/shared_values.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
 
 void DialogText(int x, int y, std::string_view text) {
-  SetColor(10);
+  SetColor(Colour::LIGHT_GREEN);
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
   OutTextXY(x, y, text);
 }

@@ -6,7 +6,9 @@
 #include "flow/choosers.h"
 #include "flow/data_entry.h"
 #include "model/shared_values.h"
+#include "platform/keyboard.h"
 #include "private/dialog_text.h"
+#include "private/entry_results.h"
 #include "screen/panel.h"
 #include "screen/pointer.h"
 #include "screen/screen_frame.h"
@@ -22,10 +24,6 @@ int PickSubject(const char* prompt) {
 // Chooses a course of `subject` and gives its 1-based number, or 0 when nothing was chosen.
 int PickCourse(int subject, const char* prompt) {
   return ChooseCourse(static_cast<std::uint8_t>(subject), prompt) + 1;
-}
-
-bool EntryCancelled() {
-  return SharedTextField.LastKey == 27 || SharedNumberField.LastKey == 27 || AbortFlag == -1;
 }
 
 }  // namespace
@@ -59,10 +57,10 @@ void RecodeCourse() {
     HidePointer();
     for (int k = 1; k <= CODE_LENGTH; ++k) code[k] = buffer[k];
     code = NormaliseCode(code);
-    if (SharedTextField.LastKey != 27 && CodeInUse(subject, course) != 0) {
+    if (SharedTextField.LastKey != Key::ESCAPE && CodeInUse(subject, course) != 0) {
       ShowMessage(MSG_CODE_IN_USE);
     }
-  } while (CodeInUse(subject, course) != 0 && SharedTextField.LastKey != 27);
+  } while (CodeInUse(subject, course) != 0 && SharedTextField.LastKey != Key::ESCAPE);
 }
 
 void ChangeDayOrTime() {

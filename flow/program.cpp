@@ -6,8 +6,11 @@
 #include "flow/change_menu.h"
 #include "flow/data_entry.h"
 #include "model/shared_values.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
+#include "platform/keyboard.h"
 #include "private/dialog_text.h"
+#include "private/entry_results.h"
 #include "screen/choice_list.h"
 #include "screen/panel.h"
 #include "screen/pointer.h"
@@ -18,36 +21,30 @@
 
 namespace {
 
-constexpr std::uint8_t ENTER_KEY = 13;
-
 // The shared widgets as every pass starts them.
 void SetUpWidgets() {
   MainMenu.Init();
-  MainMenu.SetNormalColour(10);
-  MainMenu.SetCurrentColour(10);
-  SharedNumberField.SetColours(8, 14, 9);
-  SharedTextField.SetColours(8, 14, 9);
+  MainMenu.SetNormalColour(Colour::LIGHT_GREEN);
+  MainMenu.SetCurrentColour(Colour::LIGHT_GREEN);
+  SharedNumberField.SetColours(Colour::DARK_GREY, Colour::YELLOW, Colour::LIGHT_BLUE);
+  SharedTextField.SetColours(Colour::DARK_GREY, Colour::YELLOW, Colour::LIGHT_BLUE);
   SharedTextField.AskQuit = 1;
   SharedNumberField.AskQuit = 1;
-  SetPanelStyle(3, 7, 5, SharedPanelStyle);
+  SetPanelStyle(Colour::CYAN, Colour::LIGHT_GREY, 5, SharedPanelStyle);
   SetPanelRaised(1, SharedPanelStyle);
   HidePointer();
-}
-
-bool ManualEntryCancelled() {
-  return SharedTextField.LastKey == 27 || SharedNumberField.LastKey == 27 || AbortFlag == -1;
 }
 
 // The subjects typed in by hand; false when the user ended the program on the way.
 bool EnterManually() {
   TheSchedule.SubjectCount = AskSubjectCount();
-  if (SharedNumberField.LastKey == 27) return false;
+  if (SharedNumberField.LastKey == Key::ESCAPE) return false;
   int index = 1;
   do {
     EnterSubject(static_cast<std::uint8_t>(index));
     ++index;
-  } while (index <= TheSchedule.SubjectCount && !ManualEntryCancelled());
-  return !ManualEntryCancelled();
+  } while (index <= TheSchedule.SubjectCount && !EntryCancelled());
+  return !EntryCancelled();
 }
 
 // One pass; returns true when the program is to end afterwards.
@@ -65,8 +62,8 @@ bool RunPass() {
     if (MenuChoice != MENU_CONTINUE) return true;  // a confirmed Quit
     // The search starts whenever both checks pass. An Escape left behind by some earlier
     // entry of the change menu does not end the program.
-    if (ScheduleSearchable() && CheckSlotConflicts() == ENTER_KEY &&
-        CheckClassLengths() == ENTER_KEY) {
+    if (ScheduleSearchable() && CheckSlotConflicts() == Key::ENTER &&
+        CheckClassLengths() == Key::ENTER) {
       break;
     }
   }

@@ -1,6 +1,7 @@
 // Fuzz target for the data file reader: any text must either be refused with a message or
 // give a schedule within the model's limits that writes back to a file reading back the same.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -44,20 +45,16 @@ void CheckLimits(const Schedule& schedule) {
   }
 }
 
-// Compares the records in use, or with `every_record` all of them, past the counts too.
-bool SameSchedule(const Schedule& a, const Schedule& b, bool every_record = false) {
+// Compares what the file keeps: the texts, counts and slots of the records in use.
+bool SameInUse(const Schedule& a, const Schedule& b) {
   if (a.SubjectCount != b.SubjectCount) return false;
-  const int subjects = every_record ? MAX_SUBJECTS : a.SubjectCount;
-  for (int i = 1; i <= subjects; ++i) {
+  for (int i = 1; i <= a.SubjectCount; ++i) {
     const Subject& x = a.Subjects[i];
     const Subject& y = b.Subjects[i];
-    if (!(x.Name == y.Name) || x.CourseCount != y.CourseCount) return false;
-    const int courses = every_record ? MAX_COURSES : x.CourseCount;
-    for (int k = 1; k <= courses; ++k) {
-      if (!(x.Courses[k].Code == y.Courses[k].Code)) return false;
-      for (int j = 0; j < SLOT_COUNT; ++j) {
-        if (!(x.Courses[k].Slots[j] == y.Courses[k].Slots[j])) return false;
-      }
+    if (x.Name.Str() != y.Name.Str() || x.CourseCount != y.CourseCount) return false;
+    for (int k = 1; k <= x.CourseCount; ++k) {
+      if (x.Courses[k].Code.Str() != y.Courses[k].Code.Str()) return false;
+      if (!std::ranges::equal(x.Courses[k].Slots, y.Courses[k].Slots)) return false;
     }
   }
   return true;
@@ -81,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string error;
   if (!ParseScheduleText(text, schedule, error)) {
     Check(!error.empty(), "a refusal without a message");
-    Check(SameSchedule(schedule, before, true), "a refused file changed the schedule");
+    Check(schedule == before, "a refused file changed the schedule");
     return 0;
   }
   CheckLimits(schedule);
@@ -90,6 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static Schedule again;
   again = Schedule{};
   Check(ParseScheduleText(written, again, error), "a written file cannot be read back");
-  Check(SameSchedule(schedule, again), "the round trip changed the schedule");
+  Check(SameInUse(schedule, again), "the round trip changed the schedule");
   return 0;
 }

@@ -24,11 +24,11 @@ struct NamedKey {
 
 // The key names of `key NAME`, with the codes ReadKey gives for them.
 constexpr NamedKey NAMED_KEYS[] = {
-    {"Enter", 13, 0},
-    {"Esc", 27, 0},
-    {"Tab", 9, 0},
-    {"Backspace", 8, 0},
-    {"Space", 32, 0},
+    {"Enter", Key::ENTER, 0},
+    {"Esc", Key::ESCAPE, 0},
+    {"Tab", Key::TAB, 0},
+    {"Backspace", Key::BACKSPACE, 0},
+    {"Space", Key::SPACE, 0},
     {"Up", 0, ScanCode::UP},
     {"Down", 0, ScanCode::DOWN},
     {"Left", 0, ScanCode::LEFT},

@@ -63,13 +63,13 @@ DosKey MapScancode(SDL_Scancode scancode, Uint16 modifiers) {
   switch (scancode) {
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER:
-      return Plain(13);
+      return Plain(Key::ENTER);
     case SDL_SCANCODE_ESCAPE:
-      return Plain(27);
+      return Plain(Key::ESCAPE);
     case SDL_SCANCODE_BACKSPACE:
-      return Plain(8);
+      return Plain(Key::BACKSPACE);
     case SDL_SCANCODE_TAB:
-      return shift ? Extended(ScanCode::SHIFT_TAB) : Plain(9);
+      return shift ? Extended(ScanCode::SHIFT_TAB) : Plain(Key::TAB);
     case SDL_SCANCODE_F11:
       return Extended(ScanCode::F11);
     case SDL_SCANCODE_F12:

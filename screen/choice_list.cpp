@@ -1,5 +1,6 @@
 #include "screen/choice_list.h"
 
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -11,8 +12,6 @@ namespace {
 
 constexpr std::uint8_t LAST_ITEM = MAX_CHOICE_ITEMS - 1;
 
-constexpr std::uint8_t KEY_ENTER = 13;
-constexpr std::uint8_t KEY_ESCAPE = 27;
 // WaitPointerOrKey's answer for a click of the right button alone, which lists ignore.
 constexpr int RIGHT_CLICK = 2;
 // WaitPointerOrKey's answer when a key is waiting; HitTest passes it on.
@@ -40,7 +39,7 @@ void ChoiceList::Init() {
     ItemText[i].Fill(CHOICE_TEXT_LENGTH - 1);
   }
   LastIndex = 1;
-  SetPanelStyle(3, 7, 2, ItemStyle);
+  SetPanelStyle(Colour::CYAN, Colour::LIGHT_GREY, 2, ItemStyle);
   SetPanelRaised(1, ItemStyle);
 }
 
@@ -164,12 +163,12 @@ std::uint8_t ChoiceList::Run(std::uint8_t start) {
         case ScanCode::RIGHT:
           move_to(current < last ? current + 1 : 0);
           break;
-        case KEY_ENTER:
-          LastKey = KEY_ENTER;
+        case Key::ENTER:
+          LastKey = Key::ENTER;
           return current;
-        case KEY_ESCAPE:
+        case Key::ESCAPE:
           if (ExitMode == 1 || ExitMode == 3) {
-            LastKey = KEY_ESCAPE;
+            LastKey = Key::ESCAPE;
             return CHOICE_ESCAPED;
           }
           break;
@@ -181,7 +180,7 @@ std::uint8_t ChoiceList::Run(std::uint8_t start) {
           break;
       }
     } else if (sel <= LAST_ITEM) {
-      LastKey = KEY_ENTER;
+      LastKey = Key::ENTER;
       move_to(sel);
       return current;
     }

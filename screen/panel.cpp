@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/colours.h"
 #include "platform/graph.h"
 
 PanelStyle SharedPanelStyle;
@@ -10,7 +11,7 @@ PanelStyle SharedPanelStyle;
 namespace {
 
 // The face of every panel.
-constexpr int PANEL_FACE_COLOUR = 8;
+constexpr int PANEL_FACE_COLOUR = Colour::DARK_GREY;
 
 // The two bands can only be flood-filled when each is a closed shape of its own: a bevel of at
 // least one pixel on a panel wider and taller than both bevels. Outside these bounds a seed

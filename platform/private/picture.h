@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "platform/mouse.h"
 
@@ -13,8 +14,8 @@
 namespace platform {
 
 struct GraphState {
-  int Colour = 15;
-  int FillColour = 15;
+  int Colour = ::Colour::WHITE;
+  int FillColour = ::Colour::WHITE;
   int Font = DEFAULT_FONT;
   int Direction = HORIZ_DIR;
   int Size = 1;

@@ -13,7 +13,7 @@ DayRaster::DayRaster() {
   for (int y = RASTER_TOP_ROW; y < RASTER_TOP_ROW + RASTER_ROWS; ++y) {
     for (int x = 0; x <= 100; ++x) {
       const bool stripe = (x >= 4 && x <= 7) || (x >= 12 && x <= 15);
-      PutPixel(x, y, stripe ? 0 : 1);
+      PutPixel(x, y, stripe ? STRIPE_COLOUR : SIDEBAR_COLOUR);
     }
   }
 }

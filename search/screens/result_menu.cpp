@@ -5,6 +5,7 @@
 #include "fields/message_box.h"
 #include "fields/number_text.h"
 #include "model/shared_values.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "screen/choice_list.h"
 #include "screen/face_picture.h"
@@ -32,7 +33,7 @@ std::string DurationLine(std::string_view label, std::int32_t steps) {
 }
 
 void TextStyle() {
-  SetColor(10);
+  SetColor(Colour::LIGHT_GREEN);
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
 }
 

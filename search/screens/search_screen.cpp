@@ -6,6 +6,7 @@
 #include "fields/number_text.h"
 #include "model/shared_values.h"
 #include "platform/clock.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
@@ -13,7 +14,12 @@
 #include "screen/panel.h"
 #include "screen/real_text.h"
 #include "screen/screen_frame.h"
+#include "search/day_raster.h"
 #include "search/result_menu.h"
+
+static_assert(SIDEBAR_COLOUR == Colour::BLUE && STRIPE_COLOUR == Colour::BLACK &&
+                  CLASS_COLOUR == Colour::GREEN,
+              "the day raster keeps the colours of the screen frame and of the classes");
 
 namespace {
 
@@ -33,16 +39,16 @@ int Hundredths() {
 }
 
 void SetPulseColour(const Pulse& pulse) {
-  SetRGBPalette(4, pulse.Level, 0, 63 - pulse.Level);
+  SetRGBPalette(Colour::RED, pulse.Level, 0, 63 - pulse.Level);
 }
 
 void SetResultColours() {
-  SetRGBPalette(2, 40, 40, 40);
-  SetRGBPalette(4, 40, 40, 40);
+  SetRGBPalette(Colour::GREEN, 40, 40, 40);
+  SetRGBPalette(Colour::RED, 40, 40, 40);
 }
 
 void DrawPercentText(int percent) {
-  SetColor(10);
+  SetColor(Colour::LIGHT_GREEN);
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
   OutTextXY(290, 260, NumberText(percent, 3) + "%");
 }
@@ -70,22 +76,22 @@ void PulseStep(Pulse& pulse) {
 void DrawSearchStatus(std::uint64_t examined, std::uint64_t total) {
   DrawScreenFrame();
   DrawPanel(70, 160, 600, 220, SharedPanelStyle);
-  SetColor(10);
+  SetColor(Colour::LIGHT_GREEN);
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
   OutTextXY(80, 175, "Searching for the possible combinations...");
   OutTextXY(80, 190, "Hit any key to see the best combination so far.");
   DrawPanel(70, 230, 600, 290, SharedPanelStyle);
 
   const int p = WholePercent(examined, total);
-  SetColor(10);
+  SetColor(Colour::LIGHT_GREEN);
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
   OutTextXY(80, 245,
             "Total number of combinations: " + RealText(static_cast<long double>(total), 1, 0));
   OutTextXY(80, 260, "Progress:");
   DrawPercentText(p);
-  SetFillStyle(SOLID_FILL, 0);
+  SetFillStyle(SOLID_FILL, Colour::BLACK);
   Bar(BAR_LEFT + p, BAR_TOP, 270, BAR_BOTTOM);
-  SetFillStyle(SOLID_FILL, 4);
+  SetFillStyle(SOLID_FILL, Colour::RED);
   Bar(BAR_LEFT, BAR_TOP, BAR_LEFT + p, BAR_BOTTOM);
 }
 
@@ -98,7 +104,7 @@ std::uint8_t RunSearch() {
 
   bool search_stopped = false;
   int shown_percent = 0;
-  SetRGBPalette(2, 0, 0, 0);
+  SetRGBPalette(Colour::GREEN, 0, 0, 0);
   Pulse pulse;
   SetPulseColour(pulse);
   int last_tick = Hundredths();
@@ -121,9 +127,9 @@ std::uint8_t RunSearch() {
     const int p = WholePercent(examined, total);
     if (shown_percent < p) {
       shown_percent = p;
-      SetFillStyle(SOLID_FILL, 4);
+      SetFillStyle(SOLID_FILL, Colour::RED);
       Bar(BAR_LEFT, BAR_TOP, BAR_LEFT + shown_percent, BAR_BOTTOM);
-      SetFillStyle(SOLID_FILL, 8);
+      SetFillStyle(SOLID_FILL, Colour::DARK_GREY);
       Bar(285, BAR_TOP, 325, BAR_BOTTOM);
       DrawPercentText(shown_percent);
     }
@@ -139,7 +145,7 @@ std::uint8_t RunSearch() {
             ResultMenu(entry.Score, entry.Choice, SHOW_SO_FAR, static_cast<std::uint8_t>(r)) != 0;
       }
       DrawSearchStatus(examined, total);
-      SetRGBPalette(2, 0, 0, 0);
+      SetRGBPalette(Colour::GREEN, 0, 0, 0);
       SetPulseColour(pulse);
     }
   } while (!all_done && !search_stopped);
@@ -159,6 +165,6 @@ std::uint8_t RunSearch() {
       ++r;
     } while (r <= report_count && result == 0);
   }
-  SetRGBPalette(2, 40, 40, 40);
+  SetRGBPalette(Colour::GREEN, 40, 40, 40);
   return result;
 }

@@ -6,6 +6,7 @@
 #include "model/shared_values.h"
 #include "model/slot_clash.h"
 #include "platform/clock.h"
+#include "platform/keyboard.h"
 #include "platform/sound.h"
 #include "screen/screen_frame.h"
 #include "services/services.h"
@@ -15,8 +16,6 @@ const std::array<std::string_view, 9> SlotLabels = {"Monday   ", "Tuesday  ", "W
                                                     "Sunday   ", "Special 1", "Special 2"};
 
 namespace {
-
-constexpr std::uint8_t ENTER_KEY = 13;
 
 bool Used(const TimeSlot& slot) {
   return slot.Day != NO_DAY;
@@ -82,11 +81,11 @@ std::uint8_t ClassLengthOk(std::uint8_t subject, std::uint8_t course) {
 }
 
 std::uint8_t CheckSlotConflicts() {
-  std::uint8_t result = ENTER_KEY;
+  std::uint8_t result = Key::ENTER;
   for (int i = 1; i <= TheSchedule.SubjectCount; ++i) {
     for (int k = 1; k <= TheSchedule.Subjects[i].CourseCount; ++k) {
       while (SlotsOk(static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(k)) == 0 &&
-             result == ENTER_KEY) {
+             result == Key::ENTER) {
         result = Correct(i, k);
       }
     }
@@ -95,11 +94,11 @@ std::uint8_t CheckSlotConflicts() {
 }
 
 std::uint8_t CheckClassLengths() {
-  std::uint8_t result = ENTER_KEY;
+  std::uint8_t result = Key::ENTER;
   for (int i = 1; i <= TheSchedule.SubjectCount; ++i) {
     for (int k = 1; k <= TheSchedule.Subjects[i].CourseCount; ++k) {
       if (ClassLengthOk(static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(k)) == 0 &&
-          result == ENTER_KEY) {
+          result == Key::ENTER) {
         result = Correct(i, k);
         // The test after the correction only refreshes the message; a long class is a
         // warning and is not shown a second time.

@@ -7,7 +7,9 @@
 #include "fields/text_field.h"
 #include "model/shared_values.h"
 #include "model/slot_clash.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
+#include "platform/keyboard.h"
 #include "private/course_codes.h"
 #include "private/entry_form.h"
 #include "screen/panel.h"
@@ -20,9 +22,6 @@
 #include "services/time_text.h"
 
 namespace {
-
-constexpr std::uint8_t KEY_ENTER = 13;
-constexpr std::uint8_t KEY_ESCAPE = 27;
 
 // Screen layout: the course panel, the message line, the slot grid and the key help.
 constexpr int LEFT = 110, RIGHT = 630;
@@ -141,44 +140,45 @@ bool CourseEditor::Offending(int slot) const {
 void CourseEditor::DrawRowNote(int slot) {
   const int y = RowY(slot) + 4;
   HidePointer();
-  SetFillStyle(SOLID_FILL, 8);
+  SetFillStyle(SOLID_FILL, Colour::DARK_GREY);
   Bar(NOTE_X, y - 2, RIGHT - 8, y + 9);
   Bar(LEFT + 6, y - 2, LABEL_X - 2, y + 9);
   const RowState r = Row(slot);
   std::string note;
-  int colour = 10;
+  int colour = Colour::LIGHT_GREEN;
   const bool typing = form_.Focus == StartCell(slot) || form_.Focus == FinishCell(slot);
   if (r.Start.Kind == TimeEntry::Invalid || r.Finish.Kind == TimeEntry::Invalid) {
     // A time half typed is not an error yet.
     note = typing ? "..." : "not a time";
-    colour = typing ? 11 : 12;
+    colour = typing ? Colour::LIGHT_CYAN : Colour::LIGHT_RED;
   } else if (!r.Used()) {
     note = slot < WEEKDAYS || r.Day < 0 ? "" : "needs a start and a finish";
-    colour = 11;
+    colour = Colour::LIGHT_CYAN;
   } else if (r.Start.Kind == TimeEntry::Empty) {
     note = "needs a start";
-    colour = 11;
+    colour = Colour::LIGHT_CYAN;
   } else if (r.Finish.Kind == TimeEntry::Empty) {
     note = "needs a finish";
-    colour = 11;
+    colour = Colour::LIGHT_CYAN;
   } else if (r.Day < 0) {
     note = "needs a day";
-    colour = 12;
+    colour = Colour::LIGHT_RED;
   } else if (r.Start.Time >= r.Finish.Time) {
     note = "ends before it starts";
-    colour = 12;
+    colour = Colour::LIGHT_RED;
   } else {
     const int minutes = MinutesBetween(r.Start.Time, r.Finish.Time);
     note = MinutesText(minutes);
     if (slot >= WEEKDAYS) {
       if (Meets(r, Row(r.Day))) {
         note += ", meets " + std::string(SLOT_ROW_LABELS[static_cast<std::size_t>(r.Day)]);
-        colour = 12;
+        colour = Colour::LIGHT_RED;
       }
     }
-    if (colour != 12 && r.Finish.Time - r.Start.Time >= 100 * Options.WrongLengthHours) {
+    if (colour != Colour::LIGHT_RED &&
+        r.Finish.Time - r.Start.Time >= 100 * Options.WrongLengthHours) {
       note += ", a long class";
-      colour = 14;
+      colour = Colour::YELLOW;
     }
   }
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
@@ -186,7 +186,7 @@ void CourseEditor::DrawRowNote(int slot) {
   if (!note.empty()) OutTextXY(NOTE_X, y, note);
   // In correction mode the rows to look at are marked in the margin and their labels are red.
   const bool marked = CorrectionMode == 1 && Offending(slot);
-  SetColor(marked ? 12 : 10);
+  SetColor(marked ? Colour::LIGHT_RED : Colour::LIGHT_GREEN);
   OutTextXY(LABEL_X, y, SLOT_ROW_LABELS[static_cast<std::size_t>(slot)]);
   if (marked) OutTextXY(LEFT + 6, y, ">");
   ShowPointer();
@@ -281,30 +281,30 @@ void CourseEditor::DrawScreen(bool with_code) {
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
 
   DrawPanel(LEFT, HEAD_TOP, RIGHT, HEAD_BOTTOM, SharedPanelStyle);
-  SetColor(10);
+  SetColor(Colour::LIGHT_GREEN);
   const Subject& s = TheSchedule.Subjects[subject_];
   OutTextXY(LABEL_X, 20,
             "Subject: " + TrimBlanks(s.Name.Str()) + "   (course " + std::to_string(course_) +
                 " of " + std::to_string(std::max<int>(s.CourseCount, course_)) + ")");
   OutTextXY(LABEL_X, 40, "Course code:");
   if (with_code) {
-    SetColor(14);
+    SetColor(Colour::YELLOW);
     OutTextXY(CODE_X, 40, TrimBlanks(TheCourse().Code.Str()));
   }
 
   DrawPanel(LEFT, NOTE_TOP, RIGHT, NOTE_BOTTOM, SharedPanelStyle);
   if (CorrectionMode == 1) {
-    SetColor(12);
+    SetColor(Colour::LIGHT_RED);
     OutTextXY(LABEL_X, 76, TrimBlanks(CorrectionMessage.Str()));
   } else {
-    SetColor(10);
+    SetColor(Colour::LIGHT_GREEN);
     OutTextXY(LABEL_X, 76,
               mode_ == 1 && !with_code ? "Type the course code, then Enter."
                                        : "Type the start and finish of each class of the week.");
   }
 
   DrawPanel(LEFT, GRID_TOP, RIGHT, GRID_BOTTOM, SharedPanelStyle);
-  SetColor(11);
+  SetColor(Colour::LIGHT_CYAN);
   OutTextXY(LABEL_X, HEADING_Y, "Day");
   OutTextXY(START_X, HEADING_Y, "Start");
   OutTextXY(FINISH_X, HEADING_Y, "Finish");
@@ -312,20 +312,20 @@ void CourseEditor::DrawScreen(bool with_code) {
   OutTextXY(DAY_X, SPECIAL_HEADING_Y, SPECIAL_DAY_HEADING);
   OutTextXY(START_X, SPECIAL_HEADING_Y, "Start");
   OutTextXY(FINISH_X, SPECIAL_HEADING_Y, "Finish");
-  SetColor(3);
+  SetColor(Colour::CYAN);
   Line(LEFT + 10, SPECIAL_HEADING_Y - 8, RIGHT - 10, SPECIAL_HEADING_Y - 8);
-  SetColor(10);
+  SetColor(Colour::LIGHT_GREEN);
   for (int slot = 0; slot < SLOT_COUNT; ++slot) {
     OutTextXY(LABEL_X, RowY(slot) + 4, SLOT_ROW_LABELS[static_cast<std::size_t>(slot)]);
   }
   // The Cancel button is drawn here; Done is a cell of the form.
-  SetFillStyle(SOLID_FILL, 1);
+  SetFillStyle(SOLID_FILL, Colour::BLUE);
   Bar(CANCEL_X, BUTTON_Y, CANCEL_X + 87, BUTTON_Y + 14);
-  SetColor(14);
+  SetColor(Colour::YELLOW);
   OutTextXY(CANCEL_X + 20, BUTTON_Y + 4, "Cancel");
 
   DrawPanel(LEFT, HELP_TOP, RIGHT, HELP_BOTTOM, SharedPanelStyle);
-  SetColor(15);
+  SetColor(Colour::WHITE);
   OutTextXY(LABEL_X, 412, "Times: 9:00, 09:00 or 900. Both empty: no class that day.");
   OutTextXY(LABEL_X, 426, "Tab, Enter, arrows: next cell   Space: next day (Lab rows)");
   OutTextXY(LABEL_X, 440, "F10 or Done: store   Esc or Cancel: leave as it was");
@@ -349,7 +349,7 @@ bool CourseEditor::EnterCode() {
     SharedTextField.Place(CODE_X, CODE_Y, 1, CODE_LENGTH, 1);
     EditText(buffer, buffer, SharedTextField);
     HidePointer();
-    if (SharedTextField.LastKey == KEY_ESCAPE) {
+    if (SharedTextField.LastKey == Key::ESCAPE) {
       c.Code = old_code;
       return false;
     }
@@ -385,7 +385,7 @@ std::uint8_t CourseEditor::Run() {
     DrawScreen(false);
     form_.DrawAll();
     HidePointer();
-    if (!EnterCode()) return KEY_ESCAPE;
+    if (!EnterCode()) return Key::ESCAPE;
   }
   DrawScreen(true);
   int start = StartCell(0);
@@ -399,15 +399,15 @@ std::uint8_t CourseEditor::Run() {
   }
   if (form_.Run(start) == FormEnd::Cancelled) {
     // The course stays as it was; the callers see the cancel in the text field's last key.
-    SharedTextField.LastKey = KEY_ESCAPE;
-    return KEY_ESCAPE;
+    SharedTextField.LastKey = Key::ESCAPE;
+    return Key::ESCAPE;
   }
   Store();
   // A stale Escape left in either shared field by an earlier entry must not make the caller
   // drop the course just confirmed.
-  SharedTextField.LastKey = KEY_ENTER;
-  SharedNumberField.LastKey = KEY_ENTER;
-  return KEY_ENTER;
+  SharedTextField.LastKey = Key::ENTER;
+  SharedNumberField.LastKey = Key::ENTER;
+  return Key::ENTER;
 }
 
 }  // namespace

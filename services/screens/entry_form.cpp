@@ -5,6 +5,7 @@
 
 #include "fields/message_box.h"
 #include "fields/text_field.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -13,11 +14,6 @@
 
 namespace {
 
-constexpr unsigned char KEY_CTRL_ENTER = 10;
-constexpr unsigned char KEY_BACKSPACE = 8;
-constexpr unsigned char KEY_TAB = 9;
-constexpr unsigned char KEY_ENTER = 13;
-constexpr unsigned char KEY_ESCAPE = 27;
 constexpr int CELL_HEIGHT = 14;
 
 int CellRight(const FormCell& c) {
@@ -40,15 +36,15 @@ void EntryForm::DrawCell(int cell, bool focused, bool selected, bool caret) {
   const int x2 = CellRight(c);
   const int y2 = c.Y + CELL_HEIGHT;
   if (c.Kind == CellKind::Button) {
-    SetFillStyle(SOLID_FILL, focused ? 9 : 1);
+    SetFillStyle(SOLID_FILL, focused ? Colour::LIGHT_BLUE : Colour::BLUE);
     Bar(c.X, c.Y, x2, y2);
-    SetColor(focused ? 15 : 7);
+    SetColor(focused ? Colour::WHITE : Colour::LIGHT_GREY);
     Line(c.X, c.Y, x2, c.Y);
     Line(c.X, c.Y, c.X, y2);
-    SetColor(0);
+    SetColor(Colour::BLACK);
     Line(c.X, y2, x2, y2);
     Line(x2, c.Y, x2, y2);
-    SetColor(focused ? 15 : 14);
+    SetColor(focused ? Colour::WHITE : Colour::YELLOW);
     SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
     const int text_x = c.X + (x2 - c.X + 1 - 8 * static_cast<int>(c.Text.size())) / 2;
     OutTextXY(text_x, c.Y + 4, c.Text);
@@ -57,9 +53,9 @@ void EntryForm::DrawCell(int cell, bool focused, bool selected, bool caret) {
   }
   // The focused cell stands out in blue; its text is white on light blue while a typed
   // character would replace it.
-  SetFillStyle(SOLID_FILL, focused ? 1 : 0);
+  SetFillStyle(SOLID_FILL, focused ? Colour::BLUE : Colour::BLACK);
   Bar(c.X, c.Y, x2, y2);
-  SetColor(focused ? 14 : 7);
+  SetColor(focused ? Colour::YELLOW : Colour::LIGHT_GREY);
   MoveTo(c.X, c.Y);
   LineTo(x2, c.Y);
   LineTo(x2, y2);
@@ -68,15 +64,15 @@ void EntryForm::DrawCell(int cell, bool focused, bool selected, bool caret) {
   const std::string& text = Shown(c);
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
   if (focused && selected && !text.empty()) {
-    SetFillStyle(SOLID_FILL, 9);
+    SetFillStyle(SOLID_FILL, Colour::LIGHT_BLUE);
     Bar(c.X + 3, c.Y + 2, c.X + 4 + 8 * static_cast<int>(text.size()), c.Y + 12);
-    SetColor(15);
+    SetColor(Colour::WHITE);
   } else {
-    SetColor(14);
+    SetColor(Colour::YELLOW);
   }
   OutTextXY(c.X + 4, c.Y + 4, text);
   if (focused && c.Kind == CellKind::Text && !selected && static_cast<int>(text.size()) < c.Chars) {
-    SetColor(caret ? 15 : 1);
+    SetColor(caret ? Colour::WHITE : Colour::BLUE);
     const int cx = c.X + 4 + 8 * static_cast<int>(text.size());
     Line(cx, c.Y + 11, cx + 6, c.Y + 11);
   }
@@ -168,7 +164,7 @@ void EntryForm::Type(unsigned char key) {
   if (c.Kind == CellKind::Choice) {
     if (key == ' ') {
       StepChoice(1);
-    } else if (key == KEY_BACKSPACE) {
+    } else if (key == Key::BACKSPACE) {
       c.Choice = 0;
     } else {
       // The next choice after the current one that starts with the typed letter.
@@ -183,7 +179,7 @@ void EntryForm::Type(unsigned char key) {
       }
     }
   } else if (c.Kind == CellKind::Text) {
-    if (key == KEY_BACKSPACE) {
+    if (key == Key::BACKSPACE) {
       if (!c.Text.empty()) c.Text.pop_back();
     } else {
       if (selected_) c.Text.clear();
@@ -308,27 +304,27 @@ FormEnd EntryForm::Run(int start) {
       if (end == FormEnd::Confirmed) break;
       continue;
     }
-    if (key == KEY_ESCAPE) {
+    if (key == Key::ESCAPE) {
       if (cancel()) break;
-    } else if (key == KEY_CTRL_ENTER) {
+    } else if (key == Key::CTRL_ENTER) {
       if (confirm()) {
         end = FormEnd::Confirmed;
         break;
       }
-    } else if (key == KEY_ENTER && Focus == DoneCell) {
+    } else if (key == Key::ENTER && Focus == DoneCell) {
       if (confirm()) {
         end = FormEnd::Confirmed;
         break;
       }
-    } else if (key == KEY_ENTER || key == KEY_TAB) {
+    } else if (key == Key::ENTER || key == Key::TAB) {
       Move(Next(1));
-    } else if (key == KEY_BACKSPACE || key >= 32) {
+    } else if (key == Key::BACKSPACE || key >= 32) {
       if (key == ' ' && Focus == DoneCell) {
         if (confirm()) {
           end = FormEnd::Confirmed;
           break;
         }
-      } else if (key != 127) {
+      } else if (key != Key::CTRL_BACKSPACE) {
         Type(key);
       }
     }

@@ -10,7 +10,9 @@
 #include "fields/shared_fields.h"
 #include "fields/text_field.h"
 #include "model/shared_values.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
+#include "platform/keyboard.h"
 #include "screen/choice_list.h"
 #include "screen/panel.h"
 #include "screen/pointer.h"
@@ -24,8 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int KEY_ENTER = 13;
-constexpr int KEY_ESCAPE = 27;
 constexpr int NAME_X = 124, NAME_Y = 78, NAME_CELLS = 60;
 constexpr int LIST_X = 124, LIST_Y = 176, LIST_WIDTH = 240, LIST_ROWS = 10;
 
@@ -93,12 +93,12 @@ void FileDialog::DrawScreen() {
   DrawScreenFrame();
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
   DrawPanel(110, 40, 630, 112, SharedPanelStyle);
-  SetColor(10);
+  SetColor(Colour::LIGHT_GREEN);
   OutTextXY(124, 54, save_ ? "Save the data to the file:" : "Load the data from the file:");
   DrawPanel(110, 122, 630, 450, SharedPanelStyle);
-  SetColor(10);
+  SetColor(Colour::LIGHT_GREEN);
   OutTextXY(124, 136, "Data files in this folder:");
-  SetColor(15);
+  SetColor(Colour::WHITE);
   if (files_.empty()) {
     OutTextXY(LIST_X, LIST_Y, "(none yet)");
   } else {
@@ -109,8 +109,8 @@ void FileDialog::DrawScreen() {
                   : "Enter loads, Esc leaves with the data as it is.");
   if (!files_.empty()) {
     list_.Init();
-    list_.SetNormalColour(10);
-    list_.SetCurrentColour(14);
+    list_.SetNormalColour(Colour::LIGHT_GREEN);
+    list_.SetCurrentColour(Colour::YELLOW);
     for (std::size_t i = 0; i < files_.size(); ++i) {
       list_.SetItem(static_cast<std::uint8_t>(i), " " + files_[i]);
     }
@@ -144,8 +144,8 @@ bool FileDialog::AskName(std::string& name) {
     HidePointer();
     const int key = SharedTextField.LastKey;
     typed_ = TrimBlanks(std::string_view(buffer.Chars.data(), NAME_CELLS));
-    if (key == KEY_ESCAPE) break;
-    if (key == KEY_ENTER) {
+    if (key == Key::ESCAPE) break;
+    if (key == Key::ENTER) {
       if (typed_.empty()) continue;
       name = typed_;
       taken = true;
@@ -158,9 +158,9 @@ bool FileDialog::AskName(std::string& name) {
     const std::uint8_t pick =
         list_.Run(static_cast<std::uint8_t>(here == files_.end() ? 0 : here - files_.begin()));
     HidePointer();
-    if (list_.LastKey == KEY_ESCAPE) break;
+    if (list_.LastKey == Key::ESCAPE) break;
     if (pick < files_.size()) typed_ = files_[pick];
-    if (list_.LastKey == KEY_ENTER) {
+    if (list_.LastKey == Key::ENTER) {
       name = typed_;
       taken = true;
       break;

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/clock.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
@@ -17,7 +18,6 @@ constexpr int TEXT_X = 60;
 constexpr int LINE_HEIGHT = 12;
 constexpr std::size_t LINE_CHARS = 66;  // (600 - 60 - 12) / 8
 constexpr std::size_t MAX_LINES = 20;
-constexpr unsigned char KEY_ESCAPE = 27;
 
 }  // namespace
 
@@ -79,7 +79,7 @@ void ShowNotice(std::string_view text, NoticeKind kind) {
   if (saved) GetImage(PANEL_X1, top, PANEL_X2, PANEL_BOTTOM, saved.get());
 
   DrawPanel(PANEL_X1, top, PANEL_X2, PANEL_BOTTOM, SharedPanelStyle);
-  SetColor(kind == NoticeKind::Problem ? 12 : 10);
+  SetColor(kind == NoticeKind::Problem ? Colour::LIGHT_RED : Colour::LIGHT_GREEN);
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
   for (int k = 0; k < n; ++k) OutTextXY(TEXT_X, top + 12 + LINE_HEIGHT * k, lines[k]);
   if (kind == NoticeKind::Problem) {
@@ -87,7 +87,7 @@ void ShowNotice(std::string_view text, NoticeKind kind) {
     Delay(250);
     NoSound();
   }
-  while (ReadKey() != KEY_ESCAPE) {
+  while (ReadKey() != Key::ESCAPE) {
   }
   if (saved) PutImage(PANEL_X1, top, saved.get(), COPY_PUT);
 }

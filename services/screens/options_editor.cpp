@@ -4,6 +4,7 @@
 
 #include "fields/shared_fields.h"
 #include "model/shared_values.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "private/entry_form.h"
 #include "screen/panel.h"
@@ -59,7 +60,7 @@ std::optional<int> WholeNumber(const std::string& text) {
 std::optional<int> BreakMinutes(const std::string& text) {
   const ParsedTime p = ParseTimeText(text, false);
   if (p.Kind != TimeEntry::Valid) return std::nullopt;
-  const int minutes = p.Time / 100 * 60 + p.Time % 100;
+  const int minutes = MinutesOfDay(p.Time);
   if (minutes > MAX_BREAK_LIMIT) return std::nullopt;
   return minutes;
 }
@@ -83,9 +84,9 @@ class OptionsEditor {
 
 void OptionsEditor::DrawHint(int cell) {
   HidePointer();
-  SetFillStyle(SOLID_FILL, 8);
+  SetFillStyle(SOLID_FILL, Colour::DARK_GREY);
   Bar(LEFT + 8, 360, RIGHT - 8, 370);
-  SetColor(15);
+  SetColor(Colour::WHITE);
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
   OutTextXY(LABEL_X, 362, HINTS[cell < DONE ? cell : DONE]);
   ShowPointer();
@@ -96,24 +97,24 @@ void OptionsEditor::DrawScreen() {
   DrawScreenFrame();
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
   DrawPanel(LEFT, 40, RIGHT, 80, SharedPanelStyle);
-  SetColor(10);
+  SetColor(Colour::LIGHT_GREEN);
   OutTextXY(LABEL_X, 56, "Options of the search");
   DrawPanel(LEFT, 90, RIGHT, 390, SharedPanelStyle);
   for (int row = REPORT; row < DONE; ++row) {
     const int y = FIRST_ROW_Y + ROW_STEP * row;
-    SetColor(10);
+    SetColor(Colour::LIGHT_GREEN);
     OutTextXY(LABEL_X, y + 4, LABELS[row]);
-    SetColor(11);
+    SetColor(Colour::LIGHT_CYAN);
     OutTextXY(UNIT_X, y + 4, UNITS[row]);
   }
-  SetFillStyle(SOLID_FILL, 1);
+  SetFillStyle(SOLID_FILL, Colour::BLUE);
   Bar(CANCEL_X, BUTTON_Y, CANCEL_X + 87, BUTTON_Y + 14);
-  SetColor(14);
+  SetColor(Colour::YELLOW);
   OutTextXY(CANCEL_X + 20, BUTTON_Y + 4, "Cancel");
-  SetColor(3);
+  SetColor(Colour::CYAN);
   Line(LEFT + 10, 350, RIGHT - 10, 350);
   DrawPanel(LEFT, 400, RIGHT, 450, SharedPanelStyle);
-  SetColor(15);
+  SetColor(Colour::WHITE);
   OutTextXY(LABEL_X, 412, "Tab, Enter, arrows: next option   Space: other mode");
   OutTextXY(LABEL_X, 428, "F10 or Done: store   Esc or Cancel: keep all as before");
   ShowPointer();

@@ -63,5 +63,5 @@ std::string MinutesText(int minutes) {
 }
 
 int MinutesBetween(TimeOfDay a, TimeOfDay b) {
-  return (b / 100 * 60 + b % 100) - (a / 100 * 60 + a % 100);
+  return MinutesOfDay(b) - MinutesOfDay(a);
 }

@@ -1,6 +1,7 @@
 #include "flow/data_entry.h"
 
 #include "flow_fixture.h"
+#include "platform/keyboard.h"
 
 namespace {
 
@@ -67,7 +68,8 @@ TEST_F(DataEntryTest, EnterSubjectStopsAtTheFirstConfirmedEscape) {
       if (!Trimmed(subject.Courses[k].Code.Str()).empty()) stored = k;
     }
     EXPECT_EQ(stored == 0 ? "" : Trimmed(subject.Courses[stored].Code.Str()), c.LastCode);
-    const bool cancelled = SharedTextField.LastKey == 27 || SharedNumberField.LastKey == 27;
+    const bool cancelled =
+        SharedTextField.LastKey == Key::ESCAPE || SharedNumberField.LastKey == Key::ESCAPE;
     EXPECT_EQ(cancelled, c.Cancelled);
   }
 }

@@ -90,6 +90,14 @@ TEST_F(ScheduleTest, RemoveCourseShiftsAndClearsTheLast) {
   EXPECT_EQ(TheSchedule.Subjects[1].CourseCount, 0);
 }
 
+TEST(TimeOfDayTest, MinutesOfDayReadsHoursAndMinutes) {
+  EXPECT_EQ(MinutesOfDay(0), 0);
+  EXPECT_EQ(MinutesOfDay(59), 59);
+  EXPECT_EQ(MinutesOfDay(905), 545);
+  EXPECT_EQ(MinutesOfDay(2359), 1439);
+  EXPECT_EQ(MinutesOfDay(2400), 1440);
+}
+
 TEST(ShortTextTest, FixedWidthAccessKeepsTheLength) {
   CodeText code;
   code[1] = 'X';

@@ -12,28 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every field of every record, also past the counts.
-bool Same(const Schedule& a, const Schedule& b) {
-  if (a.SubjectCount != b.SubjectCount) return false;
-  for (int i = 1; i <= MAX_SUBJECTS; ++i) {
-    const Subject& x = a.Subjects[i];
-    const Subject& y = b.Subjects[i];
-    if (x.CourseCount != y.CourseCount || x.Name.Length != y.Name.Length ||
-        x.Name.Chars != y.Name.Chars) {
-      return false;
-    }
-    for (int k = 1; k <= MAX_COURSES; ++k) {
-      const Course& c = x.Courses[k];
-      const Course& d = y.Courses[k];
-      if (c.Code.Length != d.Code.Length || c.Code.Chars != d.Code.Chars) return false;
-      for (int j = 0; j < SLOT_COUNT; ++j) {
-        if (!(c.Slots[j] == d.Slots[j])) return false;
-      }
-    }
-  }
-  return true;
-}
-
 // A schedule with something in every record, so that any change shows.
 Schedule Scribbled() {
   Schedule s;
@@ -316,7 +294,7 @@ TEST(ScheduleFileTest, RefusesBadFilesNamingThePlaceAndLeavesTheScheduleAlone) {
     std::string error;
     EXPECT_FALSE(ParseScheduleText(c.text, s, error));
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
-    EXPECT_TRUE(Same(s, before));
+    EXPECT_TRUE(s == before);
   }
 }
 
@@ -429,7 +407,7 @@ TEST_F(ScheduleFileOnDiskTest, RefusesFilesThatCannotBeReadOrAreTooLarge) {
     std::string error;
     EXPECT_FALSE(ReadScheduleFile(c.path, s, error));
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
-    EXPECT_TRUE(Same(s, before));
+    EXPECT_TRUE(s == before);
   }
 }
 

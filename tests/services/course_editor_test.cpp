@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor_test_support.h"
+#include "platform/keyboard.h"
 #include "services/services.h"
 
 namespace {
@@ -68,7 +69,7 @@ TEST_F(CourseEditorTest, ConfirmKeysAndTheDoneButton) {
     SCOPED_TRACE(ending);
     SetUp();
     // A stale cancel of an earlier entry must not survive a confirmed course.
-    SharedNumberField.LastKey = 27;
+    SharedNumberField.LastKey = Key::ESCAPE;
     EXPECT_EQ(Edit(std::string("text 8\n") + ending + "\n", 1, 0), 13);
     EXPECT_EQ(At(1).Slots[0], (TimeSlot{0, 800, 950}));
     EXPECT_EQ(SharedNumberField.LastKey, 13);

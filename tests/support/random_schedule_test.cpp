@@ -4,18 +4,6 @@
 
 namespace {
 
-bool SameBytes(const Schedule& a, const Schedule& b) {
-  for (int i = 1; i <= MAX_SUBJECTS; ++i) {
-    if (a.Subjects[i].CourseCount != b.Subjects[i].CourseCount) return false;
-    for (int k = 1; k <= MAX_COURSES; ++k) {
-      for (int j = 0; j < SLOT_COUNT; ++j) {
-        if (!(a.Subjects[i].Courses[k].Slots[j] == b.Subjects[i].Courses[k].Slots[j])) return false;
-      }
-    }
-  }
-  return a.SubjectCount == b.SubjectCount;
-}
-
 struct Case {
   ScheduleProfile profile;
   bool early;
@@ -37,7 +25,7 @@ TEST(RandomScheduleTest, KeepsTheModelRulesAndRepeatsBySeed) {
     bool saw_early = false;
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
       const Schedule s = RandomSchedule(seed, settings);
-      ASSERT_TRUE(SameBytes(s, RandomSchedule(seed, settings))) << seed;
+      ASSERT_TRUE(s == RandomSchedule(seed, settings)) << seed;
       ASSERT_GE(s.SubjectCount, 1);
       ASSERT_LE(s.SubjectCount, MAX_SUBJECTS);
       std::uint64_t product = 1;

@@ -4,23 +4,16 @@
 #include <numbers>
 #include <tuple>
 
+#include "platform/colours.h"
+
 namespace {
 
-// The standard colour numbers the faces use.
-constexpr int BLACK = 0;
-constexpr int BLUE = 1;
-constexpr int BROWN = 6;
-constexpr int PANEL = 8;  // the panel face: the pictures' background
-constexpr int LIGHT_BLUE = 9;
-constexpr int LIGHT_CYAN = 11;
-constexpr int LIGHT_RED = 12;
-constexpr int LIGHT_MAGENTA = 13;
-constexpr int YELLOW = 14;
-constexpr int WHITE = 15;
+// The panel face: the pictures' background.
+constexpr int PANEL = Colour::DARK_GREY;
 
 // A stroke with a black edge around it.
 void OutlinedStroke(Canvas& c, const std::vector<Point>& points, double radius, int colour) {
-  c.Stroke(points, radius + 1.5, BLACK);
+  c.Stroke(points, radius + 1.5, Colour::BLACK);
   c.Stroke(points, radius, colour);
 }
 
@@ -59,33 +52,33 @@ Canvas DrawEcstaticFace() {
   const Point head{60, 68};
 
   // Sparkles around the head.
-  c.Sparkle({14, 16}, 11, WHITE);
-  c.Sparkle({107, 13}, 9, LIGHT_CYAN);
-  c.Sparkle({110, 112}, 8, WHITE);
-  c.Sparkle({9, 104}, 6, LIGHT_CYAN);
+  c.Sparkle({14, 16}, 11, Colour::WHITE);
+  c.Sparkle({107, 13}, 9, Colour::LIGHT_CYAN);
+  c.Sparkle({110, 112}, 8, Colour::WHITE);
+  c.Sparkle({9, 104}, 6, Colour::LIGHT_CYAN);
 
   // The head: a black rim, the yellow face, a soft brown shadow low on the right.
-  c.Ellipse(head, 52, 52, BLACK);
-  c.Ellipse(head, 49.5, 49.5, BROWN);
+  c.Ellipse(head, 52, 52, Colour::BLACK);
+  c.Ellipse(head, 49.5, 49.5, Colour::BROWN);
   c.Fill(
       [&](double x, double y) {
         return std::hypot(x - head.X, y - head.Y) <= 49.5 &&
                std::hypot(x - (head.X - 3), y - (head.Y - 3)) <= 48;
       },
-      YELLOW);
-  c.Ellipse({34, 30}, 7, 3.5, WHITE);
+      Colour::YELLOW);
+  c.Ellipse({34, 30}, 7, 3.5, Colour::WHITE);
 
   // Raised brows, high arches.
-  c.Stroke(ArcPoints({38, 44}, 13, 9, 205, 335), 2.2, BROWN);
-  c.Stroke(ArcPoints({82, 44}, 13, 9, 205, 335), 2.2, BROWN);
+  c.Stroke(ArcPoints({38, 44}, 13, 9, 205, 335), 2.2, Colour::BROWN);
+  c.Stroke(ArcPoints({82, 44}, 13, 9, 205, 335), 2.2, Colour::BROWN);
 
   // Eyes squeezed shut with joy: upturned arcs.
-  c.Stroke(ArcPoints({39, 62}, 11, 10, 195, 345), 3, BLACK);
-  c.Stroke(ArcPoints({81, 62}, 11, 10, 195, 345), 3, BLACK);
+  c.Stroke(ArcPoints({39, 62}, 11, 10, 195, 345), 3, Colour::BLACK);
+  c.Stroke(ArcPoints({81, 62}, 11, 10, 195, 345), 3, Colour::BLACK);
 
   // Rosy cheeks.
-  c.Ellipse({23, 78}, 8, 5, LIGHT_MAGENTA);
-  c.Ellipse({97, 78}, 8, 5, LIGHT_MAGENTA);
+  c.Ellipse({23, 78}, 8, 5, Colour::LIGHT_MAGENTA);
+  c.Ellipse({97, 78}, 8, 5, Colour::LIGHT_MAGENTA);
 
   // The big open smile: a black rim, the dark mouth, teeth along the top, a tongue below.
   const Point mouth{60, 78};
@@ -97,16 +90,16 @@ Canvas DrawEcstaticFace() {
       return u * u + v * v <= 1.0;
     };
   };
-  c.Fill(in_mouth(33, 31, mouth.Y - 2), BLACK);
-  c.Fill(in_mouth(30, 28, mouth.Y + 1), BLACK);
+  c.Fill(in_mouth(33, 31, mouth.Y - 2), Colour::BLACK);
+  c.Fill(in_mouth(30, 28, mouth.Y + 1), Colour::BLACK);
   c.Fill([&](double x, double y) { return in_mouth(30, 28, mouth.Y + 1)(x, y) && y < mouth.Y + 8; },
-         WHITE);
+         Colour::WHITE);
   c.Fill(
       [&](double x, double y) {
         return in_mouth(30, 28, mouth.Y + 1)(x, y) &&
                std::hypot((x - mouth.X) / 1.35, y - (mouth.Y + 30)) <= 14;
       },
-      LIGHT_RED);
+      Colour::LIGHT_RED);
   return c;
 }
 
@@ -115,41 +108,41 @@ Canvas DrawOverwhelmedFace() {
   const Point head{95, 66};
 
   // Dizzy spirals and stars on both sides.
-  c.Stroke(Spiral({26, 36}, 17, 2.5), 1.6, LIGHT_MAGENTA);
-  c.Stroke(Spiral({168, 30}, 15, 2.5), 1.6, LIGHT_CYAN);
-  c.Sparkle({40, 98}, 8, WHITE);
-  c.Sparkle({14, 78}, 6, YELLOW);
-  c.Sparkle({176, 96}, 7, YELLOW);
-  c.Sparkle({152, 112}, 5, WHITE);
+  c.Stroke(Spiral({26, 36}, 17, 2.5), 1.6, Colour::LIGHT_MAGENTA);
+  c.Stroke(Spiral({168, 30}, 15, 2.5), 1.6, Colour::LIGHT_CYAN);
+  c.Sparkle({40, 98}, 8, Colour::WHITE);
+  c.Sparkle({14, 78}, 6, Colour::YELLOW);
+  c.Sparkle({176, 96}, 7, Colour::YELLOW);
+  c.Sparkle({152, 112}, 5, Colour::WHITE);
 
   // The head, with lines of gloom down the forehead.
-  c.Ellipse(head, 54, 54, BLACK);
-  c.Ellipse(head, 51.5, 51.5, YELLOW);
+  c.Ellipse(head, 54, 54, Colour::BLACK);
+  c.Ellipse(head, 51.5, 51.5, Colour::YELLOW);
   for (int i = -2; i <= 2; ++i) {
     const double x = head.X + 9 * i;
     const double top = head.Y - std::sqrt(51.5 * 51.5 - 81.0 * i * i) + 1;
-    c.Stroke({{x, top}, {x, head.Y - 42 + std::abs(i)}}, 1.2, BLUE);
+    c.Stroke({{x, top}, {x, head.Y - 42 + std::abs(i)}}, 1.2, Colour::BLUE);
   }
 
   // Worried brows, lifted in the middle.
-  c.Stroke({{56, 40}, {70, 34}, {84, 28}}, 2.2, BROWN);
-  c.Stroke({{134, 40}, {120, 34}, {106, 28}}, 2.2, BROWN);
+  c.Stroke({{56, 40}, {70, 34}, {84, 28}}, 2.2, Colour::BROWN);
+  c.Stroke({{134, 40}, {120, 34}, {106, 28}}, 2.2, Colour::BROWN);
 
   // Wide eyes with tiny pupils.
   for (const double x : {72.0, 118.0}) {
-    c.Ellipse({x, 58}, 15, 17, BLACK);
-    c.Ellipse({x, 58}, 12.5, 14.5, WHITE);
-    c.Ellipse({x, 60}, 3.5, 3.5, BLACK);
+    c.Ellipse({x, 58}, 15, 17, Colour::BLACK);
+    c.Ellipse({x, 58}, 12.5, 14.5, Colour::WHITE);
+    c.Ellipse({x, 60}, 3.5, 3.5, Colour::BLACK);
   }
 
   // A wavy, trembling mouth.
-  OutlinedStroke(c, Wave(68, 122, 93, 4, 2.5), 1.8, WHITE);
+  OutlinedStroke(c, Wave(68, 122, 93, 4, 2.5), 1.8, Colour::WHITE);
 
   // Sweat drops at the temple and the cheek.
   for (const auto& [x, y, r] : {std::tuple{152.0, 66.0, 6.0}, std::tuple{39.0, 70.0, 5.0}}) {
-    c.Drop({x, y}, r + 1.5, 2.6 * r + 1.5, BLUE);
-    c.Drop({x, y}, r, 2.6 * r, LIGHT_BLUE);
-    c.Ellipse({x - r * 0.35, y - r * 0.1}, r * 0.25, r * 0.4, WHITE);
+    c.Drop({x, y}, r + 1.5, 2.6 * r + 1.5, Colour::BLUE);
+    c.Drop({x, y}, r, 2.6 * r, Colour::LIGHT_BLUE);
+    c.Ellipse({x - r * 0.35, y - r * 0.1}, r * 0.25, r * 0.4, Colour::WHITE);
   }
   return c;
 }

@@ -10,6 +10,7 @@
 #include "fields/number_field.h"
 #include "fields/text_field.h"
 #include "model/schedule.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "platform/headless.h"
 #include "screen/choice_list.h"
@@ -26,7 +27,7 @@ void StartScript(const std::string& script) {
   headless::Options options;
   options.OutDir = out_dir;
   headless::Start(script, options);
-  SetPanelStyle(3, 7, 5, SharedPanelStyle);
+  SetPanelStyle(Colour::CYAN, Colour::LIGHT_GREY, 5, SharedPanelStyle);
   SetPanelRaised(1, SharedPanelStyle);
 }
 
@@ -46,7 +47,7 @@ void Frame() {
   SetPanelRaised(0, SharedPanelStyle);
   DrawPanel(130, 230, 600, 370, SharedPanelStyle);
   SetPanelRaised(1, SharedPanelStyle);
-  SetColor(10);
+  SetColor(Colour::LIGHT_GREEN);
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
   OutTextXY(150, 120, "A raised panel, the face of every dialog.");
   OutTextXY(150, 290, "A sunken panel: the current item of a list.");
@@ -58,11 +59,11 @@ void Menu() {
   StartScript("move 330 330\nsnap choice_list\nkey Enter");
   DrawScreenFrame();
   DrawPanel(70, 120, 500, 160, SharedPanelStyle);
-  SetColor(10);
+  SetColor(Colour::LIGHT_GREEN);
   OutTextXY(80, 135, "Choose data input type:");
   ChoiceList list;
-  list.SetNormalColour(10);
-  list.SetCurrentColour(10);
+  list.SetNormalColour(Colour::LIGHT_GREEN);
+  list.SetCurrentColour(Colour::LIGHT_GREEN);
   list.SetItem(0, "Load data");
   list.SetItem(1, "Manual input");
   list.SetItem(2, "Quit");
@@ -78,13 +79,13 @@ void Field() {
   StartScript("move 420 400\nkey End\nsnap text_field\nkey Enter");
   DrawScreenFrame();
   DrawPanel(70, 150, 500, 180, SharedPanelStyle);
-  SetColor(10);
+  SetColor(Colour::LIGHT_GREEN);
   OutTextXY(80, 161, "Subject # 1");
   DrawPanel(70, 250, 500, 300, SharedPanelStyle);
-  SetColor(10);
+  SetColor(Colour::LIGHT_GREEN);
   OutTextXY(80, 260, "Enter the subject's name:");
   TextField field;
-  field.SetColours(8, 14, 9);
+  field.SetColours(Colour::DARK_GREY, Colour::YELLOW, Colour::LIGHT_BLUE);
   field.Place(80, 272, 1, 30, 1);
   EditLine text;
   text.Fill(EDIT_LINE_LENGTH);
@@ -99,13 +100,13 @@ void Message() {
   StartScript("move 420 400\ntext 50\nkey Enter\nsnap message\nkey Esc\nkey Esc");
   DrawScreenFrame();
   DrawPanel(70, 150, 600, 180, SharedPanelStyle);
-  SetColor(10);
+  SetColor(Colour::LIGHT_GREEN);
   OutTextXY(80, 161, "Subject: Linear Algebra");
   DrawPanel(70, 250, 600, 300, SharedPanelStyle);
-  SetColor(10);
+  SetColor(Colour::LIGHT_GREEN);
   OutTextXY(80, 260, "How many courses does this subject have?");
   NumberField field;
-  field.SetColours(8, 14, 9);
+  field.SetColours(Colour::DARK_GREY, Colour::YELLOW, Colour::LIGHT_BLUE);
   field.Place(80, 272, 1, 5, 1);
   field.SetRange(1, 40, 0);
   EditLine blank;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "platform/headless.h"
 #include "platform/png_file.h"
@@ -16,8 +17,8 @@ namespace {
 constexpr int ICON_SIZE = 128;
 constexpr int FACE_WIDTH = 120;  // the face picture is 120 x 128
 constexpr int FACE_X = (ICON_SIZE - FACE_WIDTH) / 2;
-constexpr int BACKGROUND = 1;  // the sidebar's blue
-constexpr int FACE_GREY = 8;   // the panel face the picture is drawn for
+constexpr int BACKGROUND = Colour::BLUE;      // the sidebar's blue
+constexpr int FACE_GREY = Colour::DARK_GREY;  // the panel face the picture is drawn for
 
 // Turns the grey that reaches the icon's edge into the background, so that only the face and
 // its sparkles stay (the grey inside the face, if any, is kept).

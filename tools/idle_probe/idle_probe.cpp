@@ -14,6 +14,7 @@
 
 #include "platform/backend.h"
 #include "platform/clock.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -45,9 +46,9 @@ int main(int argc, char** argv) {
   }
   int driver = 0, mode = 0;
   InitGraph(driver, mode, "");
-  SetFillStyle(SOLID_FILL, 1);
+  SetFillStyle(SOLID_FILL, Colour::BLUE);
   Bar(0, 0, 100, 479);
-  SetColor(14);
+  SetColor(Colour::YELLOW);
   OutTextXY(120, 100, "Waiting for a key or a click...");
 
   const double cpu_start = CpuSeconds();
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
       if (now > last_blink + 50 || now < last_blink) {
         caret_on = !caret_on;
         MouseHidePointer();
-        SetFillStyle(SOLID_FILL, caret_on ? 9 : 8);
+        SetFillStyle(SOLID_FILL, caret_on ? Colour::LIGHT_BLUE : Colour::DARK_GREY);
         Bar(119, 122, 126, 135);
         OutTextXY(120, 120, "a");
         MouseShowPointer();

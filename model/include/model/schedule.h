@@ -22,6 +22,11 @@ inline constexpr int EDIT_LINE_LENGTH = 77;
 // relies on that.
 using TimeOfDay = std::int16_t;
 
+// The minutes since midnight of an encoded time: 930 (9:30) gives 570, 2400 gives 1440.
+constexpr int MinutesOfDay(TimeOfDay time) {
+  return time / 100 * 60 + time % 100;
+}
+
 using NameText = ShortText<NAME_LENGTH>;
 using CodeText = ShortText<CODE_LENGTH>;
 using EditLine = ShortText<EDIT_LINE_LENGTH>;
@@ -39,17 +44,24 @@ struct TimeSlot {
 struct Course {
   TimeSlot Slots[SLOT_COUNT] = {};
   CodeText Code;
+
+  friend bool operator==(const Course&, const Course&) = default;
 };
 
 struct Subject {
   NameText Name;
   Course Courses[MAX_COURSES + 1] = {};  // [1..40]
   std::uint8_t CourseCount = 0;          // courses 1..CourseCount count
+
+  friend bool operator==(const Subject&, const Subject&) = default;
 };
 
 struct Schedule {
   Subject Subjects[MAX_SUBJECTS + 1] = {};  // [1..10]
   std::uint8_t SubjectCount = 0;            // subjects 1..SubjectCount count
+
+  // Every field of every record, also past the counts and past the texts' lengths.
+  friend bool operator==(const Schedule&, const Schedule&) = default;
 };
 
 // Resets the schedule for a new pass: the blank edit line, the correction flag, every name to

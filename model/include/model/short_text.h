@@ -41,5 +41,7 @@ struct ShortText {
     for (std::size_t i = 0; i < Length; ++i) Chars[i] = c;
   }
 
-  friend bool operator==(const ShortText& a, const ShortText& b) { return a.Str() == b.Str(); }
+  // Equal records: the same length and the same N characters, also those past the length, which
+  // the record keeps (see above). Compare Str() for the texts alone.
+  friend bool operator==(const ShortText&, const ShortText&) = default;
 };

@@ -11,6 +11,19 @@ bool KeyPressed();
 // Takes the next code, waiting for one if none is there.
 unsigned char ReadKey();
 
+// Codes of the plain keys that the program acts on, as ReadKey gives them; a field's or a
+// list's LastKey keeps the same codes (Enter and Escape end entries and lists, and callers test
+// LastKey against ESCAPE to learn that the user cancelled).
+namespace Key {
+inline constexpr unsigned char BACKSPACE = 8;
+inline constexpr unsigned char TAB = 9;
+inline constexpr unsigned char CTRL_ENTER = 10;
+inline constexpr unsigned char ENTER = 13;
+inline constexpr unsigned char ESCAPE = 27;
+inline constexpr unsigned char SPACE = 32;
+inline constexpr unsigned char CTRL_BACKSPACE = 127;
+}  // namespace Key
+
 // Scan codes of the extended keys, for readers of ReadKey's second code.
 namespace ScanCode {
 inline constexpr int SHIFT_TAB = 15;

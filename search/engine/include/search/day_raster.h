@@ -22,6 +22,10 @@
 inline constexpr int RASTER_TOP_ROW = 300;  // the row of Monday
 inline constexpr int RASTER_ROWS = 11;      // rows 300..310 are cleared
 inline constexpr int RASTER_WIDTH = 640;
+// The colour numbers of the raster: the engine does not see the platform, so the search screen
+// checks at compile time that they are Colour::BLUE, BLACK and GREEN.
+inline constexpr std::uint8_t SIDEBAR_COLOUR = 1;
+inline constexpr std::uint8_t STRIPE_COLOUR = 0;
 inline constexpr std::uint8_t CLASS_COLOUR = 2;
 
 class DayRaster {
