@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "bench/instances.h"
+#include "generators/instances.h"
 #include "search/evaluation.h"
 #include "search/fast_engine.h"
 #include "search/fast_model.h"

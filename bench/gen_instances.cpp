@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "bench/instances.h"
+#include "generators/instances.h"
 #include "services/schedule_file.h"
 
 namespace {

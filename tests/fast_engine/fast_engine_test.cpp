@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "generators/random_schedule.h"
 #include "search/enumeration.h"
 #include "search/evaluation.h"
 #include "search/ranking.h"
 #include "search/search_engine.h"
-#include "tests/support/random_schedule.h"
 
 namespace {
 
@@ -81,6 +81,7 @@ constexpr Case CASES[] = {
     {ScheduleProfile::University, 20000, true, 150},
     {ScheduleProfile::ConflictDense, 5000, false, 300},
     {ScheduleProfile::ConflictSparse, 5000, true, 300},
+    {ScheduleProfile::Hard, 20000, false, 200},
 };
 
 TEST(FastEngineTest, GivesTheReferenceListOnRandomSchedules) {
@@ -187,9 +188,11 @@ TEST(FastEngineTest, ShowsTheSequentialListAfterEverySlice) {
   constexpr SearchSlice SLICE{FOREVER, 10};
   int partial_single_thread_slices = 0;
   int searched = 0;
-  for (std::uint32_t seed = 9001; seed < 11000 && searched < 16; ++seed) {
+  constexpr ScheduleProfile PROFILES[] = {ScheduleProfile::Hard, ScheduleProfile::University,
+                                          ScheduleProfile::ConflictSparse};
+  for (std::uint32_t seed = 9001; seed < 11000 && searched < 24; ++seed) {
     RandomScheduleSettings settings;
-    settings.Profile = seed % 2 ? ScheduleProfile::University : ScheduleProfile::ConflictSparse;
+    settings.Profile = PROFILES[seed % 3];
     settings.MaxCombinations = 300000;
     const Schedule schedule = RandomSchedule(seed, settings);
     // Only schedules big enough to take many slices.
@@ -203,7 +206,7 @@ TEST(FastEngineTest, ShowsTheSequentialListAfterEverySlice) {
       options.ReportCount = MAX_REPORT;
       options.MaxBreak = 32767;
     }
-    const int threads = seed % 3 == 0 ? 1 : 3;
+    const int threads = seed % 4 == 0 ? 1 : 3;
     // Some threaded runs hand over from the single thread later, at a time the machine decides;
     // the list must be exact wherever that happens.
     auto fast = MakeFastEngine(schedule, options, threads, microseconds{seed % 5 == 0 ? 300 : 0});

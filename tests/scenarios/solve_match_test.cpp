@@ -13,7 +13,7 @@
 #include "replay_run.h"
 #include "search/validation.h"
 #include "services/schedule_file.h"
-#include "tests/support/random_schedule.h"
+#include "generators/random_schedule.h"
 
 namespace {
 

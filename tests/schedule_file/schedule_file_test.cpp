@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/support/random_schedule.h"
+#include "generators/random_schedule.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "generators/random_schedule.h"
+#include "schedule_builder.h"
 #include "search/day_raster.h"
-#include "tests/search/schedule_builder.h"
-#include "tests/support/random_schedule.h"
 
 namespace {
 

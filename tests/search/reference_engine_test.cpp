@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "generators/random_schedule.h"
+#include "schedule_builder.h"
 #include "search/evaluation.h"
 #include "search/search_engine.h"
-#include "tests/search/schedule_builder.h"
-#include "tests/support/random_schedule.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/support/random_schedule.h"
+#include "generators/random_schedule.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@ constexpr Case CASES[] = {
     {ScheduleProfile::University, false},     {ScheduleProfile::ConflictDense, false},
     {ScheduleProfile::ConflictSparse, false}, {ScheduleProfile::Tiny, false},
     {ScheduleProfile::University, true},      {ScheduleProfile::Tiny, true},
+    {ScheduleProfile::Hard, false},
 };
 
 // The differential tests rely on the generator keeping the model's rules and on the seed
@@ -78,6 +79,33 @@ TEST(RandomScheduleTest, NoClassBeginsAtMidnight) {
           for (const TimeSlot& slot : s.Subjects[i].Courses[k].Slots) {
             if (slot.Day == NO_DAY) continue;
             ASSERT_LE(slot.Start, 2359) << seed << DescribeSchedule(s);
+          }
+        }
+      }
+    }
+  }
+}
+
+// The hard terms rely on it: classes of two subjects are always at least five minutes apart,
+// so they never share a column, while classes of one subject often do.
+TEST(RandomScheduleTest, HardTermsKeepEverySubjectInWindowsOfItsOwn) {
+  RandomScheduleSettings settings;
+  settings.Profile = ScheduleProfile::Hard;
+  auto minutes = [](TimeOfDay t) { return t / 100 * 60 + t % 100; };
+  for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+    const Schedule s = RandomSchedule(seed, settings);
+    for (int i = 1; i <= s.SubjectCount; ++i) {
+      for (int j = i + 1; j <= s.SubjectCount; ++j) {
+        for (int a = 1; a <= s.Subjects[i].CourseCount; ++a) {
+          for (int b = 1; b <= s.Subjects[j].CourseCount; ++b) {
+            for (const TimeSlot& x : s.Subjects[i].Courses[a].Slots) {
+              for (const TimeSlot& y : s.Subjects[j].Courses[b].Slots) {
+                if (x.Day == NO_DAY || x.Day != y.Day) continue;
+                const bool apart = minutes(x.Finish) + 5 <= minutes(y.Start) ||
+                                   minutes(y.Finish) + 5 <= minutes(x.Start);
+                ASSERT_TRUE(apart) << seed << "\n" << DescribeSchedule(s);
+              }
+            }
           }
         }
       }

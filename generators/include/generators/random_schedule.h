@@ -29,6 +29,7 @@ enum class ScheduleProfile {
   ConflictDense,   // many sections crowded into a few hours: most combinations overlap
   ConflictSparse,  // few classes spread over the week: most combinations are valid
   Tiny,            // 1..3 subjects of 1..3 courses with random times
+  Hard,  // subjects in windows of their own, short classes on two of Mon/Wed/Fri: flat breaks
 };
 
 struct RandomScheduleSettings {

@@ -1,33 +1,11 @@
-#include "bench/instances.h"
+#include "generators/instances.h"
 
-#include <random>
 #include <string>
 
+#include "private/dice.h"
+#include "private/hard_term.h"
+
 namespace {
-
-class Dice {
- public:
-  explicit Dice(std::uint32_t seed) : engine_(seed) {}
-  int Between(int lo, int hi) {
-    return lo + static_cast<int>(engine_() % static_cast<std::uint32_t>(hi - lo + 1));
-  }
-  bool Chance(int percent) { return Between(1, 100) <= percent; }
-
- private:
-  std::mt19937 engine_;
-};
-
-TimeOfDay Encode(int minutes) {
-  return static_cast<TimeOfDay>(minutes / 60 * 100 + minutes % 60);
-}
-
-void Meet(Course& course, int slot, int day, int start, int length) {
-  course.Slots[slot] = {static_cast<std::uint8_t>(day), Encode(start), Encode(start + length)};
-}
-
-void Clear(Course& course) {
-  for (TimeSlot& slot : course.Slots) ClearSlot(slot);
-}
 
 void RealisticPattern(Dice& dice, Course& course) {
   switch (dice.Between(0, 9)) {
@@ -90,6 +68,8 @@ const char* ProfileName(InstanceProfile profile) {
       return "dense";
     case InstanceProfile::Sparse:
       return "sparse";
+    case InstanceProfile::Hard:
+      return "hard";
   }
   return "?";
 }
@@ -98,6 +78,13 @@ Schedule MakeInstance(InstanceProfile profile, int subjects, int courses, std::u
   Dice dice(seed * 7919u + static_cast<std::uint32_t>(subjects * 100 + courses));
   Schedule schedule;
   schedule.SubjectCount = static_cast<std::uint8_t>(subjects);
+  if (profile == InstanceProfile::Hard) {
+    for (int i = 1; i <= subjects; ++i) {
+      schedule.Subjects[i].CourseCount = static_cast<std::uint8_t>(courses);
+    }
+    FillHardTerm(dice, schedule);
+    return schedule;
+  }
   for (int i = 1; i <= subjects; ++i) {
     Subject& subject = schedule.Subjects[i];
     subject.Name.Assign("Subject " + std::to_string(i));
@@ -105,7 +92,7 @@ Schedule MakeInstance(InstanceProfile profile, int subjects, int courses, std::u
     for (int c = 1; c <= courses; ++c) {
       Course& course = subject.Courses[c];
       course.Code.Assign("S" + std::to_string(i) + "-" + std::to_string(c));
-      Clear(course);
+      ClearAll(course);
       if (c > 1 && dice.Chance(30)) {  // the same times as an earlier section
         const Course& twin = subject.Courses[dice.Between(1, c - 1)];
         for (int j = 0; j < SLOT_COUNT; ++j) course.Slots[j] = twin.Slots[j];
@@ -132,6 +119,8 @@ Schedule MakeInstance(InstanceProfile profile, int subjects, int courses, std::u
           break;
         case InstanceProfile::Sparse:
           SparsePattern(dice, course);
+          break;
+        case InstanceProfile::Hard:  // made whole above
           break;
       }
     }

@@ -16,7 +16,11 @@
 // Dense: every section crowds into Monday to Wednesday 9:00..13:00, so most combinations
 // overlap. Sparse: one or two short meetings a week spread over 8:00..21:00, so most
 // combinations fit and many days stay free.
-enum class InstanceProfile { Realistic, Dense, Sparse };
+// Hard: made to leave the search's cuts nothing to cut: every subject in windows of the day of
+// its own (so no two subjects clash), short classes at any minute on two of Monday, Wednesday
+// and Friday (so nearly every combination has the same days), nearly every course with times
+// of its own, and breaks that differ little between combinations.
+enum class InstanceProfile { Realistic, Dense, Sparse, Hard };
 
 Schedule MakeInstance(InstanceProfile profile, int subjects, int courses, std::uint32_t seed);
 

@@ -1,54 +1,13 @@
-#include "tests/support/random_schedule.h"
+#include "generators/random_schedule.h"
 
-#include <random>
 #include <sstream>
+
+#include "private/dice.h"
+#include "private/hard_term.h"
 
 namespace {
 
-// A small deterministic generator: std::mt19937 is fully specified by the standard, the
-// library's distributions are not, so the ranges are cut by hand.
-class Dice {
- public:
-  explicit Dice(std::uint32_t seed) : engine_(seed) {}
-  // A whole number in lo..hi, both included.
-  int Between(int lo, int hi) {
-    return lo + static_cast<int>(engine_() % static_cast<std::uint32_t>(hi - lo + 1));
-  }
-  // True with probability percent / 100.
-  bool Chance(int percent) { return Between(1, 100) <= percent; }
-
- private:
-  std::mt19937 engine_;
-};
-
 constexpr const char* DAY_NAMES[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-
-TimeOfDay Encode(int minutes_of_day) {
-  return static_cast<TimeOfDay>(minutes_of_day / 60 * 100 + minutes_of_day % 60);
-}
-
-int Minutes(TimeOfDay t) {
-  return t / 100 * 60 + t % 100;
-}
-
-// The time `length` minutes after `start`, kept at or below 24:00.
-TimeOfDay After(TimeOfDay start, int length) {
-  int end = Minutes(start) + length;
-  if (end > 24 * 60) end = 24 * 60;
-  return Encode(end);
-}
-
-// A class may end at 24:00 but begins at 23:59 at the latest, as the course editor and the
-// data file have it; a lab touching a class that ends at midnight is moved back to 23:59.
-void SetSlot(Course& course, int slot, int day, TimeOfDay start, TimeOfDay finish) {
-  constexpr TimeOfDay LAST_START = 2359;
-  if (start > LAST_START) start = LAST_START;
-  course.Slots[slot] = {static_cast<std::uint8_t>(day), start, finish};
-}
-
-void ClearAll(Course& course) {
-  for (TimeSlot& slot : course.Slots) ClearSlot(slot);
-}
 
 // A lab or a second meeting in one of the special slots, sometimes on a day that the course's
 // weekday slots already use: right after the class (touching), overlapping it, or apart.
@@ -210,6 +169,11 @@ Schedule RandomSchedule(std::uint32_t seed, const RandomScheduleSettings& settin
       min_courses = 1;
       max_courses = 3;
       break;
+    case ScheduleProfile::Hard:
+      subjects = dice.Between(2, 7);
+      min_courses = 2;
+      max_courses = 10;
+      break;
   }
   schedule.SubjectCount = static_cast<std::uint8_t>(subjects);
   std::uint64_t product = 1;
@@ -222,7 +186,8 @@ Schedule RandomSchedule(std::uint32_t seed, const RandomScheduleSettings& settin
       --count;
     product *= static_cast<std::uint64_t>(count);
     subject.CourseCount = static_cast<std::uint8_t>(count);
-    for (int k = 1; k <= count; ++k) {
+    // The hard terms are made whole below, with their own rules.
+    for (int k = 1; k <= count && settings.Profile != ScheduleProfile::Hard; ++k) {
       Course& course = subject.Courses[k];
       course.Code.Assign("S" + std::to_string(i) + "-" + std::to_string(k));
       if (k > 1 && dice.Chance(15)) {  // an identical section: a tie in every combination
@@ -247,10 +212,13 @@ Schedule RandomSchedule(std::uint32_t seed, const RandomScheduleSettings& settin
         case ScheduleProfile::Tiny:
           TinySection(dice, course);
           break;
+        case ScheduleProfile::Hard:
+          break;
       }
       AddOddities(dice, course, settings);
     }
   }
+  if (settings.Profile == ScheduleProfile::Hard) FillHardTerm(dice, schedule);
   // Records past the counts stay as the model leaves them after ClearSchedule.
   for (int i = 1; i <= MAX_SUBJECTS; ++i) {
     for (int k = schedule.Subjects[i].CourseCount + 1; k <= MAX_COURSES; ++k) {
