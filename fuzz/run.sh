@@ -12,8 +12,8 @@ cxx=${FUZZ_CXX:-clang++}
 include_json=$(pkg-config --cflags nlohmann_json 2>/dev/null || true)
 
 "$cxx" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I"$top/model/include" -I"$top/services/file/include" $include_json \
-  "$top/fuzz/schedule_file_fuzz.cpp" "$top"/services/file/*.cpp "$top"/model/*.cpp \
+  -I"$top/encoding/include" -I"$top/model/include" -I"$top/services/file/include" $include_json \
+  "$top/fuzz/schedule_file_fuzz.cpp" "$top"/services/file/*.cpp "$top"/model/*.cpp "$top"/encoding/*.cpp \
   -o "$work/schedule_file_fuzz"
 
 mkdir -p "$work/corpus" "$work/artifacts"

@@ -10,7 +10,7 @@
 #include "platform/png_file.h"
 #include "private/backend_state.h"
 #include "private/headless_script.h"
-#include "private/latin1.h"
+#include "encoding/latin1.h"
 #include "private/picture.h"
 
 namespace headless {
@@ -136,7 +136,7 @@ class HeadlessBackend final : public platform::Backend {
           if (!wait_text_since_) wait_text_since_ = now_ms_;
           if (!SeenRecently(step.Text)) {
             if (now_ms_ - *wait_text_since_ >= WAIT_LIMIT_MS)
-              throw ScriptExhausted("wait-text \"" + platform::Latin1ToUtf8(step.Text) +
+              throw ScriptExhausted("wait-text \"" + Latin1ToUtf8(step.Text) +
                                     "\" (script line " + std::to_string(step.Line) +
                                     ") has waited 60 s");
             return;
@@ -251,7 +251,7 @@ std::string FormatTextRecord(const TextRecord& record) {
   std::string line = std::to_string(record.X) + ' ' + std::to_string(record.Y) + ' ' +
                      std::to_string(record.Colour) + ' ' + std::to_string(record.Font) + ' ' +
                      std::to_string(record.Direction) + ' ' + std::to_string(record.Size) + " \"";
-  for (const char c : platform::Latin1ToUtf8(record.Text)) {
+  for (const char c : Latin1ToUtf8(record.Text)) {
     if (c == '"' || c == '\\') line += '\\';
     line += c;
   }

@@ -10,7 +10,7 @@
 #include "platform/headless.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
-#include "private/latin1.h"
+#include "encoding/latin1.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/latin1.h"
+#include "encoding/latin1.h"
 #include "model/slot_clash.h"
 
 namespace {

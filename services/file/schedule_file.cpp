@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "model/latin1.h"
+#include "encoding/latin1.h"
 
 namespace {
 

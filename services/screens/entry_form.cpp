@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 
 #include "fields/message_box.h"
 #include "fields/text_field.h"
@@ -194,6 +195,122 @@ void EntryForm::Type(unsigned char key) {
   if (Changed) Changed(Focus);
 }
 
+bool EntryForm::Confirm() {
+  if (!Leave()) return false;
+  for (int i = 0; i < static_cast<int>(Cells.size()); ++i) {
+    const std::string problem = CheckCell ? CheckCell(i) : std::string();
+    if (!problem.empty()) {
+      ShowNotice(problem);
+      Move(i);
+      return false;
+    }
+  }
+  int cell = Focus;
+  const std::string problem = CheckForm ? CheckForm(cell) : std::string();
+  if (problem.empty()) return true;
+  ShowNotice(problem);
+  Move(cell);
+  return false;
+}
+
+bool EntryForm::Cancel() {
+  if (!AskQuit) return true;
+  HidePointer();
+  const bool yes = AskYesNo("Quit?") == 0;
+  if (!yes) {
+    if (Redraw) Redraw();
+    DrawAll();
+    ShowPointer();
+  }
+  return yes;
+}
+
+std::optional<FormEnd> EntryForm::ConfirmEnd() {
+  if (Confirm()) return FormEnd::Confirmed;
+  return std::nullopt;
+}
+
+std::optional<FormEnd> EntryForm::CancelEnd() {
+  if (Cancel()) return FormEnd::Cancelled;
+  return std::nullopt;
+}
+
+void EntryForm::BlinkCaret() {
+  const unsigned now = ClockHundredths();
+  if (!BlinkDue(last_blink_, now)) return;
+  caret_on_ = !caret_on_;
+  last_blink_ = now;
+  DrawCell(Focus, true, selected_, caret_on_);
+}
+
+std::optional<FormEnd> EntryForm::Click(int x, int y) {
+  const int hit = CellAt(x, y);
+  if (hit >= 0 && hit == DoneCell) return ConfirmEnd();
+  if (hit >= 0 && hit == Focus && Cells[static_cast<std::size_t>(hit)].Kind == CellKind::Choice) {
+    Type(' ');
+  } else if (hit >= 0) {
+    Move(hit);
+  } else if (x >= CancelX1 && x <= CancelX2 && y >= CancelY1 && y <= CancelY2) {
+    return CancelEnd();
+  }
+  return std::nullopt;
+}
+
+void EntryForm::EmptyCell() {
+  FormCell& c = Cells[static_cast<std::size_t>(Focus)];
+  if (c.Kind == CellKind::Button) return;
+  if (c.Kind == CellKind::Text) c.Text.clear();
+  if (c.Kind == CellKind::Choice) c.Choice = 0;
+  selected_ = false;
+  DrawCell(Focus, true, selected_, caret_on_);
+  if (Changed) Changed(Focus);
+}
+
+std::optional<FormEnd> EntryForm::ExtendedKey(int scan) {
+  switch (scan) {
+    case ScanCode::SHIFT_TAB:
+    case ScanCode::LEFT:
+      Move(Next(-1));
+      break;
+    case ScanCode::RIGHT:
+      Move(Next(1));
+      break;
+    case ScanCode::UP:
+      Move(Vertical(-1));
+      break;
+    case ScanCode::DOWN:
+      Move(Vertical(1));
+      break;
+    case ScanCode::HOME:
+      Move(0);
+      break;
+    case ScanCode::END:
+      if (DoneCell >= 0) Move(DoneCell);
+      break;
+    case ScanCode::F10:
+      return ConfirmEnd();
+    case ScanCode::DELETE:
+      EmptyCell();
+      break;
+    default:
+      break;
+  }
+  return std::nullopt;
+}
+
+std::optional<FormEnd> EntryForm::PlainKey(unsigned char key) {
+  if (key == Key::ESCAPE) return CancelEnd();
+  if (key == Key::CTRL_ENTER) return ConfirmEnd();
+  if (key == Key::ENTER && Focus == DoneCell) return ConfirmEnd();
+  if (key == Key::ENTER || key == Key::TAB) {
+    Move(Next(1));
+  } else if (key == Key::BACKSPACE || key >= Key::SPACE) {
+    if (key == ' ' && Focus == DoneCell) return ConfirmEnd();
+    if (key != Key::CTRL_BACKSPACE) Type(key);
+  }
+  return std::nullopt;
+}
+
 FormEnd EntryForm::Run(int start) {
   Focus = start;
   selected_ = true;
@@ -202,133 +319,21 @@ FormEnd EntryForm::Run(int start) {
   ShowPointer();
   last_blink_ = ClockHundredths();
 
-  auto confirm = [&]() -> bool {
-    if (!Leave()) return false;
-    for (int i = 0; i < static_cast<int>(Cells.size()); ++i) {
-      const std::string problem = CheckCell ? CheckCell(i) : std::string();
-      if (!problem.empty()) {
-        ShowNotice(problem);
-        Move(i);
-        return false;
-      }
-    }
-    int cell = Focus;
-    const std::string problem = CheckForm ? CheckForm(cell) : std::string();
-    if (problem.empty()) return true;
-    ShowNotice(problem);
-    Move(cell);
-    return false;
-  };
-  auto cancel = [&]() -> bool {
-    if (!AskQuit) return true;
-    HidePointer();
-    const bool yes = AskYesNo("Quit?") == 0;
-    if (!yes) {
-      if (Redraw) Redraw();
-      DrawAll();
-      ShowPointer();
-    }
-    return yes;
-  };
-
-  FormEnd end = FormEnd::Cancelled;
-  for (;;) {
+  std::optional<FormEnd> end;
+  while (!end) {
     if (!KeyPressed()) {
-      const unsigned now = ClockHundredths();
-      if (BlinkDue(last_blink_, now)) {
-        caret_on_ = !caret_on_;
-        last_blink_ = now;
-        DrawCell(Focus, true, selected_, caret_on_);
-      }
+      BlinkCaret();
       int x = 0, y = 0, buttons = 0;
       if (!ReadPointer(x, y, buttons) || buttons != MOUSE_LEFT) continue;
       while (ReadPointer(x, y, buttons)) {
       }
-      const int hit = CellAt(x, y);
-      if (hit >= 0 && hit == DoneCell) {
-        if (confirm()) {
-          end = FormEnd::Confirmed;
-          break;
-        }
-      } else if (hit >= 0 && hit == Focus &&
-                 Cells[static_cast<std::size_t>(hit)].Kind == CellKind::Choice) {
-        Type(' ');
-      } else if (hit >= 0) {
-        Move(hit);
-      } else if (x >= CancelX1 && x <= CancelX2 && y >= CancelY1 && y <= CancelY2) {
-        if (cancel()) break;
-      }
+      end = Click(x, y);
       continue;
     }
     const unsigned char key = ReadKey();
     last_blink_ = ClockHundredths();
-    if (key == 0) {
-      const int scan = ReadKey();
-      switch (scan) {
-        case ScanCode::SHIFT_TAB:
-        case ScanCode::LEFT:
-          Move(Next(-1));
-          break;
-        case ScanCode::RIGHT:
-          Move(Next(1));
-          break;
-        case ScanCode::UP:
-          Move(Vertical(-1));
-          break;
-        case ScanCode::DOWN:
-          Move(Vertical(1));
-          break;
-        case ScanCode::HOME:
-          Move(0);
-          break;
-        case ScanCode::END:
-          if (DoneCell >= 0) Move(DoneCell);
-          break;
-        case ScanCode::F10:
-          if (confirm()) end = FormEnd::Confirmed;
-          break;
-        case ScanCode::DELETE: {
-          FormCell& c = Cells[static_cast<std::size_t>(Focus)];
-          if (c.Kind == CellKind::Text) c.Text.clear();
-          if (c.Kind == CellKind::Choice) c.Choice = 0;
-          if (c.Kind != CellKind::Button) {
-            selected_ = false;
-            DrawCell(Focus, true, selected_, caret_on_);
-            if (Changed) Changed(Focus);
-          }
-          break;
-        }
-        default:
-          break;
-      }
-      if (end == FormEnd::Confirmed) break;
-      continue;
-    }
-    if (key == Key::ESCAPE) {
-      if (cancel()) break;
-    } else if (key == Key::CTRL_ENTER) {
-      if (confirm()) {
-        end = FormEnd::Confirmed;
-        break;
-      }
-    } else if (key == Key::ENTER && Focus == DoneCell) {
-      if (confirm()) {
-        end = FormEnd::Confirmed;
-        break;
-      }
-    } else if (key == Key::ENTER || key == Key::TAB) {
-      Move(Next(1));
-    } else if (key == Key::BACKSPACE || key >= 32) {
-      if (key == ' ' && Focus == DoneCell) {
-        if (confirm()) {
-          end = FormEnd::Confirmed;
-          break;
-        }
-      } else if (key != Key::CTRL_BACKSPACE) {
-        Type(key);
-      }
-    }
+    end = key == 0 ? ExtendedKey(ReadKey()) : PlainKey(key);
   }
   HidePointer();
-  return end;
+  return *end;
 }

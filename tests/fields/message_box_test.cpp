@@ -8,7 +8,7 @@
 #include "platform/graph.h"
 #include "platform/headless.h"
 #include "platform/keyboard.h"
-#include "screen/panel.h"
+#include "tests/support/program_state.h"
 
 namespace {
 
@@ -23,10 +23,7 @@ std::vector<std::string> MessageTexts() {
 
 class MessageBoxTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SetPanelStyle(3, 7, 5, SharedPanelStyle);
-    SetPanelRaised(1, SharedPanelStyle);
-  }
+  void SetUp() override { UseProgramPanelStyle(); }
 };
 
 TEST_F(MessageBoxTest, EveryCodeDrawsItsLine) {

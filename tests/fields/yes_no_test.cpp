@@ -6,16 +6,13 @@
 #include "platform/graph.h"
 #include "platform/headless.h"
 #include "platform/mouse.h"
-#include "screen/panel.h"
+#include "tests/support/program_state.h"
 
 namespace {
 
 class YesNoTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SetPanelStyle(3, 7, 5, SharedPanelStyle);
-    SetPanelRaised(1, SharedPanelStyle);
-  }
+  void SetUp() override { UseProgramPanelStyle(); }
 };
 
 TEST_F(YesNoTest, Answers) {

@@ -7,19 +7,18 @@
 
 #include "fields/shared_fields.h"
 #include "model/shared_values.h"
-#include "platform/graph.h"
+#include "platform/colours.h"
 #include "platform/headless.h"
 #include "screen/choice_list.h"
-#include "screen/panel.h"
+#include "tests/support/program_state.h"
+#include "tests/support/screen_log.h"
 
 // The program's state as the change menu sees it, on the headless backend with a script.
 class FlowTest : public ::testing::Test {
  protected:
   // Subjects named "Subject i" with the given course counts, course k coded "Ci-k".
   void SetSubjects(std::initializer_list<int> course_counts) {
-    ResetSharedValues();
-    ClearSchedule();
-    SetDefaultOptions(Options);
+    StartLikeTheProgram();
     int i = 0;
     for (int count : course_counts) {
       Subject& s = TheSchedule.Subjects[++i];
@@ -31,14 +30,8 @@ class FlowTest : public ::testing::Test {
     }
     TheSchedule.SubjectCount = static_cast<std::uint8_t>(i);
     MainMenu.Init();
-    MainMenu.SetNormalColour(10);
-    MainMenu.SetCurrentColour(10);
-    SharedTextField = {};
-    SharedNumberField = {};
-    SharedTextField.SetColours(8, 14, 9);
-    SharedNumberField.SetColours(8, 14, 9);
-    SetPanelStyle(3, 7, 5, SharedPanelStyle);
-    SetPanelRaised(1, SharedPanelStyle);
+    MainMenu.SetNormalColour(Colour::LIGHT_GREEN);
+    MainMenu.SetCurrentColour(Colour::LIGHT_GREEN);
   }
 
   // A 30-character name field holding `name` and blanks.
@@ -59,24 +52,5 @@ class FlowTest : public ::testing::Test {
     return text.substr(0, text.find_last_not_of(' ') + 1);
   }
 
-  static void Start(const std::string& script, bool mouse = false) {
-    headless::Start(script, {{}, mouse});
-    int driver = 0, mode = 0;
-    InitGraph(driver, mode, "");
-  }
-
-  static int CountTexts(std::string_view text) {
-    int count = 0;
-    for (const headless::TextRecord& record : headless::TextLog()) {
-      if (record.Text.find(text) != std::string::npos) ++count;
-    }
-    return count;
-  }
-
-  static bool DrawnAt(int x, int y, std::string_view text) {
-    for (const headless::TextRecord& record : headless::TextLog()) {
-      if (record.X == x && record.Y == y && record.Text == text) return true;
-    }
-    return false;
-  }
+  static void Start(const std::string& script, bool mouse = false) { StartScript(script, mouse); }
 };

@@ -27,6 +27,7 @@
 #include "flow/program.h"
 #include "model/shared_values.h"
 #include "platform/headless.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -211,27 +212,16 @@ class HangWatch {
 class MonkeyTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // One folder per process: the plain and the sanitizer build may run at the same time.
-    folder_ = fs::temp_directory_path() / ("slotsmith_monkey_" + std::to_string(getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    previous_ = fs::current_path();
-    fs::current_path(folder_);
     // The runs choose "Print schedule" now and then; they must never reach a real printer,
     // also when the test is run by hand.
     setenv("SLOTSMITH_PRINTER", "none", 1);
   }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-  }
-
   // Runs the program on one script, with `data` as schedule.json and with or without a
   // pointing device; a run that fails keeps its script as <keep_as>.txt beside the test, and
   // the data file beside it as <keep_as>.json.
   void Run(const std::string& script, const std::string& keep_as, const fs::path& data,
            bool mouse = true) {
-    const fs::path kept = previous_ / (keep_as + (mouse ? "" : "_no_mouse") + ".txt");
+    const fs::path kept = folder_.Previous() / (keep_as + (mouse ? "" : "_no_mouse") + ".txt");
     fs::copy_file(data, "schedule.json", fs::copy_options::overwrite_existing);
     watch_.Begin(script, kept);
     headless::Options options;
@@ -255,7 +245,8 @@ class MonkeyTest : public ::testing::Test {
     ADD_FAILURE() << "the script is kept in " << kept;
   }
 
-  fs::path folder_, previous_;
+  // A fresh folder for each test: the plain and the sanitizer build may run at the same time.
+  InTempFolder folder_;
   HangWatch watch_{std::chrono::seconds(120)};
 };
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/temp_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -12,19 +14,7 @@ namespace fs = std::filesystem;
 // Runs in a fresh empty folder, so the current directory holds only what a test puts there.
 class DataFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / "slotsmith_data_files_test";
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    previous_ = fs::current_path();
-    fs::current_path(folder_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-  }
-
-  fs::path folder_, previous_;
+  InTempFolder folder_;
 };
 
 TEST_F(DataFilesTest, CurrentFolderFirstThenTheSourceTreeElseTheNameUnchanged) {

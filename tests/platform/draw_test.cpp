@@ -4,16 +4,13 @@
 
 #include "platform/graph.h"
 #include "platform/headless.h"
+#include "tests/support/screen_log.h"
 
 namespace {
 
 class DrawTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    headless::Start("");
-    int driver = 0, mode = 0;
-    InitGraph(driver, mode, "");
-  }
+  void SetUp() override { StartScript(""); }
 };
 
 // Every pixel of colour `colour` inside the box (x1..x2, y1..y2), row by row as 0/1 text.

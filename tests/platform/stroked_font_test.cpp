@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "platform/graph.h"
 #include "platform/headless.h"
+#include "tests/support/screen_log.h"
 
 namespace {
 
@@ -32,9 +33,7 @@ class StrokedFontTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetStrokedFontFolder(SLOTSMITH_HERSHEY_DIR_FOR_TESTS);
-    headless::Start("");
-    int driver = 0, mode = 0;
-    InitGraph(driver, mode, "");
+    StartScript("");
   }
   void TearDown() override { SetStrokedFontFolder(SLOTSMITH_HERSHEY_DIR_FOR_TESTS); }
 };

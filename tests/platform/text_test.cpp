@@ -4,15 +4,14 @@
 
 #include "platform/graph.h"
 #include "platform/headless.h"
+#include "tests/support/screen_log.h"
 
 namespace {
 
 class TextTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    headless::Start("");
-    int driver = 0, mode = 0;
-    InitGraph(driver, mode, "");
+    StartScript("");
     SetColor(14);
   }
 };

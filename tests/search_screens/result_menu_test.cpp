@@ -8,7 +8,8 @@
 #include "model/shared_values.h"
 #include "platform/graph.h"
 #include "screen/panel.h"
-#include "screen_log.h"
+#include "tests/support/program_state.h"
+#include "tests/support/screen_log.h"
 
 namespace {
 
@@ -25,14 +26,7 @@ void SetTenSubjects() {
     s.Courses[1].Code.Assign("S" + std::to_string(i) + "-A");
     s.Courses[2].Code.Assign("S" + std::to_string(i) + "-B");
   }
-  SetPanelStyle(3, 7, 5, SharedPanelStyle);
-  SetPanelRaised(1, SharedPanelStyle);
-}
-
-void StartScript(const std::string& script) {
-  headless::Start(script, {{}, false});
-  int driver = 0, mode = 0;
-  InitGraph(driver, mode, "");
+  UseProgramPanelStyle();
 }
 
 constexpr ComboScore EMPTY_SCORE = {NO_RESULT_BREAK, NO_RESULT_LONGEST, NO_RESULT_DAYS};

@@ -9,7 +9,8 @@
 #include "platform/graph.h"
 #include "screen/choice_list.h"
 #include "screen/panel.h"
-#include "screen_log.h"
+#include "tests/support/program_state.h"
+#include "tests/support/screen_log.h"
 
 namespace {
 
@@ -79,14 +80,7 @@ void SetSchedule(const std::vector<int>& course_counts, int report_count) {
   MainMenu.Init();
   MainMenu.SetNormalColour(10);
   MainMenu.SetCurrentColour(10);
-  SetPanelStyle(3, 7, 5, SharedPanelStyle);
-  SetPanelRaised(1, SharedPanelStyle);
-}
-
-void StartScript(const std::string& script) {
-  headless::Start(script, {{}, false});
-  int driver = 0, mode = 0;
-  InitGraph(driver, mode, "");
+  UseProgramPanelStyle();
 }
 
 // The total is written in plain digits, however large; the bar runs one pixel per percent from

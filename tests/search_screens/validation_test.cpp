@@ -10,6 +10,8 @@
 #include "platform/headless.h"
 #include "screen/panel.h"
 #include "services/services.h"
+#include "tests/support/program_state.h"
+#include "tests/support/screen_log.h"
 
 namespace {
 
@@ -180,11 +182,8 @@ TEST(Checks, CorrectionsComeBackOrStopAsTheKindOfFaultSays) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
     SetCourses(c.Courses);
-    SetPanelStyle(3, 7, 5, SharedPanelStyle);
-    SetPanelRaised(1, SharedPanelStyle);
-    headless::Start(c.Script, {{}, false});
-    int driver = 0, mode = 0;
-    InitGraph(driver, mode, "");
+    UseProgramPanelStyle();
+    StartScript(c.Script);
     const int result = c.Lengths ? CheckClassLengths() : CheckSlotConflicts();
     EXPECT_EQ(result, c.Result);
     EXPECT_TRUE(headless::ScriptDone());

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "editor_test_support.h"
-#include "model/latin1.h"
+#include "encoding/latin1.h"
 #include "services/schedule_file.h"
 #include "services/services.h"
 
@@ -113,6 +113,16 @@ TEST_F(FileDialogsTest, ADataFileCanBePickedFromTheList) {
   EXPECT_EQ(Load("key Tab\nkey Enter\n"), 1);
   EXPECT_EQ(TheSchedule.SubjectCount, 2);
   EXPECT_TRUE(Drawn("b.json"));
+}
+
+// A name that is not strict UTF-8 (here an overlong form of "a") would read as another file's
+// name; it is left out of the list.
+TEST_F(FileDialogsTest, AFileNameInOverlongUtf8IsNotListed) {
+  std::ofstream("\xC1\xA1.json") << "{}";
+  SaveAndForget("b.json");
+  EXPECT_EQ(Load("key Tab\nkey Enter\n"), 1);
+  EXPECT_EQ(TheSchedule.SubjectCount, 2);
+  EXPECT_FALSE(Drawn("a.json"));
 }
 
 TEST_F(FileDialogsTest, SaveProposesScheduleJsonThenTheLastName) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,21 @@ class EntryForm {
   int CellAt(int x, int y) const;
   void Type(unsigned char c);
   void StepChoice(int step);
+  void EmptyCell();  // Delete: an empty text, the first choice
+  void BlinkCaret();
+
+  // Runs every check and the form's last one; false when one refused (its cell has the focus).
+  bool Confirm();
+  // True when the form may end as cancelled (after "Quit?" when AskQuit is set).
+  bool Cancel();
+  std::optional<FormEnd> ConfirmEnd();
+  std::optional<FormEnd> CancelEnd();
+
+  // What a click, an extended key (its scan code) or a plain key does; the end of the form
+  // when it ends it.
+  std::optional<FormEnd> Click(int x, int y);
+  std::optional<FormEnd> ExtendedKey(int scan);
+  std::optional<FormEnd> PlainKey(unsigned char key);
 
   bool selected_ = true;
   bool caret_on_ = true;

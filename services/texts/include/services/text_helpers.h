@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/latin1.h"  // the conversions to and from UTF-8
+#include "encoding/latin1.h"  // the conversions to and from UTF-8
 
 // Small text conversions of the services module. The program's texts are Latin-1.
 
