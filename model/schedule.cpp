@@ -2,6 +2,11 @@
 
 #include "model/shared_values.h"
 
+std::string TimeText(TimeOfDay time) {
+  const int minutes = time % 100;
+  return std::to_string(time / 100) + (minutes < 10 ? ":0" : ":") + std::to_string(minutes);
+}
+
 void ClearSlot(TimeSlot& slot) { slot = {NO_DAY, EMPTY_TIME, EMPTY_TIME}; }
 
 void ClearSchedule() {

@@ -17,11 +17,6 @@ std::string Shown(const std::string& latin1) {
   return Latin1ToUtf8(std::string_view(latin1).substr(0, end));
 }
 
-std::string Time(TimeOfDay t) {
-  const int minutes = t % 100;
-  return std::to_string(t / 100) + (minutes < 10 ? ":0" : ":") + std::to_string(minutes);
-}
-
 // Five-minute steps as "1 h 05 min", "45 min".
 std::string Steps(std::int32_t steps) {
   const std::int32_t minutes = steps * 5;
@@ -55,7 +50,7 @@ std::vector<std::string> CourseWarnings(const Schedule& schedule, int wrong_leng
         if (slot.Day == NO_DAY) continue;
         const std::string place =
             CoursePlace(schedule, i, k) + ", slot \"" + SLOT_NAMES[j] + "\": ";
-        const std::string times = Time(slot.Start) + "-" + Time(slot.Finish);
+        const std::string times = TimeText(slot.Start) + "-" + TimeText(slot.Finish);
         if (slot.Start >= slot.Finish) {
           warnings.push_back(place + times + " does not begin before it ends");
         }
@@ -66,7 +61,7 @@ std::vector<std::string> CourseWarnings(const Schedule& schedule, int wrong_leng
             const TimeSlot& other = course.Slots[met];
             warnings.push_back(place + times + " on " + SLOT_NAMES[slot.Day] +
                                " clashes with the course's own " + SLOT_NAMES[met] + " slot " +
-                               Time(other.Start) + "-" + Time(other.Finish));
+                               TimeText(other.Start) + "-" + TimeText(other.Finish));
           }
         }
         if (slot.Finish - slot.Start >= 100 * wrong_length_hours) {

@@ -300,11 +300,6 @@ bool ParseJson(std::string_view text, Json& root, std::string& error) {
   return true;
 }
 
-std::string TimeText(TimeOfDay t) {
-  const int minutes = t % 100;
-  return std::to_string(t / 100) + (minutes < 10 ? ":0" : ":") + std::to_string(minutes);
-}
-
 bool IsTimeOfDay(TimeOfDay t, bool finish) {
   if (t < 0 || t % 100 > 59) return false;
   return finish ? t <= 2400 : t <= 2359;

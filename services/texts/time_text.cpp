@@ -48,12 +48,6 @@ ParsedTime ParseTimeText(std::string_view text, bool allow_midnight_end) {
   return {TimeEntry::Valid, static_cast<TimeOfDay>(h * 100 + m)};
 }
 
-std::string TimeText(TimeOfDay time) {
-  const int h = time / 100;
-  const int m = time % 100;
-  return std::to_string(h) + ":" + (m < 10 ? "0" : "") + std::to_string(m);
-}
-
 std::string MinutesText(int minutes) {
   const int h = minutes / 60;
   const int m = minutes % 60;

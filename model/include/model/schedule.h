@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "model/short_text.h"
 
@@ -26,6 +27,9 @@ using TimeOfDay = std::int16_t;
 constexpr int MinutesOfDay(TimeOfDay time) {
   return time / 100 * 60 + time % 100;
 }
+
+// An encoded time as the screens, the files and the reports write it: "9:05", "13:30", "0:00".
+std::string TimeText(TimeOfDay time);
 
 using NameText = ShortText<NAME_LENGTH>;
 using CodeText = ShortText<CODE_LENGTH>;

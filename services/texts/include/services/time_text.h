@@ -23,9 +23,6 @@ struct ParsedTime {
 // `allow_midnight_end`: 24:00 is accepted, as the end of a class that runs until midnight.
 ParsedTime ParseTimeText(std::string_view text, bool allow_midnight_end);
 
-// "9:05", "13:30", "0:00".
-std::string TimeText(TimeOfDay time);
-
 // A length in minutes as "50 min", "1 h 15 min", "3 h".
 std::string MinutesText(int minutes);
 
