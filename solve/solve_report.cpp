@@ -11,6 +11,8 @@ constexpr const char* SLOT_NAMES[SLOT_COUNT] = {"Mon", "Tue", "Wed",       "Thu"
                                                 "Sat", "Sun", "Special 1", "Special 2"};
 
 // A name or code without its padding, for the terminal.
+// FIXME: the data file's FileText and the services' TrimBlanks cut the same blanks; one helper in
+// the model would serve all three.
 std::string Shown(const std::string& latin1) {
   std::size_t end = latin1.size();
   while (end > 0 && latin1[end - 1] == ' ') --end;

@@ -24,6 +24,7 @@ inline constexpr int RASTER_ROWS = 11;      // rows 300..310 are cleared
 inline constexpr int RASTER_WIDTH = 640;
 // The colour numbers of the raster: the engine does not see the platform, so the search screen
 // checks at compile time that they are Colour::BLUE, BLACK and GREEN.
+// FIXME: a colour header in a library below the engine and the platform would name them once.
 inline constexpr std::uint8_t SIDEBAR_COLOUR = 1;
 inline constexpr std::uint8_t STRIPE_COLOUR = 0;
 inline constexpr std::uint8_t CLASS_COLOUR = 2;
