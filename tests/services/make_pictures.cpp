@@ -1,7 +1,7 @@
 // Writes the README pictures from the real code on the script backend: the course editor, the
-// options editor and the printed timetable (as PDF; turn it into PNG with
-// pdftoppm -png -r 60 -singlefile). Usage: services_make_pictures OUT_DIR. Not a test; run by
-// hand when the screens change.
+// options editor and the printed timetable (as PDF; docs/make_pictures.sh turns it into PNG
+// with pdftoppm -png -r 60 -singlefile). Usage: services_make_pictures OUT_DIR. Run by
+// docs/make_pictures.sh, also for the picture test.
 #include <filesystem>
 #include <iostream>
 
