@@ -286,9 +286,11 @@ TEST_F(MonkeyTest, RandomKeysAndClicksKeepTheProgramWithinItsLimits) {
 
 TEST_F(MonkeyTest, KeptScriptsOfEarlierFaultsRunClean) {
   const fs::path kept = fs::path(SLOTSMITH_TEST_DIR) / "regressions";
-  if (!fs::exists(kept)) GTEST_SKIP() << "no kept scripts";
+  ASSERT_TRUE(fs::is_directory(kept)) << kept;
+  int replayed = 0;
   for (const auto& entry : fs::directory_iterator(kept)) {
     if (entry.path().extension() != ".txt") continue;
+    ++replayed;
     SCOPED_TRACE(entry.path().filename().string());
     std::ifstream in(entry.path(), std::ios::binary);
     std::stringstream script;
@@ -298,6 +300,7 @@ TEST_F(MonkeyTest, KeptScriptsOfEarlierFaultsRunClean) {
     Run(script.str(), "monkey_regression_" + name, fs::exists(data) ? data : SampleTerm(),
         name.find("no_mouse") == std::string::npos);
   }
+  std::printf("%d kept scripts replayed\n", replayed);
 }
 
 }  // namespace
