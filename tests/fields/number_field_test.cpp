@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fields/message_box.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "platform/headless.h"
 
@@ -15,7 +16,7 @@ namespace {
 // The count field of the data entry: 5 cells, whole numbers 1..40.
 NumberField CountField(int exit_mode = 1, int ask_quit = 0) {
   NumberField field;
-  field.SetColours(8, 14, 9);
+  field.SetColours(Colour::DARK_GREY, Colour::YELLOW, Colour::LIGHT_BLUE);
   field.AskQuit = static_cast<std::uint8_t>(ask_quit);
   field.Place(80, 272, 1, 5, static_cast<std::int16_t>(exit_mode));
   field.SetRange(1, 40, 0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "platform/headless.h"
 #include "screen/panel.h"
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr int FIELD_X = 80, FIELD_Y = 272;
-constexpr int BACK = 8, TEXT = 14, CARET = 9;
+constexpr int BACK = Colour::DARK_GREY, TEXT = Colour::YELLOW, CARET = Colour::LIGHT_BLUE;
 
 int CellX(int cell) {
   return FIELD_X + 8 * (cell - 1);
@@ -244,7 +245,7 @@ TEST(TextFieldTest, PointerShapeFollowsThePointerOverTheField) {
       {"moves off the field", 90, 280, "move 90 288\n", 90, 288, false},
       {"moves into the column past the last cell", 300, 300, "move 120 272\n", 120, 272, true},
   };
-  constexpr int SCREEN_COLOUR = 5;
+  constexpr int SCREEN_COLOUR = Colour::MAGENTA;
   for (const ShapeCase& c : cases) {
     SCOPED_TRACE(c.name);
     headless::Start("move " + std::to_string(c.start_x) + " " + std::to_string(c.start_y) +

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fields/message_box.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "platform/headless.h"
 #include "platform/mouse.h"
@@ -50,7 +51,7 @@ TEST_F(YesNoTest, QuestionIsCentredAndThePanelWipedAfterwards) {
     SCOPED_TRACE(c.question);
     headless::Start("key Enter");
     // Something under the panel that the wipe must take away.
-    SetFillStyle(SOLID_FILL, 5);
+    SetFillStyle(SOLID_FILL, Colour::MAGENTA);
     Bar(400, 0, 639, 150);
     AskYesNo(c.question);
     bool found = false;

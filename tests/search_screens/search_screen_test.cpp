@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/shared_values.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "screen/choice_list.h"
 #include "screen/panel.h"
@@ -78,8 +79,8 @@ void SetSchedule(const std::vector<int>& course_counts, int report_count) {
     }
   }
   MainMenu.Init();
-  MainMenu.SetNormalColour(10);
-  MainMenu.SetCurrentColour(10);
+  MainMenu.SetNormalColour(Colour::LIGHT_GREEN);
+  MainMenu.SetCurrentColour(Colour::LIGHT_GREEN);
   UseProgramPanelStyle();
 }
 
