@@ -113,8 +113,7 @@ void ChangeMenu() {
     MainMenu.ExitMode = 0;
     MainMenu.DrawAll();
     ShowPointer();
-    MenuChoice = MainMenu.Run(MenuChoice);
-    HidePointer();
+    MenuChoice = MainMenu.Run(MenuChoice);  // returns with the pointer hidden
     RunAction(MenuChoice);
     if (MenuChoice == MENU_CONTINUE || MenuChoice == 255) break;
     if (MenuChoice == MENU_QUIT && AskYesNo("Quit?") == 0) break;

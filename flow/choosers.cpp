@@ -34,8 +34,7 @@ void InitChooserList(ChoiceList& list) {
 std::int16_t RunChooser(ChoiceList& list) {
   list.DrawAll();
   ShowPointer();
-  const std::uint8_t chosen = list.Run(0);
-  HidePointer();
+  const std::uint8_t chosen = list.Run(0);  // returns with the pointer hidden
   return list.LastKey == Key::ESCAPE ? std::int16_t{-1} : std::int16_t{chosen};
 }
 

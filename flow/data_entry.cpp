@@ -29,8 +29,7 @@ std::uint8_t ChooseInputType() {
     MainMenu.ExitMode = 0;
     MainMenu.DrawAll();
     ShowPointer();
-    choice = MainMenu.Run(choice);
-    HidePointer();
+    choice = MainMenu.Run(choice);  // returns with the pointer hidden
     if (choice == INPUT_LOADED && LoadScheduleFile() == 1) return choice;
     if (choice == INPUT_MANUAL) return choice;
     if (choice == INPUT_QUIT && AskYesNo("Quit?") == 0) return choice;

@@ -347,6 +347,7 @@ bool CourseEditor::EnterCode() {
       buffer[k] = current[static_cast<std::size_t>(k - 1)];
     }
     SharedTextField.Place(CODE_X, CODE_Y, 1, CODE_LENGTH, 1);
+    ShowPointer();
     EditText(buffer, buffer, SharedTextField);
     HidePointer();
     if (SharedTextField.LastKey == Key::ESCAPE) {
@@ -384,7 +385,6 @@ std::uint8_t CourseEditor::Run() {
     form_.Focus = -1;
     DrawScreen(false);
     form_.DrawAll();
-    HidePointer();
     if (!EnterCode()) return Key::ESCAPE;
   }
   DrawScreen(true);

@@ -140,6 +140,7 @@ bool FileDialog::AskName(std::string& name) {
       buffer[k] = typed_[static_cast<std::size_t>(k - 1)];
     }
     SharedTextField.Place(NAME_X, NAME_Y - 4, 1, NAME_CELLS, 3);
+    ShowPointer();
     EditText(buffer, buffer, SharedTextField);
     HidePointer();
     const int key = SharedTextField.LastKey;
@@ -157,7 +158,6 @@ bool FileDialog::AskName(std::string& name) {
     ShowPointer();
     const std::uint8_t pick =
         list_.Run(static_cast<std::uint8_t>(here == files_.end() ? 0 : here - files_.begin()));
-    HidePointer();
     if (list_.LastKey == Key::ESCAPE) break;
     if (pick < files_.size()) typed_ = files_[pick];
     if (list_.LastKey == Key::ENTER) {

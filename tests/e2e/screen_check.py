@@ -4,6 +4,7 @@ ImageMagick's import writes them), the saved data file and the printed page.
 
   screen_check.py is SCREEN SHOT.ppm          exit 0 when the window shows that screen
   screen_check.py result SHOT.ppm FACE.fst    the result screen: sidebar and face in place
+  screen_check.py first-screen SHOT.ppm       the input-type screen: sidebar and menu in place
   screen_check.py codes SAMPLE.json SOLVE.json   the course codes of entry 1, one a line
   screen_check.py same-schedule A.json B.json    exit 0 when both hold the same schedule
 """
@@ -58,6 +59,18 @@ SIDEBAR = [
     (101, 130, 249, 150, BLACK),
 ]
 FACE_X, FACE_Y = 372, 222
+
+# The first screen, the input-type menu: the same sidebar stripes, the blue below the credit
+# line, the question panel (70,120)-(500,160) and the faces of the three items "Load data",
+# "Manual input" and "Quit" (panels (70,200)-(190,220) and so on) right of their texts.
+FIRST_SCREEN = SIDEBAR[:4] + [
+    (35, 250, 69, 460, BLUE),
+    (400, 126, 494, 154, PANEL),
+    (180, 206, 184, 214, PANEL),
+    (180, 231, 184, 239, PANEL),
+    (180, 256, 184, 264, PANEL),
+    (200, 180, 630, 460, BLACK),
+]
 
 
 class Shot:
@@ -121,19 +134,42 @@ def read_face(path):
     return face
 
 
-def check_result(shot, face_path):
+def solid_problems(shot, rectangles):
+    """What is wrong with (x1, y1, x2, y2, colour) rectangles that must be solid."""
     problems = []
     if shot.width < 640 or shot.height < 480:
         problems.append(f"the window is {shot.width}x{shot.height}, smaller than the picture")
-    for x1, y1, x2, y2, colour in SIDEBAR:
+        return problems
+    for x1, y1, x2, y2, colour in rectangles:
         wrong = [(x, y) for y in range(y1, y2 + 1) for x in range(x1, x2 + 1)
                  if not shot.is_colour(x, y, colour)]
         if wrong:
             x, y = wrong[0]
-            problems.append(f"sidebar ({x1},{y1})-({x2},{y2}) should be colour {colour}: "
+            problems.append(f"({x1},{y1})-({x2},{y2}) should be colour {colour}: "
                             f"{len(wrong)} pixels differ, first ({x},{y}) {shot.logical(x, y)}")
+    return problems
+
+
+def check_first_screen(shot):
+    problems = solid_problems(shot, FIRST_SCREEN)
+    for p in problems:
+        print("first screen:", p, file=sys.stderr)
+    return not problems
+
+
+def check_result(shot, face_path):
+    problems = solid_problems(shot, SIDEBAR)
+    if shot.width >= 640 and shot.height >= 480:
+        problems += face_problems(shot, face_path)
+    for p in problems:
+        print("result screen:", p, file=sys.stderr)
+    return not problems
+
+
+def face_problems(shot, face_path):
     # The subject lines are drawn over the face, in the text colour; anything else must be
     # the face's own colour.
+    problems = []
     face = read_face(face_path)
     exact = 0
     for (dx, dy), colour in face.items():
@@ -146,9 +182,7 @@ def check_result(shot, face_path):
             break
     if exact < 0.9 * len(face):
         problems.append(f"only {exact} of the face's {len(face)} pixels have its colours")
-    for p in problems:
-        print("result screen:", p, file=sys.stderr)
-    return not problems
+    return problems
 
 
 def entry_codes(sample_path, solve_path):
@@ -186,6 +220,8 @@ def main(argv):
         return 0 if shows(Shot(argv[2]), argv[1]) else 1
     if len(argv) == 3 and argv[0] == "result":
         return 0 if check_result(Shot(argv[1]), argv[2]) else 1
+    if len(argv) == 2 and argv[0] == "first-screen":
+        return 0 if check_first_screen(Shot(argv[1])) else 1
     if len(argv) == 3 and argv[0] == "codes":
         print("\n".join(entry_codes(argv[1], argv[2])))
         return 0

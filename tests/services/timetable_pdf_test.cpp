@@ -77,8 +77,8 @@ TEST_F(TimetablePdfTest, PageHoldsTitleFiguresClassesAndFooter) {
       "MATH101-02",
       "9:00 - 9:50",
       "14:00 - 15:50",
-      "Fran\xC3\xA7"
-      "ais",
+      ("Fran\xC3\xA7"
+       "ais"),  // two literals: the escape would take the "a" too
       "FR-2",
       "10:15 - 11:30",
       "Mon",

@@ -33,7 +33,9 @@ class ChoiceList {
   // Draws items 0..LastIndex in the normal state (pointer hidden meanwhile).
   void DrawAll();
   // Runs the list with item `start` current; returns the chosen index, or 255 when Escape ended
-  // it. The ending key is left in LastKey.
+  // it. The ending key is left in LastKey. Called with the pointer shown, it returns with the
+  // pointer hidden (as HitTest does), so the caller does not hide it again: a second hide would
+  // leave the next screen's single show short of making it visible.
   std::uint8_t Run(std::uint8_t start);
 
   // Virtual operations, in this slot order.
