@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "encoding/latin1.h"
-#include "services/module_texts.h"
 #include "services/durations.h"
+#include "services/module_texts.h"
 #include "services/text_helpers.h"
 #include "services/time_text.h"
 

@@ -5,8 +5,8 @@
 #include <variant>
 #include <vector>
 
-#include "model/schedule.h"
 #include "model/combo_records.h"
+#include "model/schedule.h"
 #include "services/page_text_metrics.h"
 
 // The printed timetable, laid out once as a list of plain drawing commands that any renderer
