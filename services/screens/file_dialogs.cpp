@@ -176,8 +176,10 @@ std::uint8_t LoadScheduleFile() {
   FileDialog dialog(false);
   std::string name;
   if (!dialog.AskName(name)) return 0;
+  // Only a name with nothing at all behind it is missing: a link that leads nowhere or in a
+  // circle is named as such by the reader.
   std::error_code ec;
-  if (!fs::exists(PathOf(name), ec)) {
+  if (!fs::exists(fs::symlink_status(PathOf(name), ec))) {
     ShowMessage(MSG_NO_FILE);
     return 0;
   }
@@ -196,12 +198,17 @@ void SaveScheduleFile() {
   FileDialog dialog(true);
   std::string name;
   while (dialog.AskName(name)) {
-    std::error_code ec;
-    const bool exists = fs::exists(PathOf(name), ec);
+    // What cannot be saved onto (a folder, a write-protected file) is refused before
+    // "Overwrite?" is asked.
+    bool exists = false;
+    std::string error;
+    if (!CheckScheduleTarget(PathOf(name), exists, error)) {
+      ShowNotice(Shown(error) + ".");
+      continue;
+    }
     if (exists && !(last_file_known && SameFile(name, last_file_name))) {
       if (AskYesNo("Overwrite?") != 0) continue;
     }
-    std::string error;
     if (!WriteScheduleFile(PathOf(name), TheSchedule, error)) {
       ShowNotice(Shown(error) + ".");
       continue;

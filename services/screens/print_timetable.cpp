@@ -10,12 +10,15 @@
 void PrintTimetable(const ComboScore& score, std::uint8_t position, const ChoiceVector& choice) {
   // A fixed name per place, so printing the same place again replaces the older page.
   const std::string file = "timetable-" + std::to_string(position) + ".pdf";
+  PrintSession printer;
+  const TimetablePage page = LayOutTimetable(printer.Paper(), TheSchedule, score, position, choice);
   std::string error;
-  if (!WriteTimetablePdf(file, TheSchedule, score, position, choice, error)) {
+  if (!WriteTimetablePdf(file, page, error)) {
+    // Nothing is sent: only a page written whole goes to the printer.
     ShowNotice("The timetable could not be written to " + file + ": " + error + ".");
     return;
   }
-  const PrintResult printed = SendToDefaultPrinter(file, PlaceTitle(position));
+  const PrintResult printed = printer.Send(file, PlaceTitle(position));
   switch (printed.Outcome) {
     case PrintOutcome::Sent:
       ShowNotice("The timetable is in " + file + " and was sent to the printer " + printed.Printer +
@@ -28,7 +31,9 @@ void PrintTimetable(const ComboScore& score, std::uint8_t position, const Choice
                  NoticeKind::Report);
       break;
     case PrintOutcome::Failed:
-      ShowNotice("The timetable is in " + file + ", but the printer " + printed.Printer +
+      ShowNotice("The timetable is in " + file + ", but " +
+                 (printed.Printer.empty() ? std::string("the printer")
+                                          : "the printer " + printed.Printer) +
                  " did not take it: " + printed.Error + ".");
       break;
   }

@@ -1,6 +1,9 @@
 #include "services/schedule_file.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -394,9 +397,20 @@ TEST_F(ScheduleFileOnDiskTest, RefusesFilesThatCannotBeReadOrAreTooLarge) {
   }
   const fs::path broken = dir_ / "broken.json";
   std::ofstream(broken) << "{";
+  const fs::path fifo = dir_ / "pipe.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_symlink("loop-b.json", dir_ / "loop-a.json");
+  fs::create_symlink("loop-a.json", dir_ / "loop-b.json");
+  fs::create_symlink("gone.json", dir_ / "dangling.json");
   const Case CASES[] = {
-      {"missing", dir_ / "none.json", "cannot be read"},
+      {"missing", dir_ / "none.json", "none.json: cannot be read (No such file"},
       {"a folder", dir_, "is a folder"},
+      // A named pipe without a writer would block a plain open for ever.
+      {"a named pipe", fifo, "pipe.json: is a named pipe (FIFO), not a file"},
+      {"a device", "/dev/zero", "/dev/zero: is a character device, not a file"},
+      {"a link loop", dir_ / "loop-a.json", "loop-a.json: is a loop of symbolic links"},
+      {"a dangling link", dir_ / "dangling.json",
+       "dangling.json: is a symbolic link to a file that does not exist"},
       {"too large", large, "far too large"},
       {"not JSON", broken, "broken.json: not a valid JSON file"},
   };
@@ -409,6 +423,107 @@ TEST_F(ScheduleFileOnDiskTest, RefusesFilesThatCannotBeReadOrAreTooLarge) {
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
     EXPECT_TRUE(s == before);
   }
+}
+
+TEST_F(ScheduleFileOnDiskTest, SavesOnlyOntoRegularFilesAndNamesWhatElseStandsThere) {
+  struct Case {
+    const char* what;
+    const char* name;
+    const char* message;
+  };
+  ASSERT_EQ(::mkfifo((dir_ / "pipe.json").c_str(), 0600), 0);
+  fs::create_directory(dir_ / "folder.json");
+  fs::create_symlink("/dev/null", dir_ / "device.json");
+  fs::create_symlink("gone.json", dir_ / "dangling.json");
+  fs::create_symlink("loop-b.json", dir_ / "loop-a.json");
+  fs::create_symlink("loop-a.json", dir_ / "loop-b.json");
+  std::ofstream(dir_ / "ro.json") << "kept";
+  fs::permissions(dir_ / "ro.json", fs::perms(0444));
+  const Case CASES[] = {
+      {"a named pipe", "pipe.json", "pipe.json: not saved: it is a named pipe (FIFO), not a file"},
+      {"a folder", "folder.json", "folder.json: not saved: it is a folder, not a file"},
+      {"a link to a device", "device.json", "not saved: it is a character device, not a file"},
+      {"a dangling link", "dangling.json",
+       "not saved: it is a symbolic link to a file that does not exist"},
+      {"a link loop", "loop-a.json", "not saved: it is a loop of symbolic links"},
+      // Refused also for the superuser, who could write it: its owner protected it.
+      {"a write-protected file", "ro.json", "ro.json: not saved: it is write-protected"},
+  };
+  const auto kinds = [&] {
+    std::string all;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      all += entry.path().filename().string() + " " +
+             std::to_string(static_cast<int>(entry.symlink_status().type())) + "\n";
+    }
+    return all;
+  };
+  const std::string before = kinds();
+  for (const Case& c : CASES) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    bool exists = false;
+    EXPECT_FALSE(CheckScheduleTarget(dir_ / c.name, exists, error));
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    error.clear();
+    EXPECT_FALSE(WriteScheduleFile(dir_ / c.name, Small(), error));
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_EQ(error.find("unchanged"), std::string::npos) << "nothing was written: " << error;
+  }
+  EXPECT_EQ(kinds(), before) << "every entry is still what it was";
+  EXPECT_EQ(Contents(dir_ / "ro.json"), "kept");
+  EXPECT_FALSE(fs::exists(dir_ / "gone.json"));
+}
+
+TEST_F(ScheduleFileOnDiskTest, ASaveKeepsModeOwnerAndGroup) {
+  const fs::path file = dir_ / "shared.json";
+  std::ofstream(file) << "{}";
+  ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+  // As the superuser the file is given to another user, whom the save must not lock out.
+  const bool root = ::geteuid() == 0;
+  const uid_t owner = root ? 65534 : ::geteuid();
+  const gid_t group = root ? 65534 : ::getegid();
+  ASSERT_EQ(::chown(file.c_str(), owner, group), 0);
+  std::string error;
+  ASSERT_TRUE(WriteScheduleFile(file, Small(), error)) << error;
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(st.st_uid, owner);
+  EXPECT_EQ(st.st_gid, group);
+
+  error.clear();
+  bool exists = false;
+  EXPECT_TRUE(CheckScheduleTarget(dir_ / "new.json", exists, error)) << error;
+  EXPECT_FALSE(exists);
+  EXPECT_FALSE(WriteScheduleFile(dir_ / "missing" / "new.json", Small(), error));
+  EXPECT_EQ(error.find("unchanged"), std::string::npos) << "there was no old file: " << error;
+}
+
+// The pid of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(ScheduleFileOnDiskTest, ASaveRemovesTheTemporaryFilesOfEndedSavesOnly) {
+  const std::string dead = std::to_string(EndedProcess());
+  const std::string alive = std::to_string(::getppid());
+  const std::string stale[] = {".schedule.json-slotsmith-" + dead + "-a1B2c3",
+                               ".term.json-slotsmith-" + dead + "-zzzzzz"};
+  const std::string kept[] = {
+      ".schedule.json-slotsmith-" + alive + "-a1B2c3",  // a save still under way
+      ".schedule.json.swp",                             // another program's file
+      ".schedule.json-slotsmith-" + dead + "-toolong",  // not of our pattern
+      "schedule.json-slotsmith-" + dead + "-a1B2c3",    // not hidden
+  };
+  for (const auto& name : stale) std::ofstream(dir_ / name) << "x";
+  for (const auto& name : kept) std::ofstream(dir_ / name) << "x";
+  std::string error;
+  ASSERT_TRUE(WriteScheduleFile(dir_ / "schedule.json", Small(), error)) << error;
+  for (const auto& name : stale) EXPECT_FALSE(fs::exists(dir_ / name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir_ / name)) << name;
 }
 
 }  // namespace

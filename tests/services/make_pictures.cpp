@@ -52,8 +52,9 @@ int main(int argc, char** argv) {
 
   std::string error;
   const ChoiceVector choice = {0, 1, 1, 1, 1, 1};
-  if (!WriteTimetablePdf((out / "timetable-1.pdf").string(), TheSchedule, ComboScore{38, 14, 5}, 1,
-                         choice, error)) {
+  const TimetablePage page =
+      LayOutTimetable(A4_LANDSCAPE, TheSchedule, ComboScore{38, 14, 5}, 1, choice);
+  if (!WriteTimetablePdf((out / "timetable-1.pdf").string(), page, error)) {
     std::cerr << error << "\n";
     return 1;
   }

@@ -1,16 +1,31 @@
 #include "services/timetable_pdf.h"
 
+#include <cairo-pdf.h>
+#include <cairo.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+
+#include "encoding/latin1.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // The text of a PDF file as poppler's pdftotext reads it back.
+std::string Contents(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
 std::string PdfText(const fs::path& pdf) {
   const std::string command = "pdftotext -q '" + pdf.string() + "' -";
   std::string text;
@@ -56,6 +71,9 @@ class TimetablePdfTest : public ::testing::Test {
     choice_ = {0, 2, 1};
   }
   void TearDown() override { fs::remove_all(dir_); }
+  TimetablePage Page(const ComboScore& score, int position) const {
+    return LayOutTimetable(A4_LANDSCAPE, schedule_, score, position, choice_);
+  }
 
   fs::path dir_;
   Schedule schedule_;
@@ -65,7 +83,7 @@ class TimetablePdfTest : public ::testing::Test {
 TEST_F(TimetablePdfTest, PageHoldsTitleFiguresClassesAndFooter) {
   const fs::path pdf = dir_ / "timetable-2.pdf";
   std::string error;
-  ASSERT_TRUE(WriteTimetablePdf(pdf.string(), schedule_, {14, 24, 3}, 2, choice_, error)) << error;
+  ASSERT_TRUE(WriteTimetablePdf(pdf.string(), Page({14, 24, 3}, 2), error)) << error;
   ASSERT_TRUE(fs::exists(pdf));
   const std::string text = PdfText(pdf);
   const char* expected[] = {
@@ -94,18 +112,96 @@ TEST_F(TimetablePdfTest, PageHoldsTitleFiguresClassesAndFooter) {
   EXPECT_EQ(text.find("Sun"), std::string::npos) << "Sunday has no class";
 }
 
-TEST_F(TimetablePdfTest, TitlesNameEveryPlace) {
-  EXPECT_EQ(PlaceTitle(1), "The best combination");
-  EXPECT_EQ(PlaceTitle(3), "Third best combination");
-  EXPECT_EQ(PlaceTitle(10), "Tenth best combination");
-  EXPECT_EQ(PlaceTitle(11), "Combination 11");
-}
-
 TEST_F(TimetablePdfTest, UnwritablePlaceIsReported) {
   std::string error;
-  EXPECT_FALSE(WriteTimetablePdf((dir_ / "no/such/folder/t.pdf").string(), schedule_, {}, 1,
-                                 choice_, error));
+  EXPECT_FALSE(WriteTimetablePdf((dir_ / "no/such/folder/t.pdf").string(), Page({}, 1), error));
   EXPECT_FALSE(error.empty());
+}
+
+TEST_F(TimetablePdfTest, AFailedWriteLeavesNoTornPageAndKeepsTheOlderOne) {
+  const fs::path pdf = dir_ / "timetable-1.pdf";
+  std::ofstream(pdf) << "the older page";
+  // A file size limit makes the write fail part way, as a full disk does.
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto old_handler = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string error;
+  const bool written = WriteTimetablePdf(pdf.string(), Page({}, 1), error);
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  ::signal(SIGXFSZ, old_handler);
+  EXPECT_FALSE(written);
+  EXPECT_NE(error.find("writing failed (File too large); the old file is unchanged"),
+            std::string::npos)
+      << error;
+  EXPECT_EQ(Contents(pdf), "the older page");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
+      << "no temporary file is left";
+}
+
+TEST_F(TimetablePdfTest, APlantedLinkIsReplacedNotWrittenThrough) {
+  const fs::path victim = dir_ / "victim.txt";
+  std::ofstream(victim) << "precious";
+  const fs::path pdf = dir_ / "timetable-1.pdf";
+  fs::create_symlink("victim.txt", pdf);
+  std::string error;
+  ASSERT_TRUE(WriteTimetablePdf(pdf.string(), Page({}, 1), error)) << error;
+  EXPECT_EQ(Contents(victim), "precious");
+  EXPECT_FALSE(fs::is_symlink(pdf));
+  EXPECT_EQ(Contents(pdf).substr(0, 5), "%PDF-");
+  EXPECT_NE(PdfText(pdf).find("The best combination"), std::string::npos);
+}
+
+// The layout measures texts with its own tables; cairo must place them the same way.
+TEST(PageTextMetricsTest, WidthsAreCairosForEveryLatin1CharacterAndStyle) {
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(nullptr, nullptr, 100, 100);
+  cairo_t* cr = cairo_create(surface);
+  const FontStyle styles[] = {FontStyle::Regular, FontStyle::Bold, FontStyle::Italic};
+  for (const FontStyle style : styles) {
+    cairo_select_font_face(
+        cr, PAGE_FONT,
+        style == FontStyle::Italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+        style == FontStyle::Bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 8.5);
+    std::string all;
+    for (int code = 0x20; code <= 0xFF; ++code) {
+      if (code >= 0x7F && code < 0xA0) continue;
+      all += static_cast<char>(code);
+    }
+    for (const std::string& text : {all,
+                                    std::string("Fran\xE7"
+                                                "ais 14:00 - 15:50"),
+                                    std::string("AV To WA ...")}) {
+      cairo_text_extents_t extents;
+      cairo_text_extents(cr, Latin1ToUtf8(text).c_str(), &extents);
+      EXPECT_NEAR(TextWidth(text, style, 8.5), extents.x_advance, 0.01)
+          << static_cast<int>(style) << " " << Latin1ToUtf8(text);
+    }
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+}
+
+TEST_F(TimetablePdfTest, TheSheetIsThePapersSize) {
+  for (const PageSize& paper : {A4_LANDSCAPE, LETTER_LANDSCAPE}) {
+    const fs::path pdf = dir_ / (std::string(paper.Name) + ".pdf");
+    std::string error;
+    ASSERT_TRUE(
+        WriteTimetablePdf(pdf.string(), LayOutTimetable(paper, schedule_, {}, 1, choice_), error))
+        << error;
+    std::string info;
+    if (FILE* pipe = popen(("pdfinfo '" + pdf.string() + "'").c_str(), "r")) {
+      char buffer[4096];
+      std::size_t n;
+      while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) info.append(buffer, n);
+      pclose(pipe);
+    }
+    const std::string size = "Page size:       " + std::to_string(static_cast<int>(paper.Width)) +
+                             " x " + std::to_string(static_cast<int>(paper.Height)) + " pts";
+    EXPECT_NE(info.find(size), std::string::npos) << info;
+  }
 }
 
 }  // namespace

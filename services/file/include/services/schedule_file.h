@@ -39,11 +39,17 @@ bool ParseScheduleText(std::string_view text, Schedule& schedule, std::string& e
 // another day...): writing it would give a file that cannot be read back.
 bool FormatScheduleText(const Schedule& schedule, std::string& text, std::string& error);
 
-// Reads and checks the file at `path` (at most MAX_SCHEDULE_FILE_BYTES).
+// Reads and checks the file at `path` (at most MAX_SCHEDULE_FILE_BYTES). Only a regular file
+// (or a link to one) is read; a named pipe or a device is refused at once, naming its kind.
 bool ReadScheduleFile(const std::filesystem::path& path, Schedule& schedule, std::string& error);
 
+// Whether the schedule may be saved at `path` (see CheckReplaceable): a dialog asks this before
+// it asks "Overwrite?". `exists` tells whether a file would be replaced.
+bool CheckScheduleTarget(const std::filesystem::path& path, bool& exists, std::string& error);
+
 // Writes the schedule to `path` through a temporary file beside it, flushed to the disk and
-// renamed over the target: a failed save leaves the old file whole and says why. A symbolic
-// link is followed: the file it points to is replaced and the link stays.
+// renamed over the target (see ReplaceFile): a failed save leaves the old file whole and says
+// why. A symbolic link is followed: the file it points to is replaced and the link stays. Only
+// a regular file the user may write is replaced; the new one keeps its mode, owner and group.
 bool WriteScheduleFile(const std::filesystem::path& path, const Schedule& schedule,
                        std::string& error);

@@ -1,0 +1,242 @@
+#include "services/regular_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The mark in the name of every temporary file the program writes, so that a later save can
+// tell its own leftovers from other programs' files.
+constexpr std::string_view TEMP_MARK = "-slotsmith-";
+constexpr std::string_view TEMP_RANDOM = "XXXXXX";  // filled in by mkstemp
+
+std::string Reason(int error_number) {
+  return std::strerror(error_number);
+}
+
+// What stands at a path that is not a regular file, for messages.
+std::string KindName(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe (FIFO)";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+std::string NotAFile(mode_t mode) {
+  const std::string kind = KindName(mode);
+  return kind.rfind("not ", 0) == 0 ? kind : kind + ", not a file";
+}
+
+// Why opening or examining `path` failed with `error_number`: a link that leads nowhere is
+// named as such rather than as a missing file.
+std::string Unreachable(const fs::path& path, int error_number, const std::string& failure) {
+  if (error_number == ELOOP) return "a loop of symbolic links";
+  struct stat link {};
+  if (error_number == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    return "a symbolic link to a file that does not exist";
+  }
+  return failure + " (" + Reason(error_number) + ")";
+}
+
+// Writes all of `bytes` to `fd`, retrying short writes.
+bool WriteAll(int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Makes the rename itself durable; a folder that cannot be opened or flushed is not an error
+// worth failing a save that has already replaced the file.
+void FlushFolder(const fs::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// The process id in the name of one of our temporary files, or 0 for any other name.
+pid_t TempOwner(std::string_view name) {
+  if (name.size() < 1 + TEMP_MARK.size() + 2 + TEMP_RANDOM.size() || name[0] != '.') return 0;
+  const std::size_t mark = name.rfind(TEMP_MARK);
+  if (mark == std::string_view::npos) return 0;
+  const std::string_view rest = name.substr(mark + TEMP_MARK.size());
+  const std::size_t dash = rest.find('-');
+  if (dash == 0 || dash == std::string_view::npos || rest.size() != dash + 1 + TEMP_RANDOM.size())
+    return 0;
+  long long pid = 0;
+  for (const char c : rest.substr(0, dash)) {
+    if (c < '0' || c > '9' || pid > 1'000'000'000) return 0;
+    pid = pid * 10 + (c - '0');
+  }
+  return static_cast<pid_t>(pid);
+}
+
+// Removes the temporary files of saves whose process no longer runs: regular files of ours,
+// in this folder only.
+void RemoveStaleTemporaries(const fs::path& folder) {
+  const std::string where = folder.empty() ? "." : folder.string();
+  DIR* dir = ::opendir(where.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const pid_t pid = TempOwner(entry->d_name);
+    if (pid <= 0 || pid == ::getpid()) continue;
+    if (::kill(pid, 0) == 0 || errno != ESRCH) continue;  // still running, or not ours to ask
+    struct stat st {};
+    if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+    ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+// The file a save writes: `path` itself, or with LinkRule::Follow the end of its link chain.
+fs::path SaveTarget(const fs::path& path, LinkRule links) {
+  struct stat st {};
+  if (links == LinkRule::Follow && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    std::error_code code;
+    fs::path target = fs::canonical(path, code);
+    if (!code) return target;
+  }
+  return path;
+}
+
+}  // namespace
+
+bool ReadRegularFile(const fs::path& path, std::uintmax_t max_bytes, std::string& text,
+                     std::string& error) {
+  // O_NONBLOCK: a named pipe opens at once (and is then refused) instead of waiting for a
+  // writer; O_NOCTTY: a terminal never becomes the controlling one.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    const std::string why = Unreachable(path, errno, "cannot be read");
+    error = why.rfind("cannot", 0) == 0 ? why : "is " + why;
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = "is " + NotAFile(st.st_mode);
+    ::close(fd);
+    return false;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  const auto too_large = [&] {
+    error = "is larger than " + std::to_string(max_bytes >> 20) + " MB, far too large";
+    ::close(fd);
+    return false;
+  };
+  if (static_cast<std::uintmax_t>(st.st_size) > max_bytes) return too_large();
+  // Reads one byte past the limit, as the file may have grown since fstat.
+  text.assign(static_cast<std::size_t>(st.st_size) + 1, '\0');
+  std::size_t done = 0;
+  while (done <= max_bytes) {
+    if (done == text.size()) text.resize(std::min<std::uintmax_t>(2 * done, max_bytes + 1));
+    const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = "cannot be read (" + Reason(errno) + ")";
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  if (done > max_bytes) return too_large();
+  ::close(fd);
+  text.resize(done);
+  return true;
+}
+
+bool CheckReplaceable(const fs::path& path, LinkRule links, bool& exists, std::string& error) {
+  exists = false;
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT) return true;  // a new file
+    error = "it cannot be examined (" + Reason(errno) + ")";
+    return false;
+  }
+  if (S_ISLNK(st.st_mode)) {
+    exists = true;
+    if (links == LinkRule::Replace) return true;
+    if (::stat(path.c_str(), &st) != 0) {
+      error = "it is " + Unreachable(path, errno, "its target cannot be examined");
+      return false;
+    }
+  }
+  if (!S_ISREG(st.st_mode)) {
+    error = "it is " + NotAFile(st.st_mode);
+    return false;
+  }
+  exists = true;
+  // A file without any write permission was protected on purpose, also from the superuser.
+  if ((st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0) {
+    error = (st.st_mode & 0222) == 0 || errno == EACCES
+                ? "it is write-protected"
+                : "it cannot be written (" + Reason(errno) + ")";
+    return false;
+  }
+  return true;
+}
+
+bool ReplaceFile(const fs::path& path, std::string_view bytes, LinkRule links, std::string& error) {
+  bool exists = false;
+  if (!CheckReplaceable(path, links, exists, error)) return false;
+  const fs::path target = SaveTarget(path, links);
+  // The new file keeps the old one's mode, owner and group; a new file (or one standing for a
+  // replaced link) gets the usual mode.
+  struct stat old_file {};
+  const bool keep = exists && ::lstat(target.c_str(), &old_file) == 0 && S_ISREG(old_file.st_mode);
+  mode_t mode = 0666;
+  if (keep) {
+    mode = old_file.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode &= ~mask;
+  }
+  const fs::path folder = target.parent_path();
+  RemoveStaleTemporaries(folder);
+  std::string temp = (folder.empty() ? fs::path() : folder / "").string() + "." +
+                     target.filename().string() + std::string(TEMP_MARK) +
+                     std::to_string(::getpid()) + "-" + std::string(TEMP_RANDOM);
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    error = "cannot create a file in its folder (" + Reason(errno) + ")";
+    return false;
+  }
+  const std::string unchanged = exists ? "; the old file is unchanged" : "";
+  auto give_up = [&](const std::string& what, bool open) {
+    error = what + " (" + Reason(errno) + ")" + unchanged;
+    if (open) ::close(fd);
+    ::unlink(temp.c_str());
+    return false;
+  };
+  if (!WriteAll(fd, bytes)) return give_up("writing failed", true);
+  // As the superuser the owner and group are kept; otherwise the group where the user belongs
+  // to it. A file that cannot keep them still keeps its mode.
+  if (keep && ::fchown(fd, old_file.st_uid, old_file.st_gid) != 0) {
+    [[maybe_unused]] const int ignored = ::fchown(fd, static_cast<uid_t>(-1), old_file.st_gid);
+  }
+  if (::fchmod(fd, mode) != 0) return give_up("cannot set its permissions", true);
+  if (::fsync(fd) != 0) return give_up("cannot flush it to the disk", true);
+  if (::close(fd) != 0) return give_up("closing failed", false);
+  if (::rename(temp.c_str(), target.c_str()) != 0) return give_up("cannot replace the file", false);
+  FlushFolder(folder);
+  return true;
+}

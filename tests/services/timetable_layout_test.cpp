@@ -1,0 +1,121 @@
+#include "services/timetable_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Seven subjects, one class a day from Monday to Sunday, with the longest names and codes the
+// records hold, spread over a long day so that the boxes are narrow and short.
+Schedule WholeWeek() {
+  Schedule s;
+  for (auto& subject : s.Subjects) {
+    for (auto& course : subject.Courses) {
+      for (auto& slot : course.Slots) slot = {NO_DAY, EMPTY_TIME, EMPTY_TIME};
+    }
+  }
+  const TimeOfDay starts[7] = {700, 1400, 1000, 2150, 1200, 830, 1900};
+  const TimeOfDay finishes[7] = {750, 1550, 1010, 2200, 1340, 920, 2145};
+  s.SubjectCount = 7;
+  for (int i = 1; i <= 7; ++i) {
+    Subject& subject = s.Subjects[i];
+    subject.Name.Assign(i == 1 ? "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"
+                               : "Introduction to Linear Algebra");
+    subject.CourseCount = 1;
+    subject.Courses[1].Code.Assign(i == 2 ? "MMMMMMMMMMMM" : "MATH1010-01X");
+    const int day = i - 1;
+    subject.Courses[1].Slots[day] = {static_cast<std::uint8_t>(day), starts[day], finishes[day]};
+  }
+  return s;
+}
+
+struct ClassLabel {
+  PageBox Box;
+  std::vector<PageText> Lines;
+};
+
+// The class boxes (filled and outlined, wider than a legend swatch) with the texts after each.
+std::vector<ClassLabel> ClassLabels(const TimetablePage& page) {
+  std::vector<ClassLabel> labels;
+  bool in_class = false;
+  for (const PageCommand& command : page.Commands) {
+    if (const auto* box = std::get_if<PageBox>(&command)) {
+      in_class = box->Fill && box->Stroke && box->W > 20 && box->H < 400;
+      if (in_class) labels.push_back({*box, {}});
+    } else if (const auto* text = std::get_if<PageText>(&command)) {
+      if (in_class) labels.back().Lines.push_back(*text);
+    } else {
+      in_class = false;
+    }
+  }
+  return labels;
+}
+
+TEST(TimetableLayoutTest, EveryLabelFitsItsBoxAndTheTimesAreWhole) {
+  const Schedule schedule = WholeWeek();
+  const ChoiceVector choice = {0, 1, 1, 1, 1, 1, 1, 1};
+  for (const PageSize& paper : {A4_LANDSCAPE, LETTER_LANDSCAPE}) {
+    SCOPED_TRACE(paper.Name);
+    const TimetablePage page = LayOutTimetable(paper, schedule, {}, 1, choice);
+    const std::vector<ClassLabel> labels = ClassLabels(page);
+    ASSERT_EQ(labels.size(), 7u);
+    for (std::size_t d = 0; d < labels.size(); ++d) {
+      const ClassLabel& label = labels[d];
+      const TimeSlot& slot = schedule.Subjects[d + 1].Courses[1].Slots[d];
+      const std::string times = std::to_string(slot.Start / 100) + ":" +
+                                (slot.Start % 100 < 10 ? "0" : "") +
+                                std::to_string(slot.Start % 100) + " - ";
+      SCOPED_TRACE(times);
+      ASSERT_FALSE(label.Lines.empty());
+      bool times_shown = false;
+      for (const PageText& line : label.Lines) {
+        SCOPED_TRACE(line.Text);
+        EXPECT_EQ(line.Align, TextAlign::Left);
+        EXPECT_GE(line.X, label.Box.X);
+        EXPECT_LE(line.X + line.Width, label.Box.X + label.Box.W);
+        EXPECT_GT(line.Y - line.Size * 0.75, label.Box.Y) << "the text's top is in the box";
+        EXPECT_LE(line.Y, label.Box.Y + label.Box.H) << "the baseline is in the box";
+        times_shown = times_shown || line.Text.find(times) != std::string::npos;
+      }
+      EXPECT_TRUE(times_shown) << "the start and the finish are shown whole";
+    }
+    for (const PageCommand& command : page.Commands) {
+      if (const auto* text = std::get_if<PageText>(&command)) {
+        const double left = text->X - (text->Align == TextAlign::Centre ? text->Width / 2 : 0);
+        EXPECT_GE(left, 0) << text->Text;
+        EXPECT_LE(left + text->Width, paper.Width) << text->Text;
+        EXPECT_LE(text->Y, paper.Height) << text->Text;
+      }
+    }
+  }
+}
+
+TEST(TimetableLayoutTest, TheSheetIsA4OrLetter) {
+  struct Case {
+    double Width, Height;
+    const char* Paper;
+  };
+  const Case cases[] = {
+      {210, 297, "A4"},     {297, 210, "A4"}, {215.9, 279.4, "Letter"},
+      {216, 279, "Letter"},  // as the C library gives a US locale's paper
+      {216, 356, "A4"},      // Legal is not offered
+      {0, 0, "A4"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_STREQ(PaperOfSheet(c.Width, c.Height).Name, c.Paper) << c.Width << " x " << c.Height;
+  }
+  const TimetablePage letter = LayOutTimetable(LETTER_LANDSCAPE, WholeWeek(), {}, 1, {0, 1});
+  EXPECT_EQ(letter.Paper.Width, 792);
+  EXPECT_EQ(letter.Paper.Height, 612);
+}
+
+TEST(TimetableLayoutTest, TitlesNameEveryPlace) {
+  EXPECT_EQ(PlaceTitle(1), "The best combination");
+  EXPECT_EQ(PlaceTitle(3), "Third best combination");
+  EXPECT_EQ(PlaceTitle(10), "Tenth best combination");
+  EXPECT_EQ(PlaceTitle(11), "Combination 11");
+}
+
+}  // namespace
