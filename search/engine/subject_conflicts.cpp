@@ -128,8 +128,47 @@ class ClashModel {
     }
   }
 
+  // Whether the candidates in `domains` of the `open` subjects can be cut into fewer groups
+  // than there are open subjects, each group of courses that clash with each other (courses
+  // of one subject count as clashing, as only one of them is taken): a clash-free choice takes
+  // at most one course of each group, so then there is none. The groups are made greedily,
+  // one course of each subject in turn; with classes crowded into a few hours they are the
+  // hours, which the search itself would only find out by trying every order.
+  bool TooFewGroups(const std::uint64_t* domains, unsigned open) const {
+    const int needed = std::popcount(open);
+    std::uint64_t left[MAX_SUBJECTS + 1] = {};
+    bool any = false;
+    for (int i = 1; i <= subject_count_; ++i) {
+      if ((open >> i) & 1) left[i] = domains[i];
+      any = any || left[i] != 0;
+    }
+    int groups = 0;
+    while (any) {
+      if (++groups >= needed) return false;
+      std::uint64_t group[MAX_SUBJECTS + 1];
+      std::copy(left, left + MAX_SUBJECTS + 1, group);
+      for (bool grew = true; grew;) {
+        grew = false;
+        for (int i = 1; i <= subject_count_; ++i) {
+          if (group[i] == 0) continue;
+          const int k = std::countr_zero(group[i]) + 1;
+          left[i] &= ~Bit(k);
+          group[i] &= ~Bit(k);
+          for (int j = 1; j <= subject_count_; ++j) {
+            if (j != i) group[j] &= ~fits_[i][k][j];
+          }
+          grew = true;
+        }
+      }
+      any = false;
+      for (int i = 1; i <= subject_count_; ++i) any = any || left[i] != 0;
+    }
+    return true;
+  }
+
   // Depth first, always on the subject with the fewest candidates left; a choice that leaves
-  // another subject without any is dropped at once.
+  // another subject without any is dropped at once, and so is a node whose candidates fall
+  // into too few groups of clashing courses.
   bool Extend(const std::uint64_t* domains, unsigned open) const {
     if (open == 0) return true;
     int pick = 0;
@@ -143,9 +182,10 @@ class ClashModel {
       }
     }
     if (fewest == 0) return false;
+    if (std::popcount(open) > 2 && TooFewGroups(domains, open)) return false;
     const unsigned rest = open & ~(1u << pick);
-    for (std::uint64_t left = domains[pick]; left != 0; left &= left - 1) {
-      const int k = std::countr_zero(left) + 1;
+    for (std::uint64_t choices = domains[pick]; choices != 0; choices &= choices - 1) {
+      const int k = std::countr_zero(choices) + 1;
       std::uint64_t next[MAX_SUBJECTS + 1] = {};
       bool viable = true;
       for (int j = 1; j <= subject_count_ && viable; ++j) {
