@@ -244,6 +244,36 @@ bool ReadSubject(const Json& value, const std::string& place, Subject& out, std:
   return true;
 }
 
+// The optional "term": {"start": "YYYY-MM-DD", "weeks": W}.
+bool ReadTerm(const Json& value, TermDates& out, std::string& error) {
+  const std::string place = "term";
+  if (!value.is_object()) {
+    return Refuse(
+        error, place,
+        "the term must be an object with \"start\" and \"weeks\", not " + TypeName(value));
+  }
+  if (!OnlyKnownKeys(value, {"start", "weeks"}, place, error)) return false;
+  const Json* start =
+      Field(value, "start", &Json::is_string, "a date such as \"2026-09-07\"", place, error);
+  if (start == nullptr) return false;
+  const std::string& text = start->get_ref<const std::string&>();
+  const std::optional<CalendarDate> date = ParseIsoDate(text);
+  if (!date) {
+    return Refuse(error, place,
+                  "start " + Quoted(text) + " is not a date (YYYY-MM-DD, from " +
+                      std::to_string(MIN_TERM_YEAR) + " to " + std::to_string(MAX_TERM_YEAR) + ")");
+  }
+  const Json* weeks = Field(value, "weeks", &Json::is_number, "a whole number", place, error);
+  if (weeks == nullptr) return false;
+  if (!weeks->is_number_integer() || *weeks < MIN_TERM_WEEKS || *weeks > MAX_TERM_WEEKS) {
+    return Refuse(error, place,
+                  "weeks " + weeks->dump() + " is not a whole number from " +
+                      std::to_string(MIN_TERM_WEEKS) + " to " + std::to_string(MAX_TERM_WEEKS));
+  }
+  out = {true, *date, weeks->get<int>()};
+  return true;
+}
+
 // Line and column (from 1) of byte `offset` of the text.
 std::string Position(std::string_view text, std::size_t offset) {
   std::size_t line = 1, column = 1;
@@ -335,7 +365,11 @@ bool ParseScheduleText(std::string_view text, Schedule& schedule, std::string& e
                   "version " + version->dump() + " is not supported (this program reads version " +
                       std::to_string(FORMAT_VERSION) + ")");
   }
-  if (!OnlyKnownKeys(root, {"format", "version", "subjects"}, "", error)) return false;
+  if (!OnlyKnownKeys(root, {"format", "version", "term", "subjects"}, "", error)) return false;
+  TermDates term;
+  if (const auto found = root.find("term"); found != root.end()) {
+    if (!ReadTerm(*found, term, error)) return false;
+  }
   const Json* subjects = Field(root, "subjects", &Json::is_array, "a list", "", error);
   if (subjects == nullptr) return false;
   if (subjects->empty()) return Refuse(error, "", "the file has no subjects (1 to 10 are needed)");
@@ -347,6 +381,7 @@ bool ParseScheduleText(std::string_view text, Schedule& schedule, std::string& e
   // Everything goes into a copy first, so a refusal leaves the caller's schedule untouched.
   auto loaded = std::make_unique<Schedule>(schedule);
   loaded->SubjectCount = static_cast<std::uint8_t>(subjects->size());
+  loaded->Term = term;
   for (std::size_t i = 0; i < subjects->size(); ++i) {
     const std::string place = "subject " + std::to_string(i + 1);
     if (!ReadSubject((*subjects)[i], place, loaded->Subjects[i + 1], error)) return false;
@@ -408,7 +443,17 @@ bool FormatScheduleText(const Schedule& schedule, std::string& text, std::string
     subjects.push_back(
         Json{{"name", FileText(subject.Name.Str())}, {"courses", std::move(courses)}});
   }
-  const Json root = {{"format", FORMAT_NAME}, {"version", FORMAT_VERSION}, {"subjects", subjects}};
+  Json root = {{"format", FORMAT_NAME}, {"version", FORMAT_VERSION}};
+  if (schedule.Term.Given) {
+    const TermDates& term = schedule.Term;
+    const std::optional<CalendarDate> start = ParseIsoDate(IsoDateText(term.Start));
+    if (!start || *start != term.Start || term.Weeks < MIN_TERM_WEEKS ||
+        term.Weeks > MAX_TERM_WEEKS) {
+      return Refuse(error, "term", "the start or the number of weeks is out of range");
+    }
+    root["term"] = Json{{"start", IsoDateText(term.Start)}, {"weeks", term.Weeks}};
+  }
+  root["subjects"] = std::move(subjects);
   text = root.dump(2) + "\n";
   return true;
 }

@@ -22,12 +22,17 @@ int SubjectWithoutCourses(const Schedule& schedule);
 std::vector<std::string> CourseWarnings(const Schedule& schedule, int wrong_length_hours);
 
 // The readable table: for each place its three figures and the subject and course code of
-// every subject of the combination.
+// every subject of the combination. When nothing fits, a closing sentence says why: the
+// subjects that cannot be taken together (for two of them, the moment that keeps them apart or
+// that every course of one clashes with every course of the other), or that the options keep
+// every clash-free combination out.
 std::string ResultTable(const Schedule& schedule, const SearchOptions& options, std::uint64_t total,
                         const BestList& best);
 
 // One JSON object, on one line:
 // {"total": 24, "best": [{"position": 1, "empty": false, "total_break": 2,
 //  "longest_break": 2, "days": 3, "choice": [1, 4, 2]}, {"position": 2, "empty": true}]}
+// When nothing fits, "cannot_combine": [i, j, ...] follows: a smallest set of subjects that
+// cannot be taken together, or [] when the options alone keep every combination out.
 std::string ResultJson(const Schedule& schedule, const SearchOptions& options, std::uint64_t total,
                        const BestList& best);

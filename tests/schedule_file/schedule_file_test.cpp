@@ -526,4 +526,63 @@ TEST_F(ScheduleFileOnDiskTest, ASaveRemovesTheTemporaryFilesOfEndedSavesOnly) {
   for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir_ / name)) << name;
 }
 
+// The optional term: kept through a save, checked like the rest, and a file without one loads
+// with none (also over a schedule that had one).
+TEST(ScheduleFileTest, TheTermIsReadCheckedAndKept) {
+  const std::string subjects = R"([{"name": "S", "courses": []}])";
+  const auto with_term = [&](const std::string& term) {
+    return R"({"format": "slotsmith-schedule", "version": 1, "term": )" + term +
+           R"(, "subjects": )" + subjects + "}";
+  };
+  Schedule s = Scribbled();
+  std::string error;
+  ASSERT_TRUE(ParseScheduleText(with_term(R"({"start": "2028-02-29", "weeks": 60})"), s, error))
+      << error;
+  EXPECT_TRUE(s.Term.Given);
+  EXPECT_EQ(s.Term.Start, (CalendarDate{2028, 2, 29}));
+  EXPECT_EQ(s.Term.Weeks, 60);
+  std::string text;
+  ASSERT_TRUE(FormatScheduleText(s, text, error)) << error;
+  EXPECT_NE(text.find("\"term\": {\n    \"start\": \"2028-02-29\",\n    \"weeks\": 60\n  }"),
+            std::string::npos)
+      << text;
+  Schedule again = Scribbled();
+  ASSERT_TRUE(ParseScheduleText(text, again, error)) << error;
+  EXPECT_TRUE(s == again);
+
+  ASSERT_TRUE(ParseScheduleText(Header(subjects), s, error)) << error;
+  EXPECT_FALSE(s.Term.Given);
+  ASSERT_TRUE(FormatScheduleText(s, text, error)) << error;
+  EXPECT_EQ(text.find("term"), std::string::npos) << text;
+
+  struct Case {
+    const char* term;
+    const char* message;
+  };
+  const Case BAD[] = {
+      {R"({"start": "2027-02-29", "weeks": 14})",
+       "term: start \"2027-02-29\" is not a date (YYYY-MM-DD, from 1900 to 9998)"},
+      {R"({"start": "2026-9-7", "weeks": 14})", "term: start \"2026-9-7\" is not a date"},
+      {R"({"start": "2026-09-31", "weeks": 14})", "term: start \"2026-09-31\" is not a date"},
+      {R"({"start": "1899-12-31", "weeks": 14})", "is not a date"},
+      {R"({"start": 20260907, "weeks": 14})", "term: \"start\" must be a date"},
+      {R"({"start": "2026-09-07", "weeks": 0})",
+       "term: weeks 0 is not a whole number from 1 to 60"},
+      {R"({"start": "2026-09-07", "weeks": 61})", "term: weeks 61 is not"},
+      {R"({"start": "2026-09-07", "weeks": 14.5})", "term: weeks 14.5 is not"},
+      {R"({"start": "2026-09-07", "weeks": "14"})", "term: \"weeks\" must be a whole number"},
+      {R"({"start": "2026-09-07"})", "term: \"weeks\" is missing"},
+      {R"({"start": "2026-09-07", "weeks": 14, "end": "2026-12-18"})", "term: unknown key \"end\""},
+      {R"("2026-09-07")", "term: the term must be an object"},
+  };
+  const Schedule before = Scribbled();
+  for (const Case& c : BAD) {
+    SCOPED_TRACE(c.term);
+    Schedule t = before;
+    EXPECT_FALSE(ParseScheduleText(with_term(c.term), t, error));
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_TRUE(t == before);
+  }
+}
+
 }  // namespace

@@ -78,7 +78,8 @@ TEST(SolveTest, JsonGivesTheBestListOfTheSequentialSearch) {
       {"--max-break 5 --report 3",
        Entry(1, 0, 0, 3, "2,1,2") + "," + Entry(2, 0, 0, 3, "2,2,2") + "," + Empty(3)},
       {"--max-break=10 --report=1", Entry(1, 4, 2, 1, "1,1,1")},
-      {"--mode breaks --day-limit 0", Empty(1) + "," + Empty(2) + "," + Empty(3)},
+      {"--mode breaks --day-limit 0",
+       Empty(1) + "," + Empty(2) + "," + Empty(3) + "],\"cannot_combine\":["},
       {"--engine reference --mode days --report 2",
        Entry(1, 4, 2, 1, "1,1,1") + "," + Entry(2, 2, 2, 2, "1,1,2")},
       {"--engine fast --threads 2 --report 2",
@@ -90,6 +91,44 @@ TEST(SolveTest, JsonGivesTheBestListOfTheSequentialSearch) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "{\"total\":8,\"best\":[" + c.best + "]}\n");
   }
+}
+
+// When nothing fits, the first smallest set of subjects that cannot be taken together; an empty
+// one when the options alone keep every combination out.
+TEST(SolveTest, NothingFitsNamesTheSubjectsThatCannotBeTakenTogether) {
+  struct Case {
+    const char* file;
+    const char* options;
+    const char* cannot_combine;
+    const char* sentence;  // a piece of the table's output
+  };
+  const Case CASES[] = {
+      {"no_fit.json", "", "[1,3]",
+       "No combination fits: \"Algebra\" and \"Chemistry\" cannot be taken together: every "
+       "course of \"Algebra\" clashes with every course of \"Chemistry\".\n"},
+      {"blocked_pair.json", "--report 2", "[2,3]",
+       "No combination fits: \"Physics\" and \"Ethics\" cannot be taken together: every course "
+       "of both has a class on Monday at 9:15.\n"},
+      {"three_subjects.json", "--mode breaks --day-limit 1 --max-break 5", "[]",
+       "No combination fits: the subjects can all be taken together without a clash, but no such "
+       "combination keeps to the options (a longest single break of at most 5 min, at most 1 "
+       "day).\n"},
+  };
+  for (const Case& c : CASES) {
+    SCOPED_TRACE(c.file);
+    const SolveRun json = Solve(Fixture(c.file) + " --json " + c.options);
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find(std::string("],\"cannot_combine\":") + c.cannot_combine + "}\n"),
+              std::string::npos)
+        << json.out;
+    const SolveRun table = Solve(Fixture(c.file) + " " + c.options);
+    EXPECT_EQ(table.status, 0) << table.err;
+    EXPECT_NE(table.out.find(c.sentence), std::string::npos) << table.out;
+  }
+  // With a combination found there is nothing to explain.
+  const SolveRun found = Solve(Fixture("three_subjects.json") + " --json");
+  EXPECT_EQ(found.out.find("cannot_combine"), std::string::npos);
+  EXPECT_EQ(Solve(Fixture("three_subjects.json")).out.find("No combination"), std::string::npos);
 }
 
 TEST(SolveTest, TableNamesTheCoursesOfEachPlace) {

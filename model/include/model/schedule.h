@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/short_text.h"
+#include "model/term_dates.h"
 
 // The schedule: subjects, their courses (sections) and the courses' weekly meeting slots.
 // Subjects and courses are numbered from 1 in every interface; the arrays below therefore
@@ -63,6 +64,7 @@ struct Subject {
 struct Schedule {
   Subject Subjects[MAX_SUBJECTS + 1] = {};  // [1..10]
   std::uint8_t SubjectCount = 0;            // subjects 1..SubjectCount count
+  TermDates Term;                           // the data file's term, when it has one
 
   // Every field of every record, also past the counts and past the texts' lengths.
   friend bool operator==(const Schedule&, const Schedule&) = default;

@@ -19,7 +19,9 @@
 // 0:00..24:00; a start that is not before its finish is kept (the checks before the search
 // deal with it). 1..10 subjects of 0..40 courses; names up to 30 characters and codes up to
 // 12, written without their trailing blanks. Texts are Latin-1 in memory and UTF-8 in the
-// file. The search options are not part of the file.
+// file. The search options are not part of the file. An optional "term": {"start":
+// "YYYY-MM-DD", "weeks": 1..60} gives the first day and the length of the term (Schedule::Term;
+// a file without one leaves it not Given).
 //
 // Reading checks the whole file before anything changes: every refusal names the place and
 // the rule (`subject 3, course 2, slot "Wed": finish "25:10" is not a time`), and the schedule

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The term a timetable runs for: its first day and its length in weeks. A data file may carry
+// one; the calendar export starts from it.
+
+struct CalendarDate {
+  int Year = 0;
+  int Month = 0;  // 1..12
+  int Day = 0;    // 1..31
+
+  friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
+};
+
+struct TermDates {
+  bool Given = false;  // the file carries a term; otherwise the rest is not read
+  CalendarDate Start;
+  int Weeks = 0;
+
+  friend bool operator==(const TermDates&, const TermDates&) = default;
+};
+
+inline constexpr int MIN_TERM_WEEKS = 1;
+inline constexpr int MAX_TERM_WEEKS = 60;
+inline constexpr int DEFAULT_TERM_WEEKS = 14;
+// The years a term may start in: four digits, with room for a whole term after the start.
+inline constexpr int MIN_TERM_YEAR = 1900;
+inline constexpr int MAX_TERM_YEAR = 9998;
+
+// A date written YYYY-MM-DD (exactly so: four, two and two digits), a real day of the
+// Gregorian calendar in the years MIN_TERM_YEAR..MAX_TERM_YEAR; nothing otherwise.
+std::optional<CalendarDate> ParseIsoDate(std::string_view text);
+std::string IsoDateText(const CalendarDate& date);
+
+// 0 for Monday .. 6 for Sunday.
+int WeekdayOf(const CalendarDate& date);
+CalendarDate AddDays(const CalendarDate& date, int days);
+
+// `today` when it is a Monday, else the next Monday: the default start of a term.
+CalendarDate ComingMonday(const CalendarDate& today);
+
+// Today's date in the machine's local time.
+CalendarDate LocalToday();

@@ -1,0 +1,74 @@
+#include "model/term_dates.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace {
+
+using std::chrono::sys_days;
+using std::chrono::year_month_day;
+
+year_month_day Ymd(const CalendarDate& date) {
+  return year_month_day{std::chrono::year{date.Year},
+                        std::chrono::month{static_cast<unsigned>(date.Month)},
+                        std::chrono::day{static_cast<unsigned>(date.Day)}};
+}
+
+CalendarDate FromYmd(const year_month_day& ymd) {
+  return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+          static_cast<int>(static_cast<unsigned>(ymd.day()))};
+}
+
+bool Digits(std::string_view text) {
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+int Number(std::string_view text) {
+  int value = 0;
+  for (char c : text) value = value * 10 + (c - '0');
+  return value;
+}
+
+std::string TwoDigits(int value) {
+  return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+}  // namespace
+
+std::optional<CalendarDate> ParseIsoDate(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  const std::string_view year = text.substr(0, 4), month = text.substr(5, 2),
+                         day = text.substr(8, 2);
+  if (!Digits(year) || !Digits(month) || !Digits(day)) return std::nullopt;
+  const CalendarDate date{Number(year), Number(month), Number(day)};
+  if (date.Year < MIN_TERM_YEAR || date.Year > MAX_TERM_YEAR) return std::nullopt;
+  if (date.Month < 1 || date.Month > 12 || date.Day < 1 || !Ymd(date).ok()) return std::nullopt;
+  return date;
+}
+
+std::string IsoDateText(const CalendarDate& date) {
+  return std::to_string(date.Year) + "-" + TwoDigits(date.Month) + "-" + TwoDigits(date.Day);
+}
+
+int WeekdayOf(const CalendarDate& date) {
+  // ISO numbering: Monday 1 .. Sunday 7.
+  return static_cast<int>(std::chrono::weekday{sys_days{Ymd(date)}}.iso_encoding()) - 1;
+}
+
+CalendarDate AddDays(const CalendarDate& date, int days) {
+  return FromYmd(year_month_day{sys_days{Ymd(date)} + std::chrono::days{days}});
+}
+
+CalendarDate ComingMonday(const CalendarDate& today) {
+  return AddDays(today, (7 - WeekdayOf(today)) % 7);
+}
+
+CalendarDate LocalToday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}

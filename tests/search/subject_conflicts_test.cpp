@@ -1,0 +1,154 @@
+#include "search/subject_conflicts.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "model/search_options.h"
+#include "search/evaluation.h"
+#include "search/search_engine.h"
+#include "schedule_builder.h"
+#include "generators/random_schedule.h"
+
+namespace {
+
+// Whether the subjects of `set` (bit i for subject i) can be taken together, by trying every
+// combination of their courses with the search's own evaluation.
+bool CombinesByBruteForce(const Schedule& s, unsigned set) {
+  auto part = std::make_unique<Schedule>();
+  for (int i = 1; i <= s.SubjectCount; ++i) {
+    if ((set >> i) & 1) part->Subjects[++part->SubjectCount] = s.Subjects[i];
+  }
+  for (int i = 1; i <= part->SubjectCount; ++i) {
+    if (part->Subjects[i].CourseCount == 0) return false;
+  }
+  Candidate c;
+  ResetChoices(c.Choice);
+  for (;;) {
+    EvaluateByIntervals(*part, c);
+    if (c.Score.TotalBreak >= 0) return true;
+    int k = part->SubjectCount;
+    while (k >= 1 && ++c.Choice[k] > part->Subjects[k].CourseCount) c.Choice[k--] = 1;
+    if (k < 1) return false;
+  }
+}
+
+// The first set, by size and then in subject order, that does not combine; empty when all do.
+std::vector<int> SmallestByBruteForce(const Schedule& s) {
+  const int n = s.SubjectCount;
+  std::vector<std::vector<int>> order;
+  for (unsigned bits = 2; bits < (2u << n); bits += 2) {
+    std::vector<int> set;
+    for (int i = 1; i <= n; ++i) {
+      if ((bits >> i) & 1) set.push_back(i);
+    }
+    order.push_back(set);
+  }
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+  });
+  for (const std::vector<int>& set : order) {
+    unsigned bits = 0;
+    for (int i : set) bits |= 1u << i;
+    if (!CombinesByBruteForce(s, bits)) return set;
+  }
+  return {};
+}
+
+TEST(SubjectConflictsTest, RandomSchedulesGiveTheFirstSmallestSetThatCannotCombine) {
+  int blocked = 0;
+  for (std::uint32_t seed = 1; seed <= 400; ++seed) {
+    RandomScheduleSettings settings;
+    settings.Profile = seed % 3 == 0 ? ScheduleProfile::University : ScheduleProfile::ConflictDense;
+    settings.MaxCombinations = 4000;
+    settings.AllowEarlyStarts = seed % 5 == 0;
+    const Schedule s = RandomSchedule(seed, settings);
+    const std::vector<int> found = SmallestClashingSet(s);
+    ASSERT_EQ(found, SmallestByBruteForce(s)) << "seed " << seed << "\n" << DescribeSchedule(s);
+    if (!found.empty()) ++blocked;
+
+    // The search itself agrees: with options that let every clash-free combination in, it
+    // finds one exactly when no set is named.
+    SearchOptions lenient;
+    SetDefaultOptions(lenient);
+    lenient.Mode = 0;
+    lenient.MaxBreak = 32767;
+    const auto engine = MakeReferenceEngine(s, lenient);
+    while (!engine->Run(std::chrono::seconds(10))) {
+    }
+    ASSERT_EQ(IsEmpty(engine->Best().Entries[1]), !found.empty()) << "seed " << seed;
+  }
+  // The seeds are worth something only when both outcomes occur often.
+  EXPECT_GT(blocked, 20);
+  EXPECT_LT(blocked, 360);
+}
+
+TEST(SubjectConflictsTest, NamedCases) {
+  struct Case {
+    const char* what;
+    Schedule schedule;
+    std::vector<int> expected;
+  };
+  std::vector<Case> cases;
+  {
+    Case c{"two disjoint pairs: the one with the lower first number", {}, {1, 4}};
+    AddSubject(c.schedule, {{On(0, 900, 950)}});
+    AddSubject(c.schedule, {{On(1, 900, 950)}});
+    AddSubject(c.schedule, {{On(1, 930, 1020)}});
+    AddSubject(c.schedule, {{On(0, 920, 1000)}});
+    cases.push_back(std::move(c));
+  }
+  {
+    Case c{"a subject whose only course clashes with itself", {}, {2}};
+    AddSubject(c.schedule, {{On(0, 900, 950)}, {On(0, 800, 850)}});
+    AddSubject(c.schedule, {{On(2, 900, 950), {7, 2, 930, 1000}}});
+    cases.push_back(std::move(c));
+  }
+  {
+    // Three subjects of two courses in two hours: any two fit, all three do not.
+    Case c{"three into two hours", {}, {1, 2, 3}};
+    for (int i = 0; i < 3; ++i) AddSubject(c.schedule, {{On(0, 900, 950)}, {On(0, 1000, 1050)}});
+    cases.push_back(std::move(c));
+  }
+  {
+    Case c{"classes that touch clash; one column apart they do not", {}, {1, 2}};
+    AddSubject(c.schedule, {{On(3, 900, 950)}});
+    AddSubject(c.schedule, {{On(3, 950, 1040)}});
+    AddSubject(c.schedule, {{On(3, 1053, 1140)}});
+    cases.push_back(std::move(c));
+  }
+  {
+    Case c{"everything fits", {}, {}};
+    AddSubject(c.schedule, {{On(0, 900, 950)}, {On(0, 1000, 1050)}});
+    AddSubject(c.schedule, {{On(0, 900, 950)}});
+    cases.push_back(std::move(c));
+  }
+  for (const Case& c : cases) {
+    EXPECT_EQ(SmallestClashingSet(c.schedule), c.expected) << c.what;
+  }
+}
+
+TEST(SubjectConflictsTest, SharedClassMomentIsTheEarliestTimeEveryCourseHasAClass) {
+  Schedule s;
+  // Every course of both has a class on Tuesday from 10:30 (the latest start) on.
+  AddSubject(s, {{On(0, 800, 850), On(1, 1000, 1115)}, {On(1, 1030, 1145)}});
+  AddSubject(s, {{On(1, 1030, 1045)}, {On(4, 900, 950), {7, 1, 1015, 1100}}});
+  // No one moment is common to all the courses of this and the first.
+  AddSubject(s, {{On(0, 800, 850)}, {On(1, 1100, 1110)}});
+  // Its only course that can be taken at all shares Tuesday 10:30 with the first subject.
+  AddSubject(s, {{On(1, 1030, 1040)}, {On(0, 900, 950), {7, 0, 900, 910}}});
+
+  const std::optional<ClassMoment> first_two = SharedClassMoment(s, 1, 2);
+  ASSERT_TRUE(first_two.has_value());
+  EXPECT_EQ(first_two->Day, 1);
+  EXPECT_EQ(first_two->Time, 1030);
+  EXPECT_FALSE(SharedClassMoment(s, 1, 3).has_value());
+  const std::optional<ClassMoment> with_fourth = SharedClassMoment(s, 1, 4);
+  ASSERT_TRUE(with_fourth.has_value());
+  EXPECT_EQ(with_fourth->Time, 1030);
+  EXPECT_TRUE(HasSelfClashingCourse(s, 4));
+  EXPECT_FALSE(HasSelfClashingCourse(s, 1));
+}
+
+}  // namespace
