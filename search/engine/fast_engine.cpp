@@ -13,18 +13,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Threads pay for themselves only in searches longer than this.
-constexpr std::chrono::microseconds ALONE_FOR{10000};
-
 class FastEngine final : public SearchEngine {
  public:
   FastEngine(const Schedule& schedule, const SearchOptions& options, int threads,
-             Clock::duration alone_for)
+             Clock::duration alone_for, std::uint64_t memo_leaves)
       : model_(schedule),
         options_(options),
         total_(model_.LeavesBelow(0)),
         threads_(threads),
-        alone_for_(alone_for) {
+        alone_for_(alone_for),
+        memo_leaves_(memo_leaves) {
     MakeEmpty(best_);
     const int report = std::min<int>(options.ReportCount, MAX_REPORT);
     const bool ranks =
@@ -41,7 +39,7 @@ class FastEngine final : public SearchEngine {
       examined_ = 1;
     } else {
       sequential_ = std::make_unique<FastSearcher>(model_, options_, ChoiceVector{}, 0,
-                                                   std::vector<std::uint64_t>{});
+                                                   std::vector<std::uint64_t>{}, memo_leaves_);
       Publish();
     }
   }
@@ -67,8 +65,8 @@ class FastEngine final : public SearchEngine {
         return Done();
       }
       if (steps != SearchSlice::UNBOUNDED_STEPS) steps -= used;
-      parallel_ =
-          std::make_unique<FastParallel>(model_, options_, threads_, std::move(sequential_));
+      parallel_ = std::make_unique<FastParallel>(model_, options_, threads_, memo_leaves_,
+                                                 std::move(sequential_));
     }
     parallel_->Run(deadline, steps);
     examined_ = parallel_->Examined();
@@ -81,8 +79,8 @@ class FastEngine final : public SearchEngine {
   const BestList& Best() const override { return best_; }
 
   FastWork Work() const {
-    if (parallel_) return {parallel_->NodesEntered(), parallel_->LeavesEvaluated()};
-    if (sequential_) return {sequential_->NodesEntered(), sequential_->LeavesEvaluated()};
+    if (parallel_) return parallel_->Work();
+    if (sequential_) return sequential_->Work();
     return {};
   }
 
@@ -102,6 +100,7 @@ class FastEngine final : public SearchEngine {
   const std::uint64_t total_;
   const int threads_;
   const Clock::duration alone_for_;
+  const std::uint64_t memo_leaves_;
   std::uint64_t examined_ = 0;
   BestList best_;
   Clock::duration alone_{};
@@ -112,14 +111,18 @@ class FastEngine final : public SearchEngine {
 }  // namespace
 
 std::unique_ptr<SearchEngine> MakeFastEngine(const Schedule& schedule, const SearchOptions& options,
-                                             int threads, std::chrono::microseconds alone_for) {
+                                             const FastEngineSettings& settings) {
+  int threads = settings.Threads;
   if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  return std::make_unique<FastEngine>(schedule, options, threads, alone_for);
+  return std::make_unique<FastEngine>(schedule, options, threads, settings.AloneFor,
+                                      settings.MemoLeaves);
 }
 
 std::unique_ptr<SearchEngine> MakeFastEngine(const Schedule& schedule, const SearchOptions& options,
                                              int threads) {
-  return MakeFastEngine(schedule, options, threads, ALONE_FOR);
+  FastEngineSettings settings;
+  settings.Threads = threads;
+  return MakeFastEngine(schedule, options, settings);
 }
 
 FastWork WorkOf(const SearchEngine& engine) {

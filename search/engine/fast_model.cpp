@@ -309,4 +309,20 @@ FastModel::FastModel(const Schedule& schedule) {
       for (int k = 0; k < word_count_; ++k) u[k] |= mask[k];
     }
   }
+
+  for (int depth = 0; depth <= subject_count_; ++depth) {
+    const std::uint64_t* u = SuffixUnion(depth);
+    for (int d = 0; d < WEEK_DAYS; ++d) {
+      const std::uint64_t* w = u + rows_[d].FirstWord;
+      int first = -1;
+      for (int b = 0; b <= rows_[d].BitCount; ++b) {
+        const bool set = b < rows_[d].BitCount && ((w[b >> 6] >> (b & 63)) & 1);
+        if (set && first < 0) first = b;
+        if (!set && first >= 0) {
+          later_runs_[depth].push_back({d, first, b - 1});
+          first = -1;
+        }
+      }
+    }
+  }
 }

@@ -19,8 +19,11 @@ void ToBestList(const FastList& list, BestList& best) {
 }  // namespace
 
 FastParallel::FastParallel(const FastModel& model, const SearchOptions& options, int threads,
-                           std::unique_ptr<FastSearcher> sequential)
-    : model_(model), options_(options), sequential_(std::move(sequential)) {
+                           std::uint64_t memo_leaves, std::unique_ptr<FastSearcher> sequential)
+    : model_(model),
+      options_(options),
+      memo_leaves_(memo_leaves),
+      sequential_(std::move(sequential)) {
   const int report = std::min<int>(options.ReportCount, MAX_REPORT);
   merged_ = FastList(report);
   earlier_ = FastList(report);
@@ -72,7 +75,7 @@ FastParallel::FastParallel(const FastModel& model, const SearchOptions& options,
     Finish(ROOT);
   }
   Publish();
-  for (int w = 0; w < threads; ++w) threads_.emplace_back([this, w] { Work(w); });
+  for (int w = 0; w < threads; ++w) threads_.emplace_back([this, w] { WorkerLoop(w); });
 }
 
 FastParallel::~FastParallel() {
@@ -138,12 +141,10 @@ void FastParallel::Finish(std::int64_t block) {
     const FastList& list = sequential_->List();
     for (int k = 0; k < list.Count(); ++k) merged_.Offer(list[k]);
     merged_examined_ = sequential_->Examined();
-    nodes_entered_ += sequential_->NodesEntered();
-    leaves_evaluated_ += sequential_->LeavesEvaluated();
+    work_ += sequential_->Work();
   } else {
     Block& b = blocks_[static_cast<std::size_t>(block)];
-    nodes_entered_ += b.Searcher->NodesEntered();
-    leaves_evaluated_ += b.Searcher->LeavesEvaluated();
+    work_ += b.Searcher->Work();
     const FastList& list = b.Searcher->List();
     for (int k = 0; k < list.Count(); ++k) {
       if (!list[k].Own) continue;
@@ -221,7 +222,7 @@ void FastParallel::Run(Clock::time_point deadline, std::uint64_t steps) {
   Publish();
 }
 
-void FastParallel::Work(int worker) {
+void FastParallel::WorkerLoop(int worker) {
   std::uint64_t seen = 0;
   const auto stop = [this] { return stop_.load(std::memory_order_relaxed); };
   while (true) {
@@ -255,7 +256,8 @@ void FastParallel::Work(int worker) {
         }
       }
       if (searcher == nullptr) {
-        auto made = std::make_unique<FastSearcher>(model_, options_, Prefix(block), split_, keys);
+        auto made = std::make_unique<FastSearcher>(model_, options_, Prefix(block), split_, keys,
+                                                   memo_leaves_);
         searcher = made.get();
         std::lock_guard<std::mutex> lock(mutex_);
         blocks_[static_cast<std::size_t>(block)].Searcher = std::move(made);

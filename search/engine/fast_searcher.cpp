@@ -5,115 +5,32 @@
 #include <cstdint>
 #include <utility>
 
+#include "private/row_scan.h"
+
 namespace {
 
 constexpr int STEPS_PER_STOP_CHECK = 64;
-
-// The bits of word k of a row that lie in first..last.
-std::uint64_t Between(int k, int first, int last) {
-  const int lo = k * 64;
-  const int hi = lo + 63;
-  if (last < lo || first > hi) return 0;
-  std::uint64_t m = ~std::uint64_t{0};
-  if (first > lo) m &= ~std::uint64_t{0} << (first - lo);
-  if (last < hi) m &= ~std::uint64_t{0} >> (hi - last);
-  return m;
-}
-
-int NextSet(const std::uint64_t* w, int n, int pos, bool want_set) {
-  int k = pos >> 6;
-  if (k >= n) return n * 64;
-  std::uint64_t x = (want_set ? w[k] : ~w[k]) & (~std::uint64_t{0} << (pos & 63));
-  while (x == 0) {
-    if (++k >= n) return n * 64;
-    x = want_set ? w[k] : ~w[k];
-  }
-  return k * 64 + std::countr_zero(x);
-}
-
-// The last set bit before `pos`; there is one.
-int PreviousSet(const std::uint64_t* w, int pos) {
-  int k = pos >> 6;
-  std::uint64_t x = (pos & 63) ? w[k] & ~(~std::uint64_t{0} << (pos & 63)) : 0;
-  while (x == 0) x = w[--k];
-  return k * 64 + 63 - std::countl_zero(x);
-}
-
-struct RowFigures {
-  std::int32_t First = -1;
-  std::int32_t Last = -1;
-  std::int32_t Break = 0;
-  std::int32_t Longest = 0;
-};
-
-// The classes of one row: its first and last drawn bit and the breaks between, read off the
-// bits the way the raster's rows are read.
-RowFigures ScanRow(const FastModel& model, int day, const std::uint64_t* w) {
-  RowFigures f;
-  const int n = model.Row(day).WordCount;
-  int k = n - 1;
-  while (k >= 0 && w[k] == 0) --k;
-  if (k < 0) return f;
-  f.Last = k * 64 + 63 - std::countl_zero(w[k]);
-  f.First = NextSet(w, n, 0, true);
-  int pos = f.First;
-  while (true) {
-    const int gap = NextSet(w, n, pos, false);
-    if (gap > f.Last) break;
-    pos = NextSet(w, n, gap, true);
-    const std::int32_t steps = model.CountedBefore(day, pos) - model.CountedBefore(day, gap);
-    f.Break += steps;
-    f.Longest = std::max(f.Longest, steps);
-  }
-  return f;
-}
-
-// The figures of row d after class x joins classes with figures f, the class being drawn in
-// `cover` or not; false when the row must be read again: the longest gap may be the one the
-// class splits.
-bool AddClass(const FastModel& model, const std::uint64_t* cover, int d, const FastClass& x,
-              RowFigures& f) {
-  auto steps = [&](int from, int to) {  // counted bits of from..to-1
-    return model.CountedBefore(d, to) - model.CountedBefore(d, from);
-  };
-  if (f.First < 0) {
-    f = {x.First, x.Last, 0, 0};
-    return true;
-  }
-  if (x.Last < f.First || x.First > f.Last) {
-    const std::int32_t gap =
-        x.Last < f.First ? steps(x.Last + 1, f.First) : steps(f.Last + 1, x.First);
-    f.Break += gap;
-    f.Longest = std::max(f.Longest, gap);
-    f.First = std::min(f.First, x.First);
-    f.Last = std::max(f.Last, x.Last);
-    return true;
-  }
-  const std::uint64_t* w = cover + model.Row(d).FirstWord;
-  const int before = PreviousSet(w, x.First);
-  const int after = NextSet(w, model.Row(d).WordCount, x.Last + 1, true);
-  const std::int32_t gap = steps(before + 1, after);
-  if (gap >= f.Longest) return false;
-  f.Break += steps(before + 1, x.First) + steps(x.Last + 1, after) - gap;
-  return true;
-}
 
 }  // namespace
 
 FastSearcher::FastSearcher(const FastModel& model, const SearchOptions& options,
                            const ChoiceVector& prefix, int prefix_length,
-                           const std::vector<std::uint64_t>& earlier_keys)
+                           const std::vector<std::uint64_t>& earlier_keys,
+                           std::uint64_t memo_leaves)
     : model_(model),
       options_(options),
       subjects_(model.SubjectCount()),
       base_(prefix_length),
-      list_(std::min<int>(options.ReportCount, MAX_REPORT)) {
+      list_(std::min<int>(options.ReportCount, MAX_REPORT)),
+      memo_(model, std::min<int>(options.ReportCount, MAX_REPORT)) {
   for (std::uint64_t key : earlier_keys) list_.Offer({key, {}, {}, 0, false});
   ResetChoices(choice_);
   const std::size_t words = static_cast<std::size_t>(model.WordCount());
   cover_.assign(words, 0);
   gap_.assign(words, 0);
   union_.assign(words, 0);
+  evaluated_.assign(words, 0);
+  for (int i = base_ + 1; i < subjects_; ++i) memo_depth_[i] = model.LeavesBelow(i) >= memo_leaves;
   const int report = std::min<int>(options.ReportCount, MAX_REPORT);
   for (int i = 1; i <= subjects_; ++i) {
     kept_[i].resize(static_cast<std::size_t>(model.CourseCount(i) + 1) * report);
@@ -528,6 +445,45 @@ void FastSearcher::KeepForCopies(int i, int c) {
   kept_count_[i][c] = count;
 }
 
+void FastSearcher::CollectSubtreeEntries(int i) {
+  subtree_entries_.clear();
+  for (int k = 0; k < list_.Count(); ++k) {
+    if (list_[k].Own && list_[k].Seq >= seq_start_[i]) subtree_entries_.push_back(list_[k]);
+  }
+}
+
+ComboScore FastSearcher::Evaluate(int depth, const ChoiceVector& choice) {
+  std::copy(cover_.begin(), cover_.end(), evaluated_.begin());
+  std::uint8_t days = nodes_[depth].DayMask;
+  for (int j = depth + 1; j <= subjects_; ++j) {
+    const FastWord* w = model_.Words(j, choice[j]);
+    const int count = model_.Course(j, choice[j]).WordCount;
+    for (int k = 0; k < count; ++k) evaluated_[w[k].Index] |= w[k].Bits;
+    days |= model_.Course(j, choice[j]).DayMask;
+  }
+  ComboScore score{0, 0, static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(days)))};
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    const RowFigures f = ScanRow(model_, d, evaluated_.data() + model_.Row(d).FirstWord);
+    score.TotalBreak += f.Break;
+    score.LongestBreak = std::max(score.LongestBreak, f.Longest);
+  }
+  return score;
+}
+
+void FastSearcher::ReplayEquivalent(int i, const FastMemo::Record& record) {
+  // The total breaks of all its completions differ from the original's by the same amount.
+  const std::int32_t more = nodes_[i].TotalBreak - record.TotalBreak;
+  for (int k = 0; k < record.Count; ++k) {
+    const FoundEntry& e = record.Entries[k];
+    if (!list_.Takes(ScoreKey(options_.Mode, e.Score.DayCount, e.Score.TotalBreak + more))) break;
+    ChoiceVector choice = e.Choice;
+    for (int j = 1; j <= i; ++j) choice[j] = choice_[j];
+    const ComboScore score = Evaluate(i, choice);
+    if (5 * score.LongestBreak > options_.MaxBreak) continue;
+    Offer(score, choice);
+  }
+}
+
 void FastSearcher::Narrow(int depth) {
   if (done_ || depth <= base_) return;
   if (depth_ >= depth) {
@@ -544,6 +500,10 @@ bool FastSearcher::Backtrack() {
   }
   const int i = depth_;
   if (model_.Course(i, choice_[i]).HasCopies) KeepForCopies(i, choice_[i]);
+  if (memo_depth_[i]) {
+    CollectSubtreeEntries(i);
+    memo_.Store(i, nodes_[i].TotalBreak, subtree_entries_);
+  }
   Toggle(i, choice_[i]);
   --depth_;
   return true;
@@ -595,12 +555,24 @@ bool FastSearcher::Run(std::uint64_t steps, const std::function<bool()>& stop) {
       examined_ += model_.LeavesBelow(i);
       continue;
     }
+    seq_start_[i] = seq_;
+    if (memo_depth_[i]) {
+      memo_.MakeKey(i, cover_.data(), nodes_[i].DayMask);
+      FastMemo::Record record;
+      if (memo_.Find(i, record) && nodes_[i].TotalBreak >= record.TotalBreak) {
+        ++memo_replays_;
+        ReplayEquivalent(i, record);
+        if (fc.HasCopies) KeepForCopies(i, c);
+        Toggle(i, c);
+        examined_ += model_.LeavesBelow(i);
+        continue;
+      }
+    }
     if (!Promising(i)) {
       Toggle(i, c);
       examined_ += model_.LeavesBelow(i);
       continue;
     }
-    seq_start_[i] = seq_;
     depth_ = i;
     next_[i + 1] = 1;
   }

@@ -86,6 +86,7 @@ constexpr Case CASES[] = {
 
 TEST(FastEngineTest, GivesTheReferenceListOnRandomSchedules) {
   constexpr int THREADS[] = {1, 2, 7};
+  std::uint64_t replays = 0;
   std::uint32_t seed = 1;
   for (const Case& c : CASES) {
     for (int n = 0; n < c.Seeds; ++n, ++seed) {
@@ -99,16 +100,20 @@ TEST(FastEngineTest, GivesTheReferenceListOnRandomSchedules) {
       RunToEnd(*reference);
       const std::string want = ListText(reference->Best(), options.ReportCount);
       const int threads = THREADS[seed % 3];
-      // Threads start at once, so that small schedules go through the blocks as well.
-      auto fast = MakeFastEngine(schedule, options, threads, microseconds{0});
+      // Threads start at once, so that small schedules go through the blocks as well, and
+      // equivalent prefixes are looked for under every prefix but the last subject's.
+      auto fast = MakeFastEngine(schedule, options, {threads, microseconds{0}, 1});
       RunToEnd(*fast);
       ASSERT_EQ(fast->Total(), reference->Total());
       ASSERT_EQ(fast->Examined(), fast->Total());
+      if (threads == 1) replays += WorkOf(*fast).EquivalentReplays;
       ASSERT_EQ(ListText(fast->Best(), options.ReportCount), want)
           << "seed " << seed << ", " << threads << " threads, " << DescribeOptions(options) << "\n"
           << DescribeSchedule(schedule);
     }
   }
+  // The single-thread runs answered many subtrees by an equivalent prefix's.
+  EXPECT_GT(replays, 1000u);
 }
 
 // Hand-made schedules around the cuts: a class without counted columns still splits a gap
@@ -172,7 +177,7 @@ TEST(FastEngineTest, GivesTheReferenceListOnHandMadeSchedules) {
         options.DayLimit = 2;
         auto reference = MakeReferenceEngine(schedule, options);
         RunToEnd(*reference);
-        auto fast = MakeFastEngine(schedule, options, 1, microseconds{0});
+        auto fast = MakeFastEngine(schedule, options, {1, microseconds{0}, 1});
         RunToEnd(*fast);
         EXPECT_EQ(ListText(fast->Best(), report), ListText(reference->Best(), report))
             << c.Name << ", " << DescribeOptions(options);
@@ -209,7 +214,8 @@ TEST(FastEngineTest, ShowsTheSequentialListAfterEverySlice) {
     const int threads = seed % 4 == 0 ? 1 : 3;
     // Some threaded runs hand over from the single thread later, at a time the machine decides;
     // the list must be exact wherever that happens.
-    auto fast = MakeFastEngine(schedule, options, threads, microseconds{seed % 5 == 0 ? 300 : 0});
+    const FastEngineSettings engine{threads, microseconds{seed % 5 == 0 ? 300 : 0}, 1};
+    auto fast = MakeFastEngine(schedule, options, engine);
     SequentialSearch sequential(schedule, options);
     bool done = false;
     while (!done) {

@@ -30,7 +30,7 @@ class FastParallel {
 
   // Takes over the sequential search, which goes on with the block it is in.
   FastParallel(const FastModel& model, const SearchOptions& options, int threads,
-               std::unique_ptr<FastSearcher> sequential);
+               std::uint64_t memo_leaves, std::unique_ptr<FastSearcher> sequential);
   ~FastParallel();
   FastParallel(const FastParallel&) = delete;
   FastParallel& operator=(const FastParallel&) = delete;
@@ -43,8 +43,7 @@ class FastParallel {
   std::uint64_t Examined() const { return examined_; }
   const BestList& Best() const { return best_; }
   // Work of the finished blocks and of the first phase.
-  std::uint64_t NodesEntered() const { return nodes_entered_; }
-  std::uint64_t LeavesEvaluated() const { return leaves_evaluated_; }
+  const FastWork& Work() const { return work_; }
 
  private:
   enum class BlockState { Open, Copy, Taken, Done };
@@ -56,7 +55,7 @@ class FastParallel {
   static constexpr std::int64_t ROOT = -1;
   static constexpr std::int64_t NONE = -2;
 
-  void Work(int worker);
+  void WorkerLoop(int worker);
   std::int64_t Take();
   ChoiceVector Prefix(std::int64_t block) const;
   std::int64_t IndexOf(const ChoiceVector& choice) const;
@@ -67,6 +66,7 @@ class FastParallel {
 
   const FastModel& model_;
   const SearchOptions options_;
+  const std::uint64_t memo_leaves_;
   int split_ = 1;
   std::uint64_t block_size_ = 1;
   std::int64_t block_count_ = 0;
@@ -87,8 +87,7 @@ class FastParallel {
   std::vector<std::int64_t> current_;  // the block each thread works on
   std::uint64_t round_ = 0;
   std::uint64_t steps_per_thread_ = 0;  // this round's
-  std::uint64_t nodes_entered_ = 0;
-  std::uint64_t leaves_evaluated_ = 0;
+  FastWork work_;
   int busy_ = 0;
   bool quit_ = false;
 

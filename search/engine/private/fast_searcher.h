@@ -6,6 +6,8 @@
 
 #include "model/search_options.h"
 #include "private/fast_list.h"
+#include "private/fast_memo.h"
+#include "search/fast_engine.h"
 #include "search/fast_model.h"
 
 // The bounds count bits all the time, and the processor's popcount instruction is several
@@ -45,7 +47,8 @@
 class FastSearcher {
  public:
   FastSearcher(const FastModel& model, const SearchOptions& options, const ChoiceVector& prefix,
-               int prefix_length, const std::vector<std::uint64_t>& earlier_keys);
+               int prefix_length, const std::vector<std::uint64_t>& earlier_keys,
+               std::uint64_t memo_leaves);
 
   // Works until the part is done (true), or until it has done `steps` more steps (see Steps())
   // or `stop` says so (false). Both are seen only once something has been examined, and `stop`
@@ -60,9 +63,8 @@ class FastSearcher {
   int Depth() const { return depth_; }
 
   bool Done() const { return done_; }
-  // Work done so far, for the measurements: nodes entered and combinations evaluated.
-  std::uint64_t NodesEntered() const { return nodes_entered_; }
-  std::uint64_t LeavesEvaluated() const { return leaves_evaluated_; }
+  // Work done so far, for the measurements.
+  FastWork Work() const { return {nodes_entered_, leaves_evaluated_, memo_replays_}; }
   // The steps a slice's work budget counts.
   std::uint64_t Steps() const { return nodes_entered_ + leaves_evaluated_; }
   std::uint64_t Examined() const { return examined_; }
@@ -94,6 +96,12 @@ class FastSearcher {
   WITH_POPCOUNT_CLONE void Leaves();
   void Replay(int subject, int course, int rep);
   void KeepForCopies(int subject, int course);
+  // The subtree's own entries still in the list, best first, into subtree_entries_.
+  void CollectSubtreeEntries(int depth);
+  // Offers the entries of an equivalent prefix's subtree with this prefix's choices.
+  void ReplayEquivalent(int depth, const FastMemo::Record& record);
+  // The exact figures of the current prefix completed with the later choices of `choice`.
+  ComboScore Evaluate(int depth, const ChoiceVector& choice);
   bool Backtrack();
   void Offer(const ComboScore& score, const ChoiceVector& choice);
   struct LaterFigures {
@@ -132,6 +140,12 @@ class FastSearcher {
   std::int32_t most_share_[MAX_SUBJECTS + 1] = {};
   std::uint64_t inner_[MAX_SUBJECTS + 1] = {};  // the courses that may have a class in a gap
   std::int32_t share_[MAX_SUBJECTS + 1][MAX_COURSES + 1] = {};
+  // Equivalent prefixes: where the memo is asked (subtrees big enough to be worth it).
+  FastMemo memo_;
+  bool memo_depth_[MAX_SUBJECTS + 1] = {};
+  std::vector<FoundEntry> subtree_entries_;
+  std::vector<std::uint64_t> evaluated_;  // scratch of Evaluate
+  std::uint64_t memo_replays_ = 0;
   bool leaf_taken_[MAX_COURSES + 1] = {};
   ComboScore leaf_score_[MAX_COURSES + 1];
 };

@@ -1,29 +1,46 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 
 #include "model/schedule.h"
 #include "model/search_options.h"
 #include "search/search_engine.h"
 
-// The exact search with cuts, copies of identical courses and threads. It gives, after every
-// slice, exactly the best list the sequential search holds after the same number of
-// combinations. It starts on one thread and spreads over `threads` threads (zero or less: as
-// many as the machine has) only once the search has run for about 10 ms, since threads do not
-// pay for shorter searches.
+// How the fast engine runs; the defaults are the program's.
+struct FastEngineSettings {
+  int Threads = 0;  // zero or less: as many as the machine has
+  // How long it searches on one thread before it spreads over the others (zero: at once);
+  // threads do not pay for shorter searches.
+  std::chrono::microseconds AloneFor{10000};
+  // The fewest combinations below a prefix for which it looks for an equivalent prefix
+  // searched before; below, searching costs less than looking.
+  std::uint64_t MemoLeaves = 1000;
+};
+
+// The exact search with cuts, copies of identical courses and of equivalent prefixes, and
+// threads. It gives, after every slice, exactly the best list the sequential search holds
+// after the same number of combinations.
+std::unique_ptr<SearchEngine> MakeFastEngine(const Schedule& schedule, const SearchOptions& options,
+                                             const FastEngineSettings& settings);
+// With the program's settings on `threads` threads.
 std::unique_ptr<SearchEngine> MakeFastEngine(const Schedule& schedule, const SearchOptions& options,
                                              int threads);
 
-// The same with another time before the threads start (zero: at once), for tests and
-// measurements of the threaded search on small schedules.
-std::unique_ptr<SearchEngine> MakeFastEngine(const Schedule& schedule, const SearchOptions& options,
-                                             int threads, std::chrono::microseconds alone_for);
-
-// The work a fast engine has done, for the measurements: search nodes entered and
-// combinations evaluated (the rest were cut or replayed). Zero for any other engine.
+// The work a fast engine has done, for the measurements: search nodes entered, combinations
+// evaluated (the rest were cut or replayed) and subtrees answered by an equivalent prefix's.
+// Zero for any other engine.
 struct FastWork {
   std::uint64_t NodesEntered = 0;
   std::uint64_t LeavesEvaluated = 0;
+  std::uint64_t EquivalentReplays = 0;
+
+  FastWork& operator+=(const FastWork& other) {
+    NodesEntered += other.NodesEntered;
+    LeavesEvaluated += other.LeavesEvaluated;
+    EquivalentReplays += other.EquivalentReplays;
+    return *this;
+  }
 };
 FastWork WorkOf(const SearchEngine& engine);

@@ -39,6 +39,13 @@ struct FastWord {
   std::uint64_t Bits = 0;
 };
 
+// A maximal stretch of a row's bits that courses of later subjects draw on.
+struct FastRun {
+  int Row = 0;
+  int First = 0;
+  int Last = 0;
+};
+
 struct FastCourse {
   bool Dead = false;         // two of its own classes share a column: never acceptable
   std::uint8_t DayMask = 0;  // the days CountDays counts for it
@@ -138,6 +145,8 @@ class FastModel {
   const std::uint64_t* SuffixUnion(int depth) const {
     return suffix_union_.data() + static_cast<std::size_t>(depth) * word_count_;
   }
+  // The stretches of SuffixUnion(depth), row by row.
+  const std::vector<FastRun>& LaterRuns(int depth) const { return later_runs_[depth]; }
 
  private:
   static int Index(int subject, int course) { return subject * (MAX_COURSES + 1) + course; }
@@ -170,5 +179,6 @@ class FastModel {
   std::uint8_t min_days_[MAX_SUBJECTS + 1][128] = {};
   std::uint64_t within_days_[MAX_SUBJECTS + 1][128] = {};
   std::vector<std::uint64_t> suffix_union_;
+  std::vector<FastRun> later_runs_[MAX_SUBJECTS + 1];
   std::uint64_t without_day_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
 };
