@@ -74,7 +74,7 @@ std::string NothingFitsText(const Schedule& s, const SearchOptions& options) {
   const std::optional<ClassMoment> moment = SharedClassMoment(s, set[0], set[1]);
   if (moment) {
     out += ": every course of both has a class on " + std::string(DAY_NAMES[moment->Day]) + " at " +
-           Time(moment->Time);
+           TimeText(moment->Time);
   } else {
     out += ": every course of " + QuotedName(s, set[0]) + " clashes with every course of " +
            QuotedName(s, set[1]);
