@@ -248,10 +248,6 @@ SearchOptions RandomOptions(std::uint32_t seed) {
 
 std::string DescribeSchedule(const Schedule& schedule) {
   std::ostringstream out;
-  auto time = [](TimeOfDay t) {
-    const int minutes = t % 100;
-    return std::to_string(t / 100) + ":" + (minutes < 10 ? "0" : "") + std::to_string(minutes);
-  };
   for (int i = 1; i <= schedule.SubjectCount; ++i) {
     const Subject& subject = schedule.Subjects[i];
     for (int k = 1; k <= subject.CourseCount; ++k) {
@@ -261,8 +257,8 @@ std::string DescribeSchedule(const Schedule& schedule) {
         if (slot.Day == NO_DAY) continue;
         out << " [";
         if (j >= 7) out << "Special " << (j - 6) << " ";
-        out << (slot.Day < 7 ? DAY_NAMES[slot.Day] : "?") << " " << time(slot.Start) << "-"
-            << time(slot.Finish) << "]";
+        out << (slot.Day < 7 ? DAY_NAMES[slot.Day] : "?") << " " << TimeText(slot.Start) << "-"
+            << TimeText(slot.Finish) << "]";
       }
       out << "\n";
     }
