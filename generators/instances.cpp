@@ -103,9 +103,8 @@ Schedule MakeInstance(InstanceProfile profile, int subjects, int courses, std::u
         for (int j = 0; j < SLOT_COUNT; ++j) {
           const TimeSlot& slot = before.Slots[j];
           if (slot.Day == NO_DAY) continue;
-          const int length = (slot.Finish / 100 * 60 + slot.Finish % 100) -
-                             (slot.Start / 100 * 60 + slot.Start % 100);
-          const int start = slot.Finish / 100 * 60 + slot.Finish % 100;
+          const int length = MinutesOfDay(slot.Finish) - MinutesOfDay(slot.Start);
+          const int start = MinutesOfDay(slot.Finish);
           if (start + length <= 24 * 60) Meet(course, j, slot.Day, start, length);
         }
         continue;

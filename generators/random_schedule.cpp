@@ -18,16 +18,16 @@ void AddSpecial(Dice& dice, Course& course, int slot, int min_start, int max_sta
   if (same_day.Day != NO_DAY && dice.Chance(60)) {
     switch (dice.Between(0, 3)) {
       case 0:
-        start = Minutes(same_day.Finish);
+        start = MinutesOfDay(same_day.Finish);
         break;  // touching
       case 1:
-        start = Minutes(same_day.Finish) + 2;
+        start = MinutesOfDay(same_day.Finish) + 2;
         break;  // same column
       case 2:
-        start = Minutes(same_day.Start) + dice.Between(-30, 30);
+        start = MinutesOfDay(same_day.Start) + dice.Between(-30, 30);
         break;  // clash
       default:
-        start = Minutes(same_day.Finish) + 3;
+        start = MinutesOfDay(same_day.Finish) + 3;
         break;  // next column
     }
     if (start < 0) start = 0;
@@ -138,7 +138,7 @@ void TouchingPair(Dice& dice, Course& first, Course& second) {
   const TimeOfDay finish = After(Encode(start), 50);
   SetSlot(first, day, day, Encode(start), finish);
   constexpr int DELAYS[] = {0, 2, 3};
-  const int next = Minutes(finish) + DELAYS[dice.Between(0, 2)];
+  const int next = MinutesOfDay(finish) + DELAYS[dice.Between(0, 2)];
   SetSlot(second, day, day, Encode(next), After(Encode(next), 50));
 }
 
@@ -248,10 +248,6 @@ SearchOptions RandomOptions(std::uint32_t seed) {
 
 std::string DescribeSchedule(const Schedule& schedule) {
   std::ostringstream out;
-  auto time = [](TimeOfDay t) {
-    const int minutes = t % 100;
-    return std::to_string(t / 100) + ":" + (minutes < 10 ? "0" : "") + std::to_string(minutes);
-  };
   for (int i = 1; i <= schedule.SubjectCount; ++i) {
     const Subject& subject = schedule.Subjects[i];
     for (int k = 1; k <= subject.CourseCount; ++k) {
@@ -261,8 +257,8 @@ std::string DescribeSchedule(const Schedule& schedule) {
         if (slot.Day == NO_DAY) continue;
         out << " [";
         if (j >= 7) out << "Special " << (j - 6) << " ";
-        out << (slot.Day < 7 ? DAY_NAMES[slot.Day] : "?") << " " << time(slot.Start) << "-"
-            << time(slot.Finish) << "]";
+        out << (slot.Day < 7 ? DAY_NAMES[slot.Day] : "?") << " " << TimeText(slot.Start) << "-"
+            << TimeText(slot.Finish) << "]";
       }
       out << "\n";
     }

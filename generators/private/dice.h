@@ -27,13 +27,9 @@ inline TimeOfDay Encode(int minutes_of_day) {
   return static_cast<TimeOfDay>(minutes_of_day / 60 * 100 + minutes_of_day % 60);
 }
 
-inline int Minutes(TimeOfDay t) {
-  return t / 100 * 60 + t % 100;
-}
-
 // The time `length` minutes after `start`, kept at or below 24:00.
 inline TimeOfDay After(TimeOfDay start, int length) {
-  int end = Minutes(start) + length;
+  int end = MinutesOfDay(start) + length;
   if (end > 24 * 60) end = 24 * 60;
   return Encode(end);
 }

@@ -72,7 +72,7 @@ struct LabelLine {
 };
 
 double MinutesOf(TimeOfDay t) {
-  return t / 100 * 60 + t % 100;
+  return MinutesOfDay(t);
 }
 
 std::string DurationLine(std::string_view label, std::int32_t steps) {

@@ -91,7 +91,6 @@ TEST(RandomScheduleTest, NoClassBeginsAtMidnight) {
 TEST(RandomScheduleTest, HardTermsKeepEverySubjectInWindowsOfItsOwn) {
   RandomScheduleSettings settings;
   settings.Profile = ScheduleProfile::Hard;
-  auto minutes = [](TimeOfDay t) { return t / 100 * 60 + t % 100; };
   for (std::uint32_t seed = 1; seed <= 200; ++seed) {
     const Schedule s = RandomSchedule(seed, settings);
     for (int i = 1; i <= s.SubjectCount; ++i) {
@@ -101,8 +100,8 @@ TEST(RandomScheduleTest, HardTermsKeepEverySubjectInWindowsOfItsOwn) {
             for (const TimeSlot& x : s.Subjects[i].Courses[a].Slots) {
               for (const TimeSlot& y : s.Subjects[j].Courses[b].Slots) {
                 if (x.Day == NO_DAY || x.Day != y.Day) continue;
-                const bool apart = minutes(x.Finish) + 5 <= minutes(y.Start) ||
-                                   minutes(y.Finish) + 5 <= minutes(x.Start);
+                const bool apart = MinutesOfDay(x.Finish) + 5 <= MinutesOfDay(y.Start) ||
+                                   MinutesOfDay(y.Finish) + 5 <= MinutesOfDay(x.Start);
                 ASSERT_TRUE(apart) << seed << "\n" << DescribeSchedule(s);
               }
             }

@@ -15,13 +15,13 @@ unsigned char ReadKey();
 // list's LastKey keeps the same codes (Enter and Escape end entries and lists, and callers test
 // LastKey against ESCAPE to learn that the user cancelled).
 namespace Key {
-inline constexpr unsigned char BACKSPACE = 8;
-inline constexpr unsigned char TAB = 9;
-inline constexpr unsigned char CTRL_ENTER = 10;
-inline constexpr unsigned char ENTER = 13;
-inline constexpr unsigned char ESCAPE = 27;
-inline constexpr unsigned char SPACE = 32;
-inline constexpr unsigned char CTRL_BACKSPACE = 127;
+inline constexpr unsigned char BACKSPACE = 8;    // takes back a character in fields and forms
+inline constexpr unsigned char TAB = 9;          // the next cell of an entry form
+inline constexpr unsigned char CTRL_ENTER = 10;  // Ctrl+J: confirms an entry form, as F10 does
+inline constexpr unsigned char ENTER = 13;       // ends an entry or a list; "go on" of the checks
+inline constexpr unsigned char ESCAPE = 27;      // cancels; the LastKey of a cancelled entry
+inline constexpr unsigned char SPACE = 32;       // the first printable code
+inline constexpr unsigned char CTRL_BACKSPACE = 127;  // never typed into a form's cell
 }  // namespace Key
 
 // Scan codes of the extended keys, for readers of ReadKey's second code.
