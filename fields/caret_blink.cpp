@@ -15,3 +15,7 @@ bool BlinkDue(unsigned last, unsigned now) {
   // wrapped, count the time across the turn of the minute.
   return now < last && now + HUNDREDTHS_PER_MINUTE > last + BLINK_HUNDREDTHS;
 }
+
+unsigned HundredthsSince(unsigned last, unsigned now) {
+  return (now + HUNDREDTHS_PER_MINUTE - last) % HUNDREDTHS_PER_MINUTE;
+}

@@ -6,6 +6,7 @@
 #include "fields/caret_blink.h"
 #include "fields/message_box.h"
 #include "platform/clock.h"
+#include "platform/colours.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -86,6 +87,42 @@ class Editor {
     return x >= field_.X && x <= field_.X + 8 * last_cell && y >= field_.Y && y <= field_.Y + 15;
   }
 
+  // The cells of a proposal drawn marked (white on the caret colour) or plain again.
+  void DrawProposal(bool marked) {
+    HidePointer();
+    for (int cell = 1; cell <= last_; ++cell) {
+      if (text_[cell] == ' ') continue;
+      SetFillStyle(SOLID_FILL, marked ? field_.CaretColour : field_.BackColour);
+      Bar(CellX(cell) - 1, field_.Y + 2, CellX(cell) + 6, field_.Y + 15);
+      SetColor(marked ? Colour::WHITE : field_.TextColour);
+      DrawChar(cell);
+    }
+    ShowPointer();
+  }
+
+  // The proposal stays as ordinary text to edit.
+  void KeepProposal() {
+    if (!proposed_) return;
+    proposed_ = false;
+    DrawProposal(false);
+    CaretOn();
+  }
+
+  // The proposal goes: the cells are emptied and the caret is at cell 1.
+  void DropProposal() {
+    if (!proposed_) return;
+    proposed_ = false;
+    HidePointer();
+    CaretOff();
+    for (int cell = 1; cell <= last_; ++cell) {
+      text_[cell] = ' ';
+      RedrawCell(cell);
+    }
+    caret_ = 1;
+    CaretOn();
+    ShowPointer();
+  }
+
   bool EscapeEnds() const { return field_.ExitMode == 1 || field_.ExitMode == 3; }
   bool OtherKeysEnd() const { return field_.ExitMode == 2 || field_.ExitMode == 3; }
 
@@ -106,6 +143,7 @@ class Editor {
   bool visible_ = true;
   unsigned last_blink_ = 0;
   int previous_x_ = 0, previous_y_ = 0;
+  bool proposed_ = false;
 };
 
 void Editor::Run(const EditLine& initial) {
@@ -128,6 +166,11 @@ void Editor::Run(const EditLine& initial) {
   SetColor(field_.TextColour);
   SetTextStyle(SMALL_FONT, HORIZ_DIR, 5);
   for (int cell = 1; cell <= last_; ++cell) DrawChar(cell);
+  for (int cell = 1; cell <= last_ && field_.Proposed != 0; ++cell) {
+    if (text_[cell] != ' ') proposed_ = true;
+  }
+  field_.Proposed = 0;
+  if (proposed_) DrawProposal(true);
 
   CaretOn();
   visible_ = true;
@@ -166,9 +209,19 @@ void Editor::PollPointer() {
   int x = 0, y = 0, buttons = 0;
   const bool down = ReadPointer(x, y, buttons);
   // Only the left button alone places the caret; the cell is the one under the release.
+  if (down && buttons == MOUSE_LEFT && !OverField(x, y, last_) && field_.ClickEnds != 0) {
+    while (ReadPointer(x, y, buttons)) {
+    }
+    field_.LastKey = CLICK_OUTSIDE;
+    field_.ClickX = static_cast<std::int16_t>(x);
+    field_.ClickY = static_cast<std::int16_t>(y);
+    done_ = true;
+    return;
+  }
   if (down && buttons == MOUSE_LEFT && OverField(x, y, last_)) {
     while (ReadPointer(x, y, buttons)) {
     }
+    KeepProposal();
     HidePointer();
     CaretOff();
     int cell = (x - field_.X) / 8 + 1;
@@ -213,6 +266,8 @@ void Editor::HandleOrdinary(int code) {
       SetTextStyle(SMALL_FONT, HORIZ_DIR, 5);
     }
     ShowPointer();
+  } else if (code == Key::BACKSPACE && proposed_) {
+    DropProposal();
   } else if (code == Key::BACKSPACE) {
     if (caret_ <= 1) return;
     HidePointer();
@@ -227,6 +282,7 @@ void Editor::HandleOrdinary(int code) {
     CaretOn();
     ShowPointer();
   } else if ((code >= 32 && code <= 126) || code >= 128) {
+    DropProposal();
     HidePointer();
     if (field_.InsertMode != 0 && caret_ < last_) {
       for (int cell = last_; cell >= caret_ + 1; --cell) {
@@ -248,6 +304,14 @@ void Editor::HandleOrdinary(int code) {
 }
 
 void Editor::HandleExtended(int code) {
+  if (code == ScanCode::DELETE && proposed_) {
+    DropProposal();
+    return;
+  }
+  if (code == ScanCode::HOME || code == ScanCode::END || code == ScanCode::LEFT ||
+      code == ScanCode::RIGHT || code == ScanCode::INSERT) {
+    KeepProposal();
+  }
   switch (code) {
     case ScanCode::HOME:
       CaretOff();

@@ -218,8 +218,8 @@ void CourseEditor::BuildForm() {
   form_.DoneCell = DONE_CELL;
   form_.CancelX1 = CANCEL_X;
   form_.CancelY1 = BUTTON_Y;
-  form_.CancelX2 = CANCEL_X + 8 * 10 + 7;
-  form_.CancelY2 = BUTTON_Y + 14;
+  form_.CancelX2 = CANCEL_X + BUTTON_WIDTH;
+  form_.CancelY2 = BUTTON_Y + BUTTON_HEIGHT;
   form_.AskQuit = SharedTextField.AskQuit != 0;
 
   form_.CheckCell = [this](int cell) -> std::string {
@@ -319,10 +319,7 @@ void CourseEditor::DrawScreen(bool with_code) {
     OutTextXY(LABEL_X, RowY(slot) + 4, SLOT_ROW_LABELS[static_cast<std::size_t>(slot)]);
   }
   // The Cancel button is drawn here; Done is a cell of the form.
-  SetFillStyle(SOLID_FILL, Colour::BLUE);
-  Bar(CANCEL_X, BUTTON_Y, CANCEL_X + 87, BUTTON_Y + 14);
-  SetColor(Colour::YELLOW);
-  OutTextXY(CANCEL_X + 20, BUTTON_Y + 4, "Cancel");
+  DrawButton(CANCEL_X, BUTTON_Y, "Cancel");
 
   DrawPanel(LEFT, HELP_TOP, RIGHT, HELP_BOTTOM, SharedPanelStyle);
   SetColor(Colour::WHITE);

@@ -31,6 +31,14 @@ bool BlinkDue(unsigned last, unsigned now) {
 
 }  // namespace
 
+void DrawButton(int x, int y, const std::string& text) {
+  SetFillStyle(SOLID_FILL, Colour::BLUE);
+  Bar(x, y, x + BUTTON_WIDTH, y + BUTTON_HEIGHT);
+  SetColor(Colour::YELLOW);
+  SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
+  OutTextXY(x + (BUTTON_WIDTH + 1 - 8 * static_cast<int>(text.size())) / 2, y + 4, text);
+}
+
 void EntryForm::DrawCell(int cell, bool focused, bool selected, bool caret) {
   const FormCell& c = Cells[static_cast<std::size_t>(cell)];
   HidePointer();

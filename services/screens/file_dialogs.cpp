@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "fields/caret_blink.h"
 #include "fields/message_box.h"
 #include "fields/shared_fields.h"
 #include "fields/text_field.h"
@@ -13,6 +14,8 @@
 #include "platform/colours.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "private/entry_form.h"
 #include "screen/choice_list.h"
 #include "screen/panel.h"
 #include "screen/pointer.h"
@@ -27,7 +30,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int NAME_X = 124, NAME_Y = 78, NAME_CELLS = 60;
+constexpr int FIELD_Y = NAME_Y - 4;  // the name field's row
 constexpr int LIST_X = 124, LIST_Y = 176, LIST_WIDTH = 240, LIST_ROWS = 10;
+constexpr int BUTTON_Y = 402, OK_X = 432, CANCEL_X = 532;
+// Two clicks on one file within this time (hundredths of a second) open or save it.
+constexpr unsigned DOUBLE_CLICK_HUNDREDTHS = 50;
+// WaitPointerOrKey's answer when a key is waiting.
+constexpr int POINTER_KEY_WAITING = 255;
 
 // The name proposed next: schedule.json at first, then the file last loaded or saved. Kept
 // as the user typed it (Latin-1).
@@ -72,19 +81,35 @@ std::vector<std::string> DataFilesHere() {
   return names;
 }
 
+// The dialog: the name field (with the proposal, or the file last clicked, marked so that the
+// first character typed replaces it), the list of data files, and two buttons. The name field
+// or the list has the keyboard; a click works on either.
 class FileDialog {
  public:
   explicit FileDialog(bool save) : save_(save), files_(DataFilesHere()) {}
 
-  // Asks for a name until the user takes one (true, in `name`) or leaves with Escape.
+  // Asks for a name until the user takes one (true, in `name`) or leaves.
   bool AskName(std::string& name);
 
  private:
+  enum class Answer { Going, Taken, Left };
+
   void DrawScreen();
+  // One edit of the name field; with the list's file when the user moves to it.
+  Answer EditName();
+  // The list has the keyboard until a key or a click sends it back to the name.
+  Answer RunList();
+  Answer Click(int x, int y);
+  void Mark(int file);
 
   bool save_;
   std::vector<std::string> files_;
   std::string typed_ = Proposal();
+  bool offered_ = true;  // typed_ is the proposal or a clicked file, not what the user typed
+  bool list_focus_ = false;
+  int marked_ = -1;  // the file drawn as current in the list
+  int last_clicked_ = -1;
+  unsigned last_click_time_ = 0;
   ChoiceList list_;
 };
 
@@ -102,11 +127,13 @@ void FileDialog::DrawScreen() {
   if (files_.empty()) {
     OutTextXY(LIST_X, LIST_Y, "(none yet)");
   } else {
-    OutTextXY(124, 150, "Down or Tab: pick one, Enter: take it, Tab: back to the name.");
+    OutTextXY(124, 150, "Tab or Down: to the list. A click takes a file, two open it.");
   }
   OutTextXY(124, 426,
-            save_ ? "Enter saves, Esc leaves without saving."
-                  : "Enter loads, Esc leaves with the data as it is.");
+            save_ ? "Enter or Save: save.  Esc or Cancel: leave without saving."
+                  : "Enter or Load: load.  Esc or Cancel: leave the data as it is.");
+  DrawButton(OK_X, BUTTON_Y, save_ ? "Save" : "Load");
+  DrawButton(CANCEL_X, BUTTON_Y, "Cancel");
   if (!files_.empty()) {
     list_.Init();
     list_.SetNormalColour(Colour::LIGHT_GREEN);
@@ -121,53 +148,133 @@ void FileDialog::DrawScreen() {
       list_.ItemX[i] = static_cast<std::int16_t>(LIST_X + LIST_WIDTH + 12);
       list_.ItemY[i] = static_cast<std::int16_t>(LIST_Y + 22 * (i - LIST_ROWS));
     }
-    list_.ExitMode = 3;
     list_.DrawAll();
+    const auto here = std::find(files_.begin(), files_.end(), typed_);
+    marked_ = -1;
+    if (here != files_.end()) Mark(static_cast<int>(here - files_.begin()));
   }
   ShowPointer();
+}
+
+void FileDialog::Mark(int file) {
+  HidePointer();
+  if (marked_ >= 0) list_.PaintItem(1, static_cast<std::uint8_t>(marked_));
+  marked_ = file;
+  list_.PaintItem(0, static_cast<std::uint8_t>(marked_));
+  ShowPointer();
+}
+
+FileDialog::Answer FileDialog::Click(int x, int y) {
+  auto inside = [&](int x1, int y1, int x2, int y2) {
+    return x >= x1 && x <= x2 && y >= y1 && y <= y2;
+  };
+  if (inside(OK_X, BUTTON_Y, OK_X + BUTTON_WIDTH, BUTTON_Y + BUTTON_HEIGHT)) {
+    if (list_focus_ && marked_ >= 0) typed_ = files_[static_cast<std::size_t>(marked_)];
+    return typed_.empty() ? Answer::Going : Answer::Taken;
+  }
+  if (inside(CANCEL_X, BUTTON_Y, CANCEL_X + BUTTON_WIDTH, BUTTON_Y + BUTTON_HEIGHT)) {
+    return Answer::Left;
+  }
+  for (int i = 0; i < static_cast<int>(files_.size()); ++i) {
+    if (!inside(list_.ItemX[i], list_.ItemY[i], list_.ItemX[i] + list_.ItemWidth,
+                list_.ItemY[i] + list_.ItemHeight)) {
+      continue;
+    }
+    const unsigned now = ClockHundredths();
+    const bool second =
+        i == last_clicked_ && HundredthsSince(last_click_time_, now) <= DOUBLE_CLICK_HUNDREDTHS;
+    last_clicked_ = second ? -1 : i;
+    last_click_time_ = now;
+    typed_ = files_[static_cast<std::size_t>(i)];
+    offered_ = true;
+    Mark(i);
+    // A click takes the file into the name field, where Enter opens it and typing replaces it.
+    list_focus_ = false;
+    return second ? Answer::Taken : Answer::Going;
+  }
+  // A click on the name field gives it the keyboard.
+  if (inside(NAME_X, FIELD_Y, NAME_X + 8 * NAME_CELLS, NAME_Y + 11)) list_focus_ = false;
+  return Answer::Going;
+}
+
+FileDialog::Answer FileDialog::EditName() {
+  EditLine buffer;
+  buffer.Fill(EDIT_LINE_LENGTH);
+  for (int k = 1; k <= NAME_CELLS && k <= static_cast<int>(typed_.size()); ++k) {
+    buffer[k] = typed_[static_cast<std::size_t>(k - 1)];
+  }
+  // The caret after the name: editing it goes on at its end.
+  const int start = std::min<int>(static_cast<int>(typed_.size()) + 1, NAME_CELLS);
+  SharedTextField.Place(NAME_X, FIELD_Y, static_cast<std::int16_t>(start), NAME_CELLS, 3);
+  // The field's cells are drawn over a clean background: a clicked file's name may be shorter
+  // than what stood there.
+  HidePointer();
+  SetFillStyle(SOLID_FILL, SharedTextField.BackColour);
+  Bar(NAME_X - 1, FIELD_Y + 2, NAME_X + 8 * NAME_CELLS, FIELD_Y + 15);
+  ShowPointer();
+  SharedTextField.Proposed = offered_ ? 1 : 0;
+  SharedTextField.ClickEnds = 1;
+  ShowPointer();
+  EditText(buffer, buffer, SharedTextField);
+  HidePointer();
+  SharedTextField.ClickEnds = 0;
+  const std::string before = typed_;
+  typed_ = TrimBlanks(std::string_view(buffer.Chars.data(), NAME_CELLS));
+  if (typed_ != before) offered_ = false;
+  const int key = SharedTextField.LastKey;
+  if (key == Key::ESCAPE) return Answer::Left;
+  if (key == Key::ENTER) return typed_.empty() ? Answer::Going : Answer::Taken;
+  if (key == CLICK_OUTSIDE) return Click(SharedTextField.ClickX, SharedTextField.ClickY);
+  // Any other key ending the name field goes to the list of files.
+  if (!files_.empty()) {
+    list_focus_ = true;
+    if (marked_ < 0) Mark(0);
+  }
+  return Answer::Going;
+}
+
+FileDialog::Answer FileDialog::RunList() {
+  int x = 0, y = 0;
+  const int answer = WaitPointerOrKey(x, y);
+  if (answer == MOUSE_LEFT) return Click(x, y);
+  if (answer != POINTER_KEY_WAITING) {
+    // Other buttons do nothing; their press is not seen again.
+    int held = 0;
+    while (ReadPointer(x, y, held)) {
+    }
+    return Answer::Going;
+  }
+  const int last = static_cast<int>(files_.size()) - 1;
+  const unsigned char code = ReadKey();
+  if (code == Key::ESCAPE) return Answer::Left;
+  if (code == Key::ENTER) {
+    typed_ = files_[static_cast<std::size_t>(marked_)];
+    return Answer::Taken;
+  }
+  if (code == 0) {
+    const int scan = ReadKey();
+    if (scan == ScanCode::UP || scan == ScanCode::LEFT) Mark(marked_ > 0 ? marked_ - 1 : last);
+    if (scan == ScanCode::DOWN || scan == ScanCode::RIGHT) Mark(marked_ < last ? marked_ + 1 : 0);
+    if (scan != ScanCode::SHIFT_TAB) return Answer::Going;
+  }
+  // Tab, Shift+Tab or another key: back to the name, which is now the marked file.
+  typed_ = files_[static_cast<std::size_t>(marked_)];
+  offered_ = true;
+  list_focus_ = false;
+  return Answer::Going;
 }
 
 bool FileDialog::AskName(std::string& name) {
   // Escape in these dialogs only leaves the dialog, so it must not ask "Quit?".
   const std::uint8_t ask_quit = SharedTextField.AskQuit;
   SharedTextField.AskQuit = 0;
-  bool taken = false;
-  for (;;) {
-    DrawScreen();
-    EditLine buffer;
-    buffer.Fill(EDIT_LINE_LENGTH);
-    for (int k = 1; k <= NAME_CELLS && k <= static_cast<int>(typed_.size()); ++k) {
-      buffer[k] = typed_[static_cast<std::size_t>(k - 1)];
-    }
-    SharedTextField.Place(NAME_X, NAME_Y - 4, 1, NAME_CELLS, 3);
-    ShowPointer();
-    EditText(buffer, buffer, SharedTextField);
-    HidePointer();
-    const int key = SharedTextField.LastKey;
-    typed_ = TrimBlanks(std::string_view(buffer.Chars.data(), NAME_CELLS));
-    if (key == Key::ESCAPE) break;
-    if (key == Key::ENTER) {
-      if (typed_.empty()) continue;
-      name = typed_;
-      taken = true;
-      break;
-    }
-    if (files_.empty()) continue;
-    // Any other key ending the name field goes to the list of files.
-    auto here = std::find(files_.begin(), files_.end(), typed_);
-    ShowPointer();
-    const std::uint8_t pick =
-        list_.Run(static_cast<std::uint8_t>(here == files_.end() ? 0 : here - files_.begin()));
-    if (list_.LastKey == Key::ESCAPE) break;
-    if (pick < files_.size()) typed_ = files_[pick];
-    if (list_.LastKey == Key::ENTER) {
-      name = typed_;
-      taken = true;
-      break;
-    }
-  }
+  DrawScreen();
+  list_focus_ = false;
+  Answer answer = Answer::Going;
+  while (answer == Answer::Going) answer = list_focus_ ? RunList() : EditName();
   SharedTextField.AskQuit = ask_quit;
-  return taken;
+  if (answer == Answer::Taken) name = typed_;
+  return answer == Answer::Taken;
 }
 
 }  // namespace

@@ -107,10 +107,7 @@ void OptionsEditor::DrawScreen() {
     SetColor(Colour::LIGHT_CYAN);
     OutTextXY(UNIT_X, y + 4, UNITS[row]);
   }
-  SetFillStyle(SOLID_FILL, Colour::BLUE);
-  Bar(CANCEL_X, BUTTON_Y, CANCEL_X + 87, BUTTON_Y + 14);
-  SetColor(Colour::YELLOW);
-  OutTextXY(CANCEL_X + 20, BUTTON_Y + 4, "Cancel");
+  DrawButton(CANCEL_X, BUTTON_Y, "Cancel");
   SetColor(Colour::CYAN);
   Line(LEFT + 10, 350, RIGHT - 10, 350);
   DrawPanel(LEFT, 400, RIGHT, 450, SharedPanelStyle);
@@ -161,8 +158,8 @@ void OptionsEditor::Run() {
   form_.DoneCell = DONE;
   form_.CancelX1 = CANCEL_X;
   form_.CancelY1 = BUTTON_Y;
-  form_.CancelX2 = CANCEL_X + 87;
-  form_.CancelY2 = BUTTON_Y + 14;
+  form_.CancelX2 = CANCEL_X + BUTTON_WIDTH;
+  form_.CancelY2 = BUTTON_Y + BUTTON_HEIGHT;
   form_.CheckCell = [this](int c) { return Check(c); };
   form_.Tidy = [](FormCell& f) {
     if (f.Row == MAX_BREAK) {

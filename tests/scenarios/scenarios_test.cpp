@@ -105,7 +105,7 @@ const char* const SCENARIOS[] = {
     "slot_conflict",          "long_class",
     "edit_subjects_courses",  "continue_without_course",
     "escape_then_continue",   "failed_load",
-    "escape_in_manual_entry",
+    "escape_in_manual_entry", "type_over_proposal",
 };
 
 // Scripts that another test runs with data files of its own.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "editor_test_support.h"
 #include "encoding/latin1.h"
@@ -13,9 +15,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Clears the name field (it opens with the proposal) and types `name`.
+// Types `name` over the proposal the name field opens with.
 std::string TypeName(const std::string& name) {
-  return "key Home\nkey Del x40\ntext " + name + "\n";
+  return "text " + name + "\n";
+}
+
+// Places in the dialog: the first two files of the list, and the two buttons.
+constexpr const char* FIRST_FILE = "200 185";
+constexpr const char* SECOND_FILE = "200 207";
+constexpr const char* OK_BUTTON = "470 408";
+constexpr const char* CANCEL_BUTTON = "570 408";
+// A click a hand makes: a moment after whatever came before it.
+std::string Click(const char* place) {
+  return std::string("wait 100\nclick ") + place + "\n";
+}
+
+// The data files the folder holds.
+std::vector<std::string> JsonFiles() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(".")) {
+    if (entry.path().extension() == ".json") names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::string FileText(const fs::path& file) {
@@ -162,6 +184,85 @@ TEST_F(FileDialogsTest, FailedSaveSaysWhyAndKeepsTheDialog) {
   Save("key Enter\nwait-text Press ESC\nkey Esc\nkey Esc\n");
   EXPECT_TRUE(Drawn("schedule.json: not saved"));
   EXPECT_FALSE(fs::exists("schedule.json"));
+}
+
+// The proposal (schedule.json here) is replaced by the first character typed or removed whole
+// by a first Backspace or Delete; a caret key or a click in the field first keeps it to edit.
+TEST_F(FileDialogsTest, TypingReplacesTheProposalUnlessTheCaretMovesFirst) {
+  struct Case {
+    const char* Keys;
+    const char* Saved;
+  };
+  const Case cases[] = {
+      {"text term.json\n", "term.json"},
+      {"text t.json\n", "t.json"},
+      {"key Backspace\ntext new.json\n", "new.json"},
+      {"key Del\ntext new.json\n", "new.json"},
+      {"key Home\ntext S\n", "Schedule.json"},
+      {"key End\nkey Backspace x5\ntext 2.json\n", "schedule2.json"},
+      {"key Left x5\nkey Ins\ntext -b\nkey Ins\n", "schedule-b.json"},
+      {"wait 100\nclick 126 80\ntext S\n", "Schedule.json"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Keys);
+    // The proposal is the name last saved.
+    Save(TypeName("schedule.json") + "key Enter\nwait-text Press ESC\nkey Esc\n");
+    for (const std::string& name : JsonFiles()) fs::remove(name);
+    Save(std::string(c.Keys) + "key Enter\nwait-text Press ESC\nkey Esc\n");
+    EXPECT_EQ(JsonFiles(), std::vector<std::string>{c.Saved});
+  }
+}
+
+TEST_F(FileDialogsTest, ANameTypedOverTheProposalLoadsThatFile) {
+  SaveAndForget("other.json");
+  EXPECT_EQ(Load(TypeName("other.json") + "key Enter\n"), 1);
+  EXPECT_EQ(TheSchedule.SubjectCount, 2);
+  EXPECT_FALSE(Drawn("File does not exist"));
+}
+
+// A click on a listed file takes it into the name field; a second click on it soon after, a
+// click on the Load button or Enter loads it; Cancel leaves. Typing replaces a clicked name too.
+TEST_F(FileDialogsTest, TheMouseTakesFilesAndWorksTheButtons) {
+  struct Case {
+    std::string Script;
+    int Loaded;    // what the dialog answers
+    int Subjects;  // the schedule's subjects afterwards (a.json has 2, b.json 1)
+  };
+  const Case cases[] = {
+      {Click(FIRST_FILE) + Click(FIRST_FILE), 1, 2},
+      {Click(SECOND_FILE) + "key Enter\n", 1, 1},
+      {Click(SECOND_FILE) + Click(OK_BUTTON), 1, 1},
+      {Click(FIRST_FILE) + Click(SECOND_FILE) + Click(OK_BUTTON), 1, 1},
+      // In the list the button takes the marked file.
+      {Click(SECOND_FILE) + "key Tab\nkey Up\n" + Click(OK_BUTTON), 1, 2},
+      // Two clicks a second apart are two single clicks.
+      {Click(FIRST_FILE) + "wait 900\n" + Click(FIRST_FILE) + "key Esc\n", 0, 0},
+      {Click(FIRST_FILE) + Click(CANCEL_BUTTON), 0, 0},
+      {"key Tab\n" + Click(CANCEL_BUTTON), 0, 0},
+      {Click(SECOND_FILE) + TypeName("a.json") + "key Enter\n", 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Script);
+    SetUp();
+    SaveAndForget("a.json");
+    TheSchedule.SubjectCount = 1;
+    TheSchedule.Subjects[1].Name.Assign("Only");
+    TheSchedule.Subjects[1].CourseCount = 1;
+    TheSchedule.Subjects[1].Courses[1].Code = NormaliseCode(CodeText("O-1"));
+    SaveAndForget("b.json");
+    EXPECT_EQ(Load(c.Script), c.Loaded);
+    EXPECT_EQ(TheSchedule.SubjectCount, c.Subjects);
+  }
+}
+
+TEST_F(FileDialogsTest, TheSaveDialogTakesAClickedFileAndItsButton) {
+  std::ofstream("old.json") << "keep me";
+  Save(Click(FIRST_FILE) + Click(OK_BUTTON) + "wait-text Overwrite?\nkey Up\nkey Enter\n" +
+       "wait-text Press ESC\nkey Esc\n");
+  EXPECT_TRUE(Drawn("The data is saved in old.json."));
+  EXPECT_EQ(JsonFiles(), std::vector<std::string>{"old.json"});
+  Save(Click(CANCEL_BUTTON));
+  EXPECT_EQ(JsonFiles(), std::vector<std::string>{"old.json"});
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 // code, so Up is 1072, Page Up 1073, Down 1080, F1 1059.
 inline constexpr int EXTENDED_KEY_BASE = 1000;
 
+// LastKey when a click outside the cells ended an edit (ClickEnds).
+inline constexpr int CLICK_OUTSIDE = -1;
+
 // A one-line entry field: MaxLen character cells, 8 pixels apart, cell 1 with its left pixel at
 // X and the row's top at Y. The record keeps what outlives an edit: the caret cell, the key
 // that ended it and the insert mode the user last chose.
@@ -24,6 +27,14 @@ struct TextField {
   std::int16_t X = 0;            // left pixel of cell 1
   std::int16_t Y = 0;            // top pixel of the row
   std::int16_t LastKey = 0;      // out: the last key read (1000 + code for extended keys)
+  // Nonzero: the initial text is a proposal, shown marked. The first character typed replaces
+  // it whole, Backspace or Delete first removes it whole; a caret key or a click in the cells
+  // first keeps it for editing. Holds for one edit: EditText sets it back to 0.
+  std::uint8_t Proposed = 0;
+  // Nonzero: a left click outside the cells ends the edit, with LastKey CLICK_OUTSIDE and the
+  // place where the button came up in ClickX, ClickY.
+  std::uint8_t ClickEnds = 0;
+  std::int16_t ClickX = 0, ClickY = 0;  // out
 
   void SetColours(std::uint8_t back, std::uint8_t text, std::uint8_t caret);
   void Place(std::int16_t x, std::int16_t y, std::int16_t start_pos, std::int16_t max_len,

@@ -23,6 +23,11 @@
 
 enum class CellKind { Text, Choice, Button };
 
+// A button drawn beside a form or in a dialog ("Cancel", the file dialogs' two buttons): a
+// blue box as wide as ten characters with its text in yellow, centred.
+inline constexpr int BUTTON_WIDTH = 87, BUTTON_HEIGHT = 14;
+void DrawButton(int x, int y, const std::string& text);
+
 struct FormCell {
   CellKind Kind = CellKind::Text;
   int X = 0, Y = 0;                  // top-left corner of the box
