@@ -6,17 +6,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "flow/program.h"
 #include "platform/headless.h"
+#include "services/regular_file.h"
 
 namespace {
 
 constexpr int EXIT_BAD_ARGUMENTS = 2;
 constexpr int EXIT_SCRIPT_RAN_OUT = 3;
 constexpr int EXIT_BAD_SCRIPT = 4;
+constexpr std::uintmax_t MAX_SCRIPT_BYTES = 16u << 20;
 
 int Usage() {
   std::cerr << "usage: slotsmith-replay SCRIPT --out DIR [--no-mouse]\n";
@@ -51,11 +52,10 @@ int main(int argc, char** argv) {
   }
   if (script_path.empty() || out_dir.empty()) return Usage();
 
-  std::ifstream in(script_path, std::ios::binary);
-  std::stringstream script;
-  script << in.rdbuf();
-  if (!in) {
-    std::cerr << "slotsmith-replay: cannot read the script " << script_path << "\n";
+  // A script is a regular file of bounded size: /dev/zero or a named pipe is refused at once.
+  std::string script, why;
+  if (!ReadRegularFile(script_path, MAX_SCRIPT_BYTES, script, why)) {
+    std::cerr << "slotsmith-replay: the script " << script_path << " " << why << "\n";
     return EXIT_BAD_SCRIPT;
   }
   std::error_code error;
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
   }
 
   try {
-    headless::Start(script.str(), {out_dir, mouse});
+    headless::Start(script, {out_dir, mouse});
   } catch (const headless::BadScript& bad) {
     std::cerr << "slotsmith-replay: " << script_path << ": " << bad.what() << "\n";
     return EXIT_BAD_SCRIPT;

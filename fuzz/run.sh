@@ -2,7 +2,9 @@
 # Builds the data file fuzz target with clang's libFuzzer (with AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs it for a bounded time, seeded from fuzz/corpus and the
 # kept crash cases in fuzz/regressions. A finding fails the run and leaves its input in the
-# work folder printed at the end; keep it in fuzz/regressions once it is fixed.
+# work folder printed at the end; keep it in fuzz/regressions once it is fixed. Inputs may be as
+# large as the reader's size limit (4 MB); the dictionary holds the format's keys and the corpus
+# hostile shapes (long lists, many keys, deep nesting, a NUL byte, a number out of range).
 #   fuzz/run.sh [SECONDS]     (default 60)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,7 +20,8 @@ include_json=$(pkg-config --cflags nlohmann_json 2>/dev/null || true)
 
 mkdir -p "$work/corpus" "$work/artifacts"
 cp "$top"/fuzz/corpus/* "$top"/fuzz/regressions/* "$work/corpus/" 2>/dev/null || true
-if ! "$work/schedule_file_fuzz" -max_total_time="$seconds" -max_len=20000 -timeout=10 \
+if ! "$work/schedule_file_fuzz" -max_total_time="$seconds" -max_len=4194304 -timeout=10 \
+      -dict="$top/fuzz/schedule_file.dict" \
       -artifact_prefix="$work/artifacts/" "$work/corpus" > "$work/fuzz.log" 2>&1; then
   tail -n 40 "$work/fuzz.log"
   echo "fuzz: the data file reader failed; inputs in $work/artifacts" >&2

@@ -6,11 +6,11 @@
 #include <charconv>
 #include <optional>
 
+#include "encoding/latin1.h"
 #include "platform/graph.h"
 #include "platform/headless.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
-#include "encoding/latin1.h"
 
 namespace platform {
 
@@ -124,85 +124,137 @@ void ReadPosition(int line, const std::vector<std::string_view>& words, ScriptSt
   step.Y = static_cast<int>(*y);
 }
 
-void ParseLine(int line, std::string_view text, std::vector<ScriptStep>& steps) {
-  const auto words = Words(text);
-  if (words.empty() || words[0].front() == '#') return;
-  const std::string_view command = words[0];
-  ScriptStep step;
-  step.Line = line;
-  auto need = [&](std::size_t low, std::size_t high, const char* usage) {
-    if (words.size() < low || words.size() > high) Fail(line, std::string("usage: ") + usage);
-  };
+// What one script may ask, so that no script can overflow the virtual clock or exhaust memory.
+constexpr long long MAX_WAIT_MS = 24LL * 60 * 60 * 1000;  // a day of virtual time
+constexpr long long MAX_REPEAT = 1000;
+constexpr std::size_t MAX_STEPS = 200'000;
 
-  if (command == "key") {
-    need(2, 3, "key NAME [xN]");
-    long long count = 1;
-    if (words.size() == 3) {
-      const auto n =
-          words[2].size() > 1 && words[2][0] == 'x' ? Number(words[2].substr(1)) : std::nullopt;
-      if (!n || *n < 1 || *n > 100000) Fail(line, "the repeat must be xN with N 1..100000");
-      count = *n;
-    }
-    step.What = ScriptStep::Kind::Key;
-    step.Codes = KeyCodes(line, words[1]);
-    for (long long i = 0; i < count; ++i) steps.push_back(step);
-  } else if (command == "text") {
-    // The rest of the line after "text " as it stands, inner and trailing blanks included.
-    const std::size_t start = text.find("text") + 4;
-    std::string_view rest = text.substr(start);
-    if (rest.empty() || !std::isspace(static_cast<unsigned char>(rest[0])))
-      Fail(line, "usage: text STRING");
-    rest.remove_prefix(1);
-    if (rest.empty()) Fail(line, "usage: text STRING");
-    step.What = ScriptStep::Kind::Key;
-    for (const char c : Latin1Of(line, rest)) {
-      step.Codes = {static_cast<unsigned char>(c)};
-      steps.push_back(step);
-    }
-  } else if (command == "move") {
-    need(3, 3, "move X Y");
-    step.What = ScriptStep::Kind::Pointer;
-    ReadPosition(line, words, step);
-    step.Buttons = 0;
-    steps.push_back(step);
-  } else if (command == "click" || command == "press") {
-    need(3, 4, "click|press X Y [left|right|middle|left+right]");
-    step.What = ScriptStep::Kind::Pointer;
-    ReadPosition(line, words, step);
-    step.Buttons = words.size() == 4 ? ButtonsOf(line, words[3]) : MOUSE_LEFT;
-    steps.push_back(step);
-    if (command == "click") {
-      step.Buttons = 0;
-      steps.push_back(step);
-    }
-  } else if (command == "release") {
-    need(3, 3, "release X Y");
-    step.What = ScriptStep::Kind::Pointer;
-    ReadPosition(line, words, step);
-    steps.push_back(step);
-  } else if (command == "wait") {
-    need(2, 2, "wait MS");
-    const auto ms = Number(words[1]);
-    if (!ms || *ms < 0) Fail(line, "wait needs a number of milliseconds, 0 or more");
-    step.What = ScriptStep::Kind::Wait;
-    step.Ms = *ms;
-    steps.push_back(step);
-  } else if (command == "wait-text") {
-    const std::size_t start = text.find("wait-text") + 9;
-    std::string_view rest = text.substr(start);
+// One line of the script: its number, its text and its blank-separated words.
+struct ScriptLine {
+  int Number = 0;
+  std::string_view Text;
+  std::vector<std::string_view> Words;
+
+  void Need(std::size_t low, std::size_t high, const char* usage) const {
+    if (Words.size() < low || Words.size() > high) Fail(Number, std::string("usage: ") + usage);
+  }
+  // The rest of the line after the command and one blank, as it stands.
+  std::string_view Rest(const char* usage) const {
+    std::string_view rest = Text.substr(Text.find(Words[0]) + Words[0].size());
     if (rest.size() < 2 || !std::isspace(static_cast<unsigned char>(rest[0])))
-      Fail(line, "usage: wait-text STRING");
-    step.What = ScriptStep::Kind::WaitText;
-    step.Text = Latin1Of(line, rest.substr(1));
-    steps.push_back(step);
-  } else if (command == "snap") {
-    need(2, 2, "snap NAME");
-    if (words[1].find('/') != std::string_view::npos) Fail(line, "a snap name holds no '/'");
-    step.What = ScriptStep::Kind::Snap;
-    step.Text = std::string(words[1]);
-    steps.push_back(step);
+      Fail(Number, std::string("usage: ") + usage);
+    return rest.substr(1);
+  }
+};
+
+class StepList {
+ public:
+  explicit StepList(std::vector<ScriptStep>& steps) : steps_(steps) {}
+  void Add(int line, const ScriptStep& step) {
+    if (steps_.size() >= MAX_STEPS) {
+      Fail(line, "the script asks for more than " + std::to_string(MAX_STEPS) + " steps");
+    }
+    steps_.push_back(step);
+  }
+
+ private:
+  std::vector<ScriptStep>& steps_;
+};
+
+ScriptStep StepOf(const ScriptLine& line, ScriptStep::Kind kind) {
+  ScriptStep step;
+  step.Line = line.Number;
+  step.What = kind;
+  return step;
+}
+
+void ParseKey(const ScriptLine& line, StepList& steps) {
+  line.Need(2, 3, "key NAME [xN]");
+  long long count = 1;
+  if (line.Words.size() == 3) {
+    const std::string_view repeat = line.Words[2];
+    const auto n = repeat.size() > 1 && repeat[0] == 'x' ? Number(repeat.substr(1)) : std::nullopt;
+    if (!n || *n < 1 || *n > MAX_REPEAT)
+      Fail(line.Number, "the repeat must be xN with N 1.." + std::to_string(MAX_REPEAT));
+    count = *n;
+  }
+  ScriptStep step = StepOf(line, ScriptStep::Kind::Key);
+  step.Codes = KeyCodes(line.Number, line.Words[1]);
+  for (long long i = 0; i < count; ++i) steps.Add(line.Number, step);
+}
+
+// Every character of the rest of the line, inner and trailing blanks included, as one key.
+void ParseText(const ScriptLine& line, StepList& steps) {
+  ScriptStep step = StepOf(line, ScriptStep::Kind::Key);
+  for (const char c : Latin1Of(line.Number, line.Rest("text STRING"))) {
+    step.Codes = {static_cast<unsigned char>(c)};
+    steps.Add(line.Number, step);
+  }
+}
+
+void ParsePointer(const ScriptLine& line, StepList& steps) {
+  const std::string_view command = line.Words[0];
+  ScriptStep step = StepOf(line, ScriptStep::Kind::Pointer);
+  if (command == "click" || command == "press") {
+    line.Need(3, 4, "click|press X Y [left|right|middle|left+right]");
+    ReadPosition(line.Number, line.Words, step);
+    step.Buttons = line.Words.size() == 4 ? ButtonsOf(line.Number, line.Words[3]) : MOUSE_LEFT;
+    steps.Add(line.Number, step);
+    if (command == "press") return;
   } else {
-    Fail(line, "unknown command \"" + std::string(command) + "\"");
+    line.Need(3, 3, command == "move" ? "move X Y" : "release X Y");
+    ReadPosition(line.Number, line.Words, step);
+  }
+  step.Buttons = 0;
+  steps.Add(line.Number, step);
+}
+
+void ParseWait(const ScriptLine& line, StepList& steps) {
+  line.Need(2, 2, "wait MS");
+  const auto ms = Number(line.Words[1]);
+  if (!ms || *ms < 0 || *ms > MAX_WAIT_MS) {
+    Fail(line.Number,
+         "wait needs a number of milliseconds, 0 to " + std::to_string(MAX_WAIT_MS) + " (a day)");
+  }
+  ScriptStep step = StepOf(line, ScriptStep::Kind::Wait);
+  step.Ms = *ms;
+  steps.Add(line.Number, step);
+}
+
+void ParseWaitText(const ScriptLine& line, StepList& steps) {
+  ScriptStep step = StepOf(line, ScriptStep::Kind::WaitText);
+  step.Text = Latin1Of(line.Number, line.Rest("wait-text STRING"));
+  steps.Add(line.Number, step);
+}
+
+void ParseSnap(const ScriptLine& line, StepList& steps) {
+  line.Need(2, 2, "snap NAME");
+  if (line.Words[1].find('/') != std::string_view::npos)
+    Fail(line.Number, "a snap name holds no '/'");
+  ScriptStep step = StepOf(line, ScriptStep::Kind::Snap);
+  step.Text = std::string(line.Words[1]);
+  steps.Add(line.Number, step);
+}
+
+void ParseLine(int number, std::string_view text, StepList& steps) {
+  const ScriptLine line{number, text, Words(text)};
+  if (line.Words.empty() || line.Words[0].front() == '#') return;
+  const std::string_view command = line.Words[0];
+  if (command == "key") {
+    ParseKey(line, steps);
+  } else if (command == "text") {
+    ParseText(line, steps);
+  } else if (command == "move" || command == "click" || command == "press" ||
+             command == "release") {
+    ParsePointer(line, steps);
+  } else if (command == "wait") {
+    ParseWait(line, steps);
+  } else if (command == "wait-text") {
+    ParseWaitText(line, steps);
+  } else if (command == "snap") {
+    ParseSnap(line, steps);
+  } else {
+    Fail(number, "unknown command \"" + std::string(command) + "\"");
   }
 }
 
@@ -210,6 +262,7 @@ void ParseLine(int line, std::string_view text, std::vector<ScriptStep>& steps) 
 
 std::vector<ScriptStep> ParseScript(std::string_view script) {
   std::vector<ScriptStep> steps;
+  StepList list(steps);
   int line = 0;
   std::size_t pos = 0;
   while (pos < script.size()) {
@@ -217,7 +270,7 @@ std::vector<ScriptStep> ParseScript(std::string_view script) {
     if (end == std::string_view::npos) end = script.size();
     std::string_view text = script.substr(pos, end - pos);
     if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-    ParseLine(++line, text, steps);
+    ParseLine(++line, text, list);
     pos = end + 1;
   }
   return steps;

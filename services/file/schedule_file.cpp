@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <vector>
 
 #include "encoding/latin1.h"
@@ -26,9 +25,10 @@ bool Refuse(std::string& error, const std::string& place, const std::string& rul
   return false;
 }
 
+// A control character of Latin-1: C0 (below U+0020), DEL, or C1 (U+0080 to U+009F).
 bool IsControl(char c) {
   const auto u = static_cast<unsigned char>(c);
-  return u < 0x20 || u == 0x7F;
+  return u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F);
 }
 
 // A piece of the file's text for a message, cut so that a long value cannot flood it; control
@@ -40,17 +40,25 @@ std::string Quoted(const std::string& text) {
     cut = MAX_QUOTED;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
   }
-  std::string shown = text.substr(0, cut);
-  for (char& c : shown) {
-    if (IsControl(c)) c = '?';
+  // The text is UTF-8: a C1 control character is the two bytes C2 80 to C2 9F.
+  std::string shown;
+  for (std::size_t i = 0; i < cut; ++i) {
+    const auto u = static_cast<unsigned char>(text[i]);
+    const bool c1 =
+        u == 0xC2 && i + 1 < cut && (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80;
+    if (c1) ++i;
+    shown += c1 || u < 0x20 || u == 0x7F ? '?' : text[i];
   }
   return "\"" + shown + (cut < text.size() ? "...\"" : "\"");
 }
 
+// At least four hexadecimal digits, more when the value needs them (U+1F600).
 std::string Hex(unsigned value) {
   constexpr char DIGITS[] = "0123456789ABCDEF";
   std::string out;
-  for (int shift = 12; shift >= 0; shift -= 4) out += DIGITS[(value >> shift) & 0xF];
+  for (int shift = 28; shift >= 0; shift -= 4) {
+    if (shift < 16 || (value >> shift) != 0 || !out.empty()) out += DIGITS[(value >> shift) & 0xF];
+  }
   return out;
 }
 
@@ -288,45 +296,131 @@ std::string Position(std::string_view text, std::size_t offset) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-// Parses JSON without exceptions escaping; a key that appears twice in one object is refused
-// (the reader would otherwise keep only the last one without a word).
-bool ParseJson(std::string_view text, Json& root, std::string& error) {
-  std::vector<std::set<std::string>> open_objects;
-  std::string duplicate;
-  auto watch = [&](int, Json::parse_event_t event, Json& parsed) {
-    switch (event) {
-      case Json::parse_event_t::object_start:
-        open_objects.emplace_back();
-        break;
-      case Json::parse_event_t::object_end:
-        if (!open_objects.empty()) open_objects.pop_back();
-        break;
-      case Json::parse_event_t::key:
-        if (!open_objects.empty() &&
-            !open_objects.back().insert(parsed.get<std::string>()).second && duplicate.empty()) {
-          duplicate = parsed.get<std::string>();
-        }
-        break;
-      default:
-        break;
+// The library's reason for a refusal, without its internal error id, with bytes that are not
+// plain ASCII written as \xNN (the token may be a piece of malformed UTF-8).
+std::string LibraryReason(const std::string& what) {
+  std::string reason = what;
+  if (reason.rfind("[json.exception.", 0) == 0) reason = reason.substr(reason.find("] ") + 2);
+  const std::size_t column = reason.find("column");
+  if (column != std::string::npos && reason.find(": ", column) != std::string::npos) {
+    reason = reason.substr(reason.find(": ", column) + 2);
+  }
+  std::string shown;
+  for (const char c : reason) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x80 || u < 0x20 || u == 0x7F) {
+      shown += "\\x" + Hex(u).substr(2);
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
+// Reads the text's shape as the parser goes, before any value is built, and stops at the first
+// thing that cannot belong to a schedule file: a list at the top, containers nested deeper or
+// holding more entries than the format has room for, a key twice in one object. So that any
+// file up to the size limit is refused or read at once: a hostile file of a million empty
+// objects or half a million keys never reaches the tree (nor its ordered objects, which insert
+// a key by searching the ones before it). The tree is then built from a text that is known to
+// be small in every container.
+class ShapeCheck : public nlohmann::json_sax<Json> {
+ public:
+  explicit ShapeCheck(std::string_view text) : text_(text) {}
+  const std::string& Refusal() const { return refusal_; }
+
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t) override { return Value(); }
+  bool number_unsigned(number_unsigned_t) override { return Value(); }
+  bool number_float(number_float_t, const string_t&) override { return Value(); }
+  bool string(string_t&) override { return Value(); }
+  bool binary(binary_t&) override { return Value(); }
+  bool start_object(std::size_t) override { return Open(true); }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(false); }
+  bool end_array() override { return Close(); }
+  bool key(string_t& key) override {
+    Container& object = open_.back();
+    if (++object.Entries > MAX_OBJECT_KEYS) {
+      return Stop("an object with more than " + std::to_string(MAX_OBJECT_KEYS) +
+                  " keys cannot belong to a schedule file");
+    }
+    if (std::find(object.Keys.begin(), object.Keys.end(), key) != object.Keys.end()) {
+      // The reader would otherwise keep only the last one without a word.
+      return Stop("the key " + Quoted(key) + " appears twice in one object");
+    }
+    object.Keys.push_back(key);
+    return true;
+  }
+  bool parse_error(std::size_t position, const std::string&,
+                   const nlohmann::detail::exception& e) override {
+    return Stop("not a valid JSON file (" + Position(text_, position ? position - 1 : 0) + ": " +
+                LibraryReason(e.what()) + ")");
+  }
+
+ private:
+  // Root object, subjects, a subject, its courses, a course, its slots, a slot.
+  static constexpr std::size_t MAX_DEPTH = 7;
+  static constexpr std::size_t MAX_OBJECT_KEYS = 32;    // the most the format has is 9
+  static constexpr std::size_t MAX_LIST_ENTRIES = 100;  // the most it has is 40
+
+  struct Container {
+    bool Object = false;
+    std::size_t Entries = 0;
+    std::vector<std::string> Keys;
+  };
+
+  bool Stop(const std::string& why) {
+    if (refusal_.empty()) refusal_ = why;
+    return false;
+  }
+  // A value in a list counts as one of its entries.
+  bool Value() {
+    if (open_.empty() || open_.back().Object) return true;
+    if (++open_.back().Entries > MAX_LIST_ENTRIES) {
+      return Stop("a list of more than " + std::to_string(MAX_LIST_ENTRIES) +
+                  " entries cannot belong to a schedule file");
     }
     return true;
-  };
-  try {
-    root = Json::parse(text.begin(), text.end(), watch);
-  } catch (const Json::parse_error& e) {
-    std::string reason = e.what();
-    const std::size_t cut = reason.find(": ", reason.find("column"));
-    if (cut != std::string::npos) reason = reason.substr(cut + 2);
-    return Refuse(
-        error, "",
-        "not a valid JSON file (" + Position(text, e.byte ? e.byte - 1 : 0) + ": " + reason + ")");
-  } catch (const Json::exception& e) {
-    return Refuse(error, "", std::string("not a valid JSON file (") + e.what() + ")");
   }
-  if (!duplicate.empty()) {
-    return Refuse(error, "", "the key " + Quoted(duplicate) + " appears twice in one object");
+  bool Open(bool object) {
+    if (open_.empty() && !object) {
+      return Stop("not a schedule file: it holds a list, not an object");
+    }
+    if (!Value()) return false;
+    if (open_.size() == MAX_DEPTH) {
+      return Stop("values nested more than " + std::to_string(MAX_DEPTH) +
+                  " deep cannot belong to a schedule file");
+    }
+    open_.push_back({object, 0, {}});
+    return true;
   }
+  bool Close() {
+    open_.pop_back();
+    return true;
+  }
+
+  std::string_view text_;
+  std::vector<Container> open_;
+  std::string refusal_;
+};
+
+// Parses JSON without exceptions escaping, checking its shape first (see ShapeCheck). A NUL
+// byte is refused where it stands: the parser would take it for the end of the text.
+bool ParseJson(std::string_view text, Json& root, std::string& error) {
+  const std::size_t nul = text.find('\0');
+  if (nul != std::string_view::npos) {
+    return Refuse(error, "",
+                  "not a valid JSON file (" + Position(text, nul) +
+                      ": a NUL byte, which no JSON text holds)");
+  }
+  ShapeCheck shape(text);
+  if (!Json::sax_parse(text.begin(), text.end(), &shape)) {
+    return Refuse(error, "", shape.Refusal().empty() ? "not a valid JSON file" : shape.Refusal());
+  }
+  root = Json::parse(text.begin(), text.end(), nullptr, false);
+  if (root.is_discarded()) return Refuse(error, "", "not a valid JSON file");
   return true;
 }
 

@@ -32,9 +32,9 @@ void PrintTimetable(const ComboScore& score, std::uint8_t position, const Choice
       break;
     case PrintOutcome::Failed:
       ShowNotice("The timetable is in " + file + ", but " +
-                 (printed.Printer.empty() ? std::string("the printer")
-                                          : "the printer " + printed.Printer) +
-                 " did not take it: " + printed.Error + ".");
+                 (printed.Printer.empty() ? std::string("it was not printed")
+                                          : "the printer " + printed.Printer + " did not take it") +
+                 ": " + printed.Error + ".");
       break;
   }
 }

@@ -46,9 +46,25 @@ TEST(HeadlessTest, KeyNamesGiveTheirCodes) {
 
 TEST(HeadlessTest, BadLinesAreRefusedWithTheirLineNumber) {
   const char* const bad[] = {
-      "key",          "key Foo",  "key a x0",         "key a 3",       "click 640 0",
-      "click 1 2 up", "move 1",   "wait -1",          "wait soon",     "jump 1 2",
-      "text",         "snap a/b", "key \xE2\x82\xAC", "release 1 2 3", "wait-text",
+      "key",
+      "key Foo",
+      "key a x0",
+      "key a 3",
+      "click 640 0",
+      "click 1 2 up",
+      "move 1",
+      "wait -1",
+      "wait soon",
+      "jump 1 2",
+      "text",
+      "snap a/b",
+      "key \xE2\x82\xAC",
+      "release 1 2 3",
+      "wait-text",
+      // What one line may ask is bounded: the clock cannot overflow, the memory not run out.
+      "wait 9223372036854775807",
+      "wait 86400001",
+      "key a x100000",
   };
   for (const char* line : bad) {
     try {
@@ -57,6 +73,19 @@ TEST(HeadlessTest, BadLinesAreRefusedWithTheirLineNumber) {
     } catch (const headless::BadScript& error) {
       EXPECT_NE(std::string(error.what()).find("line 2"), std::string::npos) << error.what();
     }
+  }
+}
+
+TEST(HeadlessTest, AScriptOfTooManyStepsIsRefused) {
+  std::string script;
+  for (int i = 0; i < 201; ++i) script += "key a x1000\n";
+  try {
+    headless::Start(script);
+    ADD_FAILURE() << "accepted 201,000 keys";
+  } catch (const headless::BadScript& error) {
+    EXPECT_NE(std::string(error.what()).find("line 201: the script asks for more than 200000"),
+              std::string::npos)
+        << error.what();
   }
 }
 

@@ -9,6 +9,8 @@
 //   # expect file-lacks NAME STRING  that file does not hold STRING
 // A TEXT or STRING in double quotes keeps its blanks.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <set>
@@ -168,6 +170,27 @@ TEST(Scenarios, ReplayExitCodes) {
     EXPECT_EQ(run.ExitCode, c.Exit);
     EXPECT_FALSE(run.Stderr.empty());
   }
+}
+
+// A script is a regular file: an endless device or a named pipe without a writer is refused at
+// once, naming what it is, instead of filling the memory or waiting for ever.
+TEST(Scenarios, ReplayRefusesWhatIsNotARegularFile) {
+  const std::filesystem::path fifo =
+      std::filesystem::temp_directory_path() / ("slotsmith-fifo-" + std::to_string(::getpid()));
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::pair<std::filesystem::path, const char*> cases[] = {
+      {"/dev/zero", "is a character device, not a file"},
+      {fifo, "is a named pipe (FIFO), not a file"},
+      {std::filesystem::temp_directory_path(), "is a folder, not a file"},
+  };
+  for (const auto& [script, kind] : cases) {
+    SCOPED_TRACE(script);
+    const ReplayRun run = Replay(script, {}, "not-a-file");
+    EXPECT_EQ(run.ExitCode, 4);
+    EXPECT_NE(run.Stderr.find(kind), std::string::npos) << run.Stderr;
+  }
+  std::filesystem::remove(fifo);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "encoding/latin1.h"
 #include "generators/random_schedule.h"
 
 namespace {
@@ -83,7 +84,7 @@ TEST(ScheduleFileTest, RoundTripKeepsEverything) {
     settings.Profile = seed % 2 ? ScheduleProfile::University : ScheduleProfile::Tiny;
     settings.AllowEarlyStarts = true;
     Schedule original = RandomSchedule(seed, settings);
-    original.Subjects[1].Name.Assign("Ästhetik \xFF & \"Kunst\" \\ 1");
+    original.Subjects[1].Name.Assign("\xC4sthetik \xFF & \"Kunst\" \\ 1");
     original.Subjects[1].Courses[1].Code.Assign("  A\xE9-01");
     std::string text, error;
     ASSERT_TRUE(FormatScheduleText(original, text, error)) << error;
@@ -288,6 +289,66 @@ const BadCase BAD_CASES[] = {
          R"([{"name": "S", "courses": [{"code": "C", "slots": {}}, {"code": "D", "slots": {"Sat": {"start": "8:00", "finish": "8:60"}}}]}])"),
      "subject 1, course 2, slot \"Sat\": finish \"8:60\" is not a time"},
 };
+
+// Files that cannot belong to the format and once took minutes: refused at the first element
+// that shows it, with a message, up to the size limit.
+std::string Repeated(const std::string& piece, std::size_t bytes) {
+  std::string text;
+  while (text.size() + piece.size() < bytes) text += piece;
+  return text;
+}
+
+std::string ManyKeys(std::size_t bytes) {
+  std::string text = "{";
+  for (int i = 0; text.size() < bytes - 16; ++i) text += "\"k" + std::to_string(i) + "\": 0, ";
+  return text + "\"end\": 0}";
+}
+
+std::string WithSample(const std::string& tail) {
+  return OneCourse(R"({"Mon": {"start": "9:00", "finish": "9:50"}})") + tail;
+}
+
+const BadCase HOSTILE_CASES[] = {
+    {"4 MB of empty objects in a list", "[" + Repeated("{},", MAX_SCHEDULE_FILE_BYTES - 3) + "{}]",
+     "not a schedule file: it holds a list, not an object"},
+    {"an object of 300,000 keys", ManyKeys(MAX_SCHEDULE_FILE_BYTES - 16),
+     "an object with more than 32 keys cannot belong to a schedule file"},
+    {"a million courses",
+     Header(R"([{"name": "S", "courses": [)" + Repeated("{},", MAX_SCHEDULE_FILE_BYTES - 200) +
+            "{}]}]"),
+     "a list of more than 100 entries cannot belong to a schedule file"},
+    {"nested a million deep", Repeated("{\"a\":", MAX_SCHEDULE_FILE_BYTES / 2 - 8) + "1",
+     "values nested more than 7 deep cannot belong to a schedule file"},
+    {"a NUL byte and garbage after a whole file", WithSample(std::string("\n\0garbage", 9)),
+     "not a valid JSON file (line 2, column 1: a NUL byte, which no JSON text holds)"},
+    {"a number too large for any type",
+     R"({"format": "slotsmith-schedule", "version": 1e400, "subjects": []})",
+     "not a valid JSON file (line 1, column 49: number overflow parsing '1e400')"},
+    {"a character beyond the Basic Multilingual Plane",
+     Header(R"([{"name": "\ud83d\ude00", "courses": []}])"),
+     "(U+1F600; only Latin-1 characters can be used)"},
+    {"a C1 control character in a name", Header(R"([{"name": "a\u0085b", "courses": []}])"),
+     "name \"a?b\" holds a control character (U+0085)"},
+    {"malformed UTF-8", Header("[{\"name\": \"\xFF\xFE\", \"courses\": []}]"),
+     "ill-formed UTF-8 byte; last read: '\"\\xFF')"},
+};
+
+TEST(ScheduleFileTest, RefusesHostileFilesAtTheFirstElementThatCannotBelong) {
+  const Schedule before = Scribbled();
+  for (const BadCase& c : HOSTILE_CASES) {
+    SCOPED_TRACE(c.what);
+    ASSERT_LE(c.text.size(), MAX_SCHEDULE_FILE_BYTES);
+    Schedule s = before;
+    std::string error;
+    EXPECT_FALSE(ParseScheduleText(c.text, s, error));
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_EQ(error.find("json.exception"), std::string::npos) << error;
+    unsigned beyond_latin1 = 0;
+    EXPECT_TRUE(Utf8ToLatin1(error, &beyond_latin1) || beyond_latin1 != 0)
+        << "no raw malformed bytes: " << error;
+    EXPECT_TRUE(s == before);
+  }
+}
 
 TEST(ScheduleFileTest, RefusesBadFilesNamingThePlaceAndLeavesTheScheduleAlone) {
   const Schedule before = Scribbled();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -263,6 +264,31 @@ TEST_F(FileDialogsTest, TheSaveDialogTakesAClickedFileAndItsButton) {
   EXPECT_EQ(JsonFiles(), std::vector<std::string>{"old.json"});
   Save(Click(CANCEL_BUTTON));
   EXPECT_EQ(JsonFiles(), std::vector<std::string>{"old.json"});
+}
+
+// What is not a regular file is named in the dialogs, and a save onto it is refused before
+// "Overwrite?" is asked.
+TEST_F(FileDialogsTest, WhatIsNotARegularFileIsNamedAndNotOverwritten) {
+  fs::create_symlink("loop-b.json", "loop-a.json");
+  fs::create_symlink("loop-a.json", "loop-b.json");
+  ASSERT_EQ(::mkfifo("pipe.json", 0600), 0);
+  fs::create_directory("folder.json");
+  const std::pair<const char*, const char*> loads[] = {
+      {"loop-a.json", "loop of symbolic links"},
+      {"pipe.json", "named pipe"},
+  };
+  for (const auto& [name, kind] : loads) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Load(TypeName(name) + "key Enter\nwait-text Press ESC\nkey Esc\n"), 0);
+    EXPECT_TRUE(Drawn(std::string("Nothing was loaded. ") + name));
+    EXPECT_TRUE(Drawn(kind));
+    EXPECT_FALSE(Drawn("File does not exist"));
+  }
+  Save(TypeName("folder.json") + "key Enter\nwait-text Press ESC\nkey Esc\nkey Esc\n");
+  EXPECT_TRUE(Drawn("folder.json: not saved"));
+  EXPECT_TRUE(Drawn("folder"));
+  EXPECT_FALSE(Drawn("Overwrite?"));
+  EXPECT_TRUE(fs::is_directory("folder.json"));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 //   wait-text STRING     hold the following lines back until a text containing STRING has
 //                        been drawn since the previous line was delivered
 //   snap NAME            write the picture, pointer included where visible, to DIR/NAME.png
+// What a line may ask is bounded: N 1..1000, MS 0..86400000 (a day), 200,000 steps in all.
 // Each input line is delivered when the program has consumed the previous input and polls the
 // keyboard or the mouse again: a key (each key of `key X xN` and of `text` on its own) is
 // consumed when the key queue is empty again, a pointer state (move, each half of a click) when
