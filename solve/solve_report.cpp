@@ -165,7 +165,7 @@ std::string ResultTable(const Schedule& schedule, const SearchOptions& options, 
 }
 
 std::string ResultJson(const Schedule& schedule, const SearchOptions& options, std::uint64_t total,
-                       const BestList& best) {
+                       const BestList& best, const CalendarReport* calendar) {
   using Json = nlohmann::ordered_json;
   Json list = Json::array();
   for (int r = 1; r <= options.ReportCount && r <= MAX_REPORT; ++r) {
@@ -189,6 +189,14 @@ std::string ResultJson(const Schedule& schedule, const SearchOptions& options, s
   if (IsEmpty(best.Entries[1])) {
     // An empty list: every set of subjects combines, and the options keep everything out.
     result["cannot_combine"] = SmallestClashingSet(schedule);
+  }
+  if (calendar != nullptr) {
+    result["calendar"] = {{"file", calendar->File},
+                          {"position", calendar->Position},
+                          {"start", IsoDateText(calendar->Term.Start)},
+                          {"weeks", calendar->Term.Weeks},
+                          {"default_start", calendar->Term.StartDefaulted},
+                          {"default_weeks", calendar->Term.WeeksDefaulted}};
   }
   return result.dump() + "\n";
 }
