@@ -107,13 +107,13 @@ TEST(SolveTest, NothingFitsNamesTheSubjectsThatCannotBeTakenTogether) {
   };
   const Case CASES[] = {
       {"no_fit.json", "", "[1,3]",
-       "No combination fits: \"Algebra\" and \"Chemistry\" cannot be taken together: every "
+       "No combination fits. \"Algebra\" and \"Chemistry\" cannot be taken together: every "
        "course of \"Algebra\" clashes with every course of \"Chemistry\".\n"},
       {"blocked_pair.json", "--report 2", "[2,3]",
-       "No combination fits: \"Physics\" and \"Ethics\" cannot be taken together: every course "
+       "No combination fits. \"Physics\" and \"Ethics\" cannot be taken together: every course "
        "of both has a class on Monday at 9:15.\n"},
       {"three_subjects.json", "--mode breaks --day-limit 1 --max-break 5", "[]",
-       "No combination fits: the subjects can all be taken together without a clash, but no such "
+       "No combination fits. Every subject can be taken with the others without a clash, but no "
        "combination keeps to the options (a longest single break of at most 5 min, at most 1 "
        "day).\n"},
   };
