@@ -22,7 +22,7 @@ bool WriteCalendar(std::uint8_t position, const ChoiceVector& choice, std::strin
     words = " (the calendar " + file + " could not be written: " + error + ")";
     return false;
   }
-  words = " and the calendar in " + file + " (" + TermText(term) + ")";
+  words = " and the calendar in " + file + ", " + TermText(term);
   return true;
 }
 
