@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "private/solve_args.h"
+#include "private/solve_calendar.h"
 #include "private/solve_engine.h"
 #include "private/solve_report.h"
 #include "services/schedule_file.h"
@@ -80,10 +81,18 @@ int main(int argc, char** argv) {
   const std::unique_ptr<SearchEngine> engine =
       MakeSolveEngine(*schedule, args->Options, args->Engine, args->Threads);
   RunSearch(*engine);
+  std::optional<CalendarReport> calendar;
+  if (!args->Ics.empty()) {
+    calendar = ExportCalendar(*args, *schedule, engine->Best(), error);
+    if (!calendar) std::cerr << "slotsmith-solve: no calendar written: " << error << "\n";
+  }
   if (args->Json) {
-    std::cout << ResultJson(*schedule, args->Options, engine->Total(), engine->Best());
+    std::cout << ResultJson(*schedule, args->Options, engine->Total(), engine->Best(),
+                            calendar ? &*calendar : nullptr);
   } else {
     std::cout << ResultTable(*schedule, args->Options, engine->Total(), engine->Best());
+    if (calendar) std::cout << "\n" << CalendarLine(*calendar);
   }
-  return Written();
+  const int status = Written();
+  return status == 0 && !args->Ics.empty() && !calendar ? EXIT_CANNOT_WRITE : status;
 }

@@ -1,6 +1,9 @@
 #include "private/solve_args.h"
 
 #include <charconv>
+#include <utility>
+
+#include "model/combo_records.h"
 
 namespace {
 
@@ -9,6 +12,58 @@ bool WholeNumber(const std::string& text, long lo, long hi, long& value) {
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
   return ec == std::errc() && ptr == end && value >= lo && value <= hi;
+}
+
+// The options of the calendar export.
+bool IsCalendarOption(const std::string& name) {
+  return name == "--ics" || name == "--position" || name == "--term-start" || name == "--weeks";
+}
+
+bool ReadCalendarOption(const std::string& name, const std::string& value, SolveArgs& out,
+                        std::string& error) {
+  long number = 0;
+  const auto bad = [&](const std::string& expected) {
+    error = name + " \"" + value + "\": expected " + expected;
+    return false;
+  };
+  if (name == "--ics") {
+    if (value.empty()) return bad("a file name");
+    out.Ics = value;
+  } else if (name == "--position") {
+    if (!WholeNumber(value, 1, MAX_REPORT, number)) return bad("a whole number from 1 to 10");
+    out.Position = static_cast<int>(number);
+  } else if (name == "--term-start") {
+    out.TermStart = ParseIsoDate(value);
+    if (!out.TermStart) return bad("a date YYYY-MM-DD (from 1900 to 9998)");
+  } else {
+    if (!WholeNumber(value, MIN_TERM_WEEKS, MAX_TERM_WEEKS, number)) {
+      return bad("a whole number of weeks from 1 to 60");
+    }
+    out.Weeks = static_cast<int>(number);
+  }
+  return true;
+}
+
+// The calendar options other than --ics mean nothing without it; a position past the list
+// has no combination.
+bool CheckCalendarOptions(const SolveArgs& out, std::string& error) {
+  if (out.Ics.empty()) {
+    for (const auto& [given, name] : {std::pair{out.Position.has_value(), "--position"},
+                                      std::pair{out.TermStart.has_value(), "--term-start"},
+                                      std::pair{out.Weeks.has_value(), "--weeks"}}) {
+      if (given) {
+        error = std::string(name) + " belongs to --ics, which is not given";
+        return false;
+      }
+    }
+    return true;
+  }
+  if (out.Position && *out.Position > out.Options.ReportCount) {
+    error = "--position " + std::to_string(*out.Position) + " lies past the " +
+            std::to_string(out.Options.ReportCount) + " combinations of --report";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -40,7 +95,8 @@ std::optional<SolveArgs> ParseSolveArgs(const std::vector<std::string>& args, st
       continue;
     }
     const bool known = name == "--mode" || name == "--report" || name == "--max-break" ||
-                       name == "--day-limit" || name == "--threads" || name == "--engine";
+                       name == "--day-limit" || name == "--threads" || name == "--engine" ||
+                       IsCalendarOption(name);
     if (!known) {
       error = "unknown option \"" + name + "\"";
       return std::nullopt;
@@ -55,7 +111,9 @@ std::optional<SolveArgs> ParseSolveArgs(const std::vector<std::string>& args, st
       error = name + " \"" + value + "\": expected " + expected;
       return std::nullopt;
     };
-    if (name == "--mode") {
+    if (IsCalendarOption(name)) {
+      if (!ReadCalendarOption(name, value, out, error)) return std::nullopt;
+    } else if (name == "--mode") {
       if (value == "days") {
         out.Options.Mode = 0;
       } else if (value == "breaks") {
@@ -91,5 +149,6 @@ std::optional<SolveArgs> ParseSolveArgs(const std::vector<std::string>& args, st
     error = "no data file given";
     return std::nullopt;
   }
+  if (!CheckCalendarOptions(out, error)) return std::nullopt;
   return out;
 }

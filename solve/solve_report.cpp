@@ -4,6 +4,7 @@
 
 #include "encoding/latin1.h"
 #include "model/slot_clash.h"
+#include "search/nothing_fits.h"
 #include "search/subject_conflicts.h"
 
 namespace {
@@ -32,57 +33,6 @@ std::string Steps(std::int32_t steps) {
 std::string CoursePlace(const Schedule& s, int i, int k) {
   return "subject " + std::to_string(i) + " \"" + Shown(s.Subjects[i].Name.Str()) + "\", course " +
          std::to_string(k) + " \"" + Shown(s.Subjects[i].Courses[k].Code.Str()) + "\"";
-}
-
-constexpr const char* DAY_NAMES[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                      "Friday", "Saturday", "Sunday"};
-
-std::string QuotedName(const Schedule& s, int i) {
-  return "\"" + Shown(s.Subjects[i].Name.Str()) + "\"";
-}
-
-// "A", "A and B", "A, B and C".
-std::string NameList(const Schedule& s, const std::vector<int>& subjects) {
-  std::string out;
-  for (std::size_t p = 0; p < subjects.size(); ++p) {
-    if (p > 0) out += p + 1 == subjects.size() ? " and " : ", ";
-    out += QuotedName(s, subjects[p]);
-  }
-  return out;
-}
-
-// Why the search found nothing, in one sentence.
-std::string NothingFitsText(const Schedule& s, const SearchOptions& options) {
-  const std::vector<int> set = SmallestClashingSet(s);
-  std::string out = "No combination fits: ";
-  if (set.empty()) {
-    out +=
-        "the subjects can all be taken together without a clash, but no such combination "
-        "keeps to the options (a longest single break of at most " +
-        std::to_string(options.MaxBreak) + " min";
-    if (options.Mode == 1) {
-      out += ", at most " + std::to_string(options.DayLimit) +
-             (options.DayLimit == 1 ? " day" : " days");
-    }
-    return out + ").\n";
-  }
-  if (set.size() == 1) {
-    return out + "every course of " + QuotedName(s, set[0]) + " clashes with itself.\n";
-  }
-  out += NameList(s, set) + " cannot be taken together";
-  if (set.size() > 2) return out + " (no choice of their courses is free of clashes).\n";
-  const std::optional<ClassMoment> moment = SharedClassMoment(s, set[0], set[1]);
-  if (moment) {
-    out += ": every course of both has a class on " + std::string(DAY_NAMES[moment->Day]) + " at " +
-           TimeText(moment->Time);
-  } else {
-    out += ": every course of " + QuotedName(s, set[0]) + " clashes with every course of " +
-           QuotedName(s, set[1]);
-  }
-  if (HasSelfClashingCourse(s, set[0]) || HasSelfClashingCourse(s, set[1])) {
-    out += " (courses that clash with themselves left aside)";
-  }
-  return out + ".\n";
 }
 
 }  // namespace
@@ -157,12 +107,14 @@ std::string ResultTable(const Schedule& schedule, const SearchOptions& options, 
              ")\n";
     }
   }
-  if (IsEmpty(best.Entries[1])) out += "\n" + NothingFitsText(schedule, options);
+  if (IsEmpty(best.Entries[1])) {
+    out += "\nNo combination fits. " + Latin1ToUtf8(WhyNothingFits(schedule, options)) + "\n";
+  }
   return out;
 }
 
 std::string ResultJson(const Schedule& schedule, const SearchOptions& options, std::uint64_t total,
-                       const BestList& best) {
+                       const BestList& best, const CalendarReport* calendar) {
   using Json = nlohmann::ordered_json;
   Json list = Json::array();
   for (int r = 1; r <= options.ReportCount && r <= MAX_REPORT; ++r) {
@@ -186,6 +138,14 @@ std::string ResultJson(const Schedule& schedule, const SearchOptions& options, s
   if (IsEmpty(best.Entries[1])) {
     // An empty list: every set of subjects combines, and the options keep everything out.
     result["cannot_combine"] = SmallestClashingSet(schedule);
+  }
+  if (calendar != nullptr) {
+    result["calendar"] = {{"file", calendar->File},
+                          {"position", calendar->Position},
+                          {"start", IsoDateText(calendar->Term.Start)},
+                          {"weeks", calendar->Term.Weeks},
+                          {"default_start", calendar->Term.StartDefaulted},
+                          {"default_weeks", calendar->Term.WeeksDefaulted}};
   }
   return result.dump() + "\n";
 }

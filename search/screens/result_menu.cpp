@@ -1,6 +1,7 @@
 #include "search/result_menu.h"
 
 #include <string>
+#include <vector>
 
 #include "fields/message_box.h"
 #include "fields/number_text.h"
@@ -12,6 +13,7 @@
 #include "screen/panel.h"
 #include "screen/pointer.h"
 #include "screen/screen_frame.h"
+#include "search/nothing_fits.h"
 #include "services/services.h"
 
 const std::array<std::string_view, MAX_REPORT + 1> OrdinalWords = {
@@ -35,6 +37,46 @@ std::string DurationLine(std::string_view label, std::int32_t steps) {
 void TextStyle() {
   SetColor(Colour::LIGHT_GREEN);
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
+}
+
+// The panel below the not-found one when the whole search found nothing: why, in lines of
+// at most WHY_LINE_CHARS characters broken between words; when that takes more lines than the
+// space above the status line holds (ten long names without blanks), broken anywhere.
+constexpr int WHY_TOP = 340;
+constexpr int WHY_LINE_CHARS = 52;
+constexpr int WHY_LINE_HEIGHT = 12;
+constexpr std::size_t WHY_MAX_LINES = 9;
+
+std::vector<std::string> WhyLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t end = text.find(' ', i);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(i, end - i);
+    if (!line.empty() && line.size() + 1 + word.size() > WHY_LINE_CHARS) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    i = end + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  if (lines.size() > WHY_MAX_LINES) {
+    lines.clear();
+    for (std::size_t at = 0; at < text.size(); at += WHY_LINE_CHARS) {
+      lines.push_back(text.substr(at, WHY_LINE_CHARS));
+    }
+  }
+  return lines;
+}
+
+void ShowWhyNothingFits(const std::vector<std::string>& lines) {
+  const int n = static_cast<int>(lines.size());
+  DrawPanel(70, WHY_TOP, 500, WHY_TOP + 14 + WHY_LINE_HEIGHT * n, SharedPanelStyle);
+  TextStyle();
+  for (int k = 0; k < n; ++k) OutTextXY(80, WHY_TOP + 10 + WHY_LINE_HEIGHT * k, lines[k]);
 }
 
 }  // namespace
@@ -95,12 +137,18 @@ std::uint8_t ResultMenu(ComboScore score, ChoiceVector choice, ShowMode mode,
   MainMenu.SetItem(quit_item, quit);
   MainMenu.PlaceColumn(260, 20, 130, 20, 5, quit_item);
 
+  // The first place empty after the whole search: nothing fits at all, and the screen says why.
+  const std::vector<std::string> why = empty && position == 1 && mode != SHOW_SO_FAR
+                                           ? WhyLines(WhyNothingFits(TheSchedule, Options))
+                                           : std::vector<std::string>{};
+
   std::uint8_t result = 0;
   std::uint8_t current = 0;
   bool done = false;
   while (!done) {
     if (empty) {
       ShowNotFound(position);
+      if (!why.empty()) ShowWhyNothingFits(why);
       DrawPanel(250, 10, 400, 100, SharedPanelStyle);
     } else {
       ShowCombination(score, choice, mode, position);

@@ -88,15 +88,18 @@ class PageBuilder {
 
   void Box(double x, double y, double w, double h, std::optional<Rgb> fill,
            std::optional<Rgb> stroke = std::nullopt, double line_width = 0) {
-    page_.Commands.push_back(PageBox{x, y, w, h, fill, stroke, line_width});
+    page_.Commands.emplace_back(std::in_place_type<PageBox>,
+                                PageBox{x, y, w, h, fill, stroke, line_width});
   }
   void Line(double x1, double y1, double x2, double y2, Rgb colour, double line_width) {
-    page_.Commands.push_back(PageLine{x1, y1, x2, y2, colour, line_width});
+    page_.Commands.emplace_back(std::in_place_type<PageLine>,
+                                PageLine{x1, y1, x2, y2, colour, line_width});
   }
   void Text(double x, double y, std::string_view latin1, double size, FontStyle style, Rgb colour,
             TextAlign align = TextAlign::Left) {
-    page_.Commands.push_back(PageText{x, y, align, size, style, colour, Latin1ToUtf8(latin1),
-                                      TextWidth(latin1, style, size)});
+    page_.Commands.emplace_back(std::in_place_type<PageText>,
+                                PageText{x, y, align, size, style, colour, Latin1ToUtf8(latin1),
+                                         TextWidth(latin1, style, size)});
   }
   const PageSize& Paper() const { return page_.Paper; }
   TimetablePage Take() { return std::move(page_); }

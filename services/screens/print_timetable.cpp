@@ -1,11 +1,32 @@
 // Printing a combination: the PDF page in the current folder, then the default printer.
+#include <ctime>
 #include <string>
 
 #include "model/shared_values.h"
 #include "services/notice_panel.h"
 #include "services/printer_queue.h"
 #include "services/services.h"
+#include "services/timetable_ics.h"
 #include "services/timetable_pdf.h"
+
+namespace {
+
+// The same place as a calendar beside the page, over the data file's term (or the coming
+// Monday and 14 weeks): the words naming it for the outcome, and whether it was written.
+bool WriteCalendar(std::uint8_t position, const ChoiceVector& choice, std::string& words) {
+  const std::string file = "timetable-" + std::to_string(position) + ".ics";
+  const CalendarTerm term = ChooseTerm(TheSchedule.Term, {}, {}, LocalToday());
+  std::string text, error;
+  if (!TimetableIcs(TheSchedule, choice, position, term, std::time(nullptr), text, error) ||
+      !WriteCalendarFile(file, text, error)) {
+    words = " (the calendar " + file + " could not be written: " + error + ")";
+    return false;
+  }
+  words = " and the calendar in " + file + ", " + TermText(term);
+  return true;
+}
+
+}  // namespace
 
 void PrintTimetable(const ComboScore& score, std::uint8_t position, const ChoiceVector& choice) {
   // A fixed name per place, so printing the same place again replaces the older page.
@@ -18,20 +39,23 @@ void PrintTimetable(const ComboScore& score, std::uint8_t position, const Choice
     ShowNotice("The timetable could not be written to " + file + ": " + error + ".");
     return;
   }
+  std::string calendar;
+  const NoticeKind fine =
+      WriteCalendar(position, choice, calendar) ? NoticeKind::Report : NoticeKind::Problem;
   const PrintResult printed = printer.Send(file, PlaceTitle(position));
   switch (printed.Outcome) {
     case PrintOutcome::Sent:
-      ShowNotice("The timetable is in " + file + " and was sent to the printer " + printed.Printer +
-                     " (job " + std::to_string(printed.JobId) + ").",
-                 NoticeKind::Report);
+      ShowNotice("The timetable is in " + file + calendar + "; the page was sent to the printer " +
+                     printed.Printer + " (job " + std::to_string(printed.JobId) + ").",
+                 fine);
       break;
     case PrintOutcome::NoPrinter:
-      ShowNotice("The timetable is in " + file +
-                     ". No printer is set up, so open or print that file from there.",
-                 NoticeKind::Report);
+      ShowNotice("The timetable is in " + file + calendar +
+                     ". No printer is set up, so open or print the page from there.",
+                 fine);
       break;
     case PrintOutcome::Failed:
-      ShowNotice("The timetable is in " + file + ", but " +
+      ShowNotice("The timetable is in " + file + calendar + ", but " +
                  (printed.Printer.empty() ? std::string("it was not printed")
                                           : "the printer " + printed.Printer + " did not take it") +
                  ": " + printed.Error + ".");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/search_options.h"
+#include "model/term_dates.h"
 
 // The command line of slotsmith-solve.
 enum class EngineKind { Default, Reference, Fast };
@@ -16,11 +17,17 @@ struct SolveArgs {
   int Threads = 0;  // 0: as many as the machine has
   bool Json = false;
   bool Help = false;
+  // The calendar export: the file, the place in the best list, the term's start and length.
+  std::string Ics;
+  std::optional<int> Position;
+  std::optional<CalendarDate> TermStart;
+  std::optional<int> Weeks;
 };
 
 inline constexpr const char* SOLVE_USAGE =
     "usage: slotsmith-solve FILE [--mode days|breaks] [--report N] [--max-break MINUTES]\n"
     "                       [--day-limit DAYS] [--threads N] [--engine fast|reference] [--json]\n"
+    "                       [--ics OUT.ics [--position N] [--term-start YYYY-MM-DD] [--weeks W]]\n"
     "  --mode days      fewest days first, then least total break (default)\n"
     "  --mode breaks    least total break, with at most --day-limit days\n"
     "  --report N       how many best combinations to keep, 1 to 10 (default 3)\n"
@@ -28,7 +35,11 @@ inline constexpr const char* SOLVE_USAGE =
     "  --day-limit D    the most days with classes in mode breaks (default 4)\n"
     "  --threads N      threads of the fast engine, 0 for all (default 0)\n"
     "  --engine E       fast (default) or reference, the plain sequential search\n"
-    "  --json           print the result as one JSON object\n";
+    "  --json           print the result as one JSON object\n"
+    "  --ics OUT.ics    write combination --position (default 1) as an iCalendar file\n"
+    "  --term-start D   the term's first day, instead of the data file's (default: the\n"
+    "                   coming Monday)\n"
+    "  --weeks W        the term's length, 1 to 60 weeks, instead of the file's (default 14)\n";
 
 // Reads the arguments (without the program name). Nothing when they are wrong; `error` says
 // which one and why.

@@ -7,6 +7,7 @@
 #include "model/combo_records.h"
 #include "model/schedule.h"
 #include "model/search_options.h"
+#include "private/solve_calendar.h"
 
 // What slotsmith-solve says about a schedule and about the result of its search. Texts are
 // UTF-8 (the schedule's names and codes are Latin-1 and are converted).
@@ -34,5 +35,7 @@ std::string ResultTable(const Schedule& schedule, const SearchOptions& options, 
 //  "longest_break": 2, "days": 3, "choice": [1, 4, 2]}, {"position": 2, "empty": true}]}
 // When nothing fits, "cannot_combine": [i, j, ...] follows: a smallest set of subjects that
 // cannot be taken together, or [] when the options alone keep every combination out.
+// With a calendar written, "calendar": {"file": "OUT.ics", "position": 1, "start":
+// "2026-09-07", "weeks": 14, "default_start": false, "default_weeks": false} follows.
 std::string ResultJson(const Schedule& schedule, const SearchOptions& options, std::uint64_t total,
-                       const BestList& best);
+                       const BestList& best, const CalendarReport* calendar = nullptr);

@@ -5,11 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "model/search_options.h"
-#include "search/evaluation.h"
-#include "search/search_engine.h"
-#include "schedule_builder.h"
 #include "generators/random_schedule.h"
+#include "model/search_options.h"
+#include "schedule_builder.h"
+#include "search/evaluation.h"
+#include "search/nothing_fits.h"
+#include "search/search_engine.h"
 
 namespace {
 
@@ -149,6 +150,38 @@ TEST(SubjectConflictsTest, SharedClassMomentIsTheEarliestTimeEveryCourseHasAClas
   EXPECT_EQ(with_fourth->Time, 1030);
   EXPECT_TRUE(HasSelfClashingCourse(s, 4));
   EXPECT_FALSE(HasSelfClashingCourse(s, 1));
+}
+
+TEST(SubjectConflictsTest, WhyNothingFitsInOneSentence) {
+  SearchOptions options;
+  SetDefaultOptions(options);
+  struct Case {
+    Schedule schedule;
+    const char* sentence;
+  };
+  std::vector<Case> cases;
+  {
+    Case c{{}, "Every course of \"Subject 2\" clashes with itself."};
+    AddSubject(c.schedule, {{On(0, 900, 950)}});
+    AddSubject(c.schedule, {{On(2, 900, 950), {7, 2, 930, 1000}}});
+    cases.push_back(std::move(c));
+  }
+  {
+    Case c{{},
+           "\"Subject 1\", \"Subject 2\" and \"Subject 3\" cannot be taken together: no choice of "
+           "their courses is free of clashes."};
+    for (int i = 0; i < 3; ++i) AddSubject(c.schedule, {{On(0, 900, 950)}, {On(0, 1000, 1050)}});
+    cases.push_back(std::move(c));
+  }
+  {
+    Case c{{},
+           "\"Subject 1\" and \"Subject 2\" cannot be taken together: every course of both has a "
+           "class on Friday at 14:00 (courses that clash with themselves left aside)."};
+    AddSubject(c.schedule, {{On(4, 1400, 1450)}, {On(1, 800, 850), {8, 1, 800, 810}}});
+    AddSubject(c.schedule, {{On(4, 1330, 1420)}});
+    cases.push_back(std::move(c));
+  }
+  for (const Case& c : cases) EXPECT_EQ(WhyNothingFits(c.schedule, options), c.sentence);
 }
 
 }  // namespace

@@ -111,6 +111,43 @@ TEST(ResultMenu, TitlesItemsAndAnswers) {
   }
 }
 
+// When the whole search found nothing, the first place's screen says why in a panel below the
+// others; everything else stays where it was, and neither a later place nor an interrupted
+// search shows it.
+TEST(ResultMenu, NothingFoundAtAllSaysWhy) {
+  struct Case {
+    ShowMode Mode;
+    int Position;
+    bool Why;
+  };
+  const Case cases[] = {
+      {SHOW_LAST, 1, true}, {SHOW_NEXT, 1, true}, {SHOW_SO_FAR, 1, false}, {SHOW_NEXT, 2, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Mode) + " " + std::to_string(c.Position));
+    SetTenSubjects();
+    TheSchedule.SubjectCount = 3;
+    // Subject 1 meets on Monday at 9:00, subjects 2 and 3 both at 10:00.
+    for (int i = 1; i <= 3; ++i) {
+      const auto hour = static_cast<TimeOfDay>(i == 1 ? 900 : 1000);
+      TheSchedule.Subjects[i].CourseCount = 1;
+      TheSchedule.Subjects[i].Courses[1].Slots[0] = {0, hour, static_cast<TimeOfDay>(hour + 50)};
+    }
+    SetDefaultOptions(Options);
+    StartScript(c.Mode == SHOW_LAST ? "key Down\nkey Enter\nkey Up\nkey Enter\n"
+                                    : "key Down\nkey Enter\n");
+    ChoiceVector choice;
+    ResetChoices(choice);
+    ResultMenu(EMPTY_SCORE, choice, c.Mode, static_cast<std::uint8_t>(c.Position));
+    EXPECT_TRUE(DrawnAt(80, 174,
+                        c.Position == 1 ? "The best combination: not found."
+                                        : "Second best combination: not found."));
+    EXPECT_EQ(DrawnAt(80, 350, "\"Subject 2\" and \"Subject 3\" cannot be taken"), c.Why);
+    EXPECT_EQ(DrawnAt(80, 362, "together: every course of both has a class on Monday"), c.Why);
+    EXPECT_EQ(DrawnAt(80, 374, "at 10:00."), c.Why);
+    EXPECT_TRUE(headless::ScriptDone());
+  }
+}
+
 TEST(ShowCombination, SubjectLinesAndFigures) {
   SetTenSubjects();
   StartScript("");

@@ -48,6 +48,9 @@ TEST_F(PrintTimetableTest, WritesThePageAndReportsTheOutcome) {
       return 0;
     });
     EXPECT_TRUE(std::filesystem::exists("timetable-3.pdf"));
+    // The calendar beside the page, and the outcome names both.
+    EXPECT_TRUE(std::filesystem::exists("timetable-3.ics"));
+    EXPECT_TRUE(Drawn("timetable-3.ics"));
     const headless::TextRecord* line = FindText("timetable-3.pdf");
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->Colour, c.Colour);

@@ -4,10 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "model/term_dates.h"
 
 namespace {
 
@@ -104,13 +107,13 @@ TEST(SolveTest, NothingFitsNamesTheSubjectsThatCannotBeTakenTogether) {
   };
   const Case CASES[] = {
       {"no_fit.json", "", "[1,3]",
-       "No combination fits: \"Algebra\" and \"Chemistry\" cannot be taken together: every "
+       "No combination fits. \"Algebra\" and \"Chemistry\" cannot be taken together: every "
        "course of \"Algebra\" clashes with every course of \"Chemistry\".\n"},
       {"blocked_pair.json", "--report 2", "[2,3]",
-       "No combination fits: \"Physics\" and \"Ethics\" cannot be taken together: every course "
+       "No combination fits. \"Physics\" and \"Ethics\" cannot be taken together: every course "
        "of both has a class on Monday at 9:15.\n"},
       {"three_subjects.json", "--mode breaks --day-limit 1 --max-break 5", "[]",
-       "No combination fits: the subjects can all be taken together without a clash, but no such "
+       "No combination fits. Every subject can be taken with the others without a clash, but no "
        "combination keeps to the options (a longest single break of at most 5 min, at most 1 "
        "day).\n"},
   };
@@ -226,6 +229,122 @@ TEST(SolveTest, TheSampleScheduleSearchesCleanly) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err.find("warning"), std::string::npos) << run.err;
   EXPECT_EQ(run.out.find("\"empty\":true"), std::string::npos) << run.out;
+}
+
+// The calendar read back by Python's icalendar (tests/solve/ics_events.py): one line per event,
+// SUMMARY|DTSTART|DTEND|its weekly dates, then "UID ..." lines.
+std::string EventsOf(const fs::path& ics) {
+  const fs::path listing = ics.string() + ".txt";
+  const std::string command = std::string("'") + SLOTSMITH_PYTHON + "' '" + SLOTSMITH_TEST_DIR +
+                              "/ics_events.py' '" + ics.string() + "' >'" + listing.string() +
+                              "' 2>&1";
+  const int raw = std::system(command.c_str());
+  std::string out = Contents(listing);
+  fs::remove(listing);
+  return WIFEXITED(raw) && WEXITSTATUS(raw) == 0 ? out : "failed: " + out;
+}
+
+std::string WithoutUids(const std::string& listing) {
+  return listing.substr(0, listing.find("UID "));
+}
+
+class SolveCalendarTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("solve_calendar_" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+TEST_F(SolveCalendarTest, WritesTheChosenCoursesWeeklyOverTheTerm) {
+  const fs::path ics = dir_ / "week.ics";
+  // The file's term starts on a Wednesday: the first week is the one of that day, from Monday.
+  const SolveRun run = Solve(Fixture("term_week.json") + " --ics '" + ics.string() + "'");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\nCalendar: combination 1 in " + ics.string() +
+                         ", 2 weeks from Wednesday 2027-01-13\n"),
+            std::string::npos)
+      << run.out;
+  const std::string listing = EventsOf(ics);
+  EXPECT_EQ(WithoutUids(listing),
+            "Art, Design; Media (ART-01)|2027-01-11T09:00:00|2027-01-11T09:50:00|"
+            "2027-01-11T09:00:00,2027-01-18T09:00:00\n"
+            "Art, Design; Media (ART-01)|2027-01-16T13:00:00|2027-01-16T15:50:00|"
+            "2027-01-16T13:00:00,2027-01-23T13:00:00\n"
+            "Biology (BIO-02)|2027-01-13T22:00:00|2027-01-14T00:00:00|"
+            "2027-01-13T22:00:00,2027-01-20T22:00:00\n");
+  // The same export again: the same UIDs, so a calendar updates its events.
+  ASSERT_EQ(Solve(Fixture("term_week.json") + " --ics '" + ics.string() + "'").status, 0);
+  EXPECT_EQ(EventsOf(ics), listing);
+
+  // The command line beats the file's term.
+  const SolveRun other = Solve(Fixture("term_week.json") + " --json --term-start 2027-03-01 " +
+                               "--weeks 1 --ics '" + ics.string() + "'");
+  EXPECT_EQ(other.status, 0) << other.err;
+  EXPECT_NE(other.out.find(",\"calendar\":{\"file\":\"" + ics.string() +
+                           "\",\"position\":1,\"start\":\"2027-03-01\",\"weeks\":1,"
+                           "\"default_start\":false,\"default_weeks\":false}}\n"),
+            std::string::npos)
+      << other.out;
+  EXPECT_NE(EventsOf(ics).find("Biology (BIO-02)|2027-03-03T22:00:00|2027-03-04T00:00:00|"
+                               "2027-03-03T22:00:00\n"),
+            std::string::npos);
+}
+
+TEST_F(SolveCalendarTest, WithoutATermTheCalendarStartsOnTheComingMondayAndSaysSo) {
+  const fs::path ics = dir_ / "default.ics";
+  const CalendarDate before = ComingMonday(LocalToday());
+  const SolveRun run =
+      Solve(Fixture("three_subjects.json") + " --position 2 --ics '" + ics.string() + "'");
+  const CalendarDate after = ComingMonday(LocalToday());
+  EXPECT_EQ(run.status, 0) << run.err;
+  bool said = false;
+  for (const CalendarDate& monday : {before, after}) {
+    said = said ||
+           run.out.find("Calendar: combination 2 in " + ics.string() + ", 14 weeks from Monday " +
+                        IsoDateText(monday) +
+                        " (no term given: the coming Monday and 14 weeks)\n") != std::string::npos;
+  }
+  EXPECT_TRUE(said) << run.out;
+  // Combination 2 is (1,1,2): A1 and B1 on Monday, C2 on Wednesday, 14 times each.
+  const std::string listing = EventsOf(ics);
+  for (const char* summary : {"A (A1)|", "B (B1)|", "C (C2)|"}) {
+    const std::size_t at = listing.find(summary);
+    ASSERT_NE(at, std::string::npos) << listing;
+    const std::string line = listing.substr(at, listing.find('\n', at) - at);
+    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 13) << line;
+  }
+  EXPECT_EQ(std::count(listing.begin(), listing.end(), '\n'), 6) << listing;
+}
+
+TEST_F(SolveCalendarTest, RefusesWhatGivesNoCalendar) {
+  const std::string ics = "'" + (dir_ / "x.ics").string() + "'";
+  struct Case {
+    std::string arguments;
+    int status;
+    const char* message;
+  };
+  const std::string file = Fixture("three_subjects.json");
+  const Case CASES[] = {
+      {file + " --ics " + ics + " --position 4", 2, "--position 4 lies past the 3 combinations"},
+      {file + " --ics " + ics + " --position 0", 2, "--position \"0\": expected a whole number"},
+      {file + " --ics " + ics + " --weeks 61", 2,
+       "--weeks \"61\": expected a whole number of weeks"},
+      {file + " --ics " + ics + " --term-start 2027-02-29", 2,
+       "--term-start \"2027-02-29\": expected a date YYYY-MM-DD"},
+      {file + " --weeks 3", 2, "--weeks belongs to --ics, which is not given"},
+      {Fixture("no_fit.json") + " --ics " + ics, 1, "combination 1 was not found"},
+      {file + " --ics '" + (dir_ / "missing" / "x.ics").string() + "'", 1, "no calendar written: "},
+  };
+  for (const Case& c : CASES) {
+    SCOPED_TRACE(c.arguments);
+    const SolveRun run = Solve(c.arguments);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(dir_ / "x.ics"));
+  }
 }
 
 }  // namespace

@@ -41,3 +41,8 @@ std::string TermText(const CalendarTerm& term);
 bool TimetableIcs(const Schedule& schedule, const ChoiceVector& choice, int position,
                   const CalendarTerm& term, std::time_t stamp, std::string& text,
                   std::string& error);
+
+// Writes the calendar text to `path` through a temporary file beside it, flushed and renamed
+// over the target, so that a failed write leaves any old file whole; a symbolic link standing
+// there is replaced, never written through. False with the reason in `error`.
+bool WriteCalendarFile(const std::string& path, const std::string& text, std::string& error);
