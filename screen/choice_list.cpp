@@ -12,10 +12,6 @@ namespace {
 
 constexpr std::uint8_t LAST_ITEM = MAX_CHOICE_ITEMS - 1;
 
-// WaitPointerOrKey's answer for a click of the right button alone, which lists ignore.
-constexpr int RIGHT_CLICK = 2;
-// WaitPointerOrKey's answer when a key is waiting; HitTest passes it on.
-constexpr int KEY_WAITING = 255;
 
 // Every index the list uses goes through this, so a caller's index above 20 reaches item 20
 // and never memory past the arrays.
@@ -109,9 +105,10 @@ std::uint8_t ChoiceList::HitTest() {
   ShowPointer();
   int mx = 0;
   int my = 0;
-  int answer = RIGHT_CLICK;
-  while (answer == RIGHT_CLICK) answer = WaitPointerOrKey(mx, my);
-  if (answer == KEY_WAITING) return CHOICE_ESCAPED;
+  // A click of the right button alone is ignored; a waiting key is passed on.
+  int answer = MOUSE_RIGHT;
+  while (answer == MOUSE_RIGHT) answer = WaitPointerOrKey(mx, my);
+  if (answer == POINTER_KEY_WAITING) return CHOICE_ESCAPED;
 
   // The lower index wins where panels overlap.
   std::uint8_t hit = CHOICE_NO_ITEM;

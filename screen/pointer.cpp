@@ -65,7 +65,7 @@ int WaitPointerOrKey(int& x, int& y) {
     // The keyboard comes first: a key and a button at the same moment count as the key.
     if (KeyPressed()) {
       HidePointer();
-      return 255;
+      return POINTER_KEY_WAITING;
     }
     int buttons = 0;
     if (!ReadPointer(x, y, buttons)) continue;

@@ -35,8 +35,6 @@ constexpr int LIST_X = 124, LIST_Y = 176, LIST_WIDTH = 240, LIST_ROWS = 10;
 constexpr int BUTTON_Y = 402, OK_X = 432, CANCEL_X = 532;
 // Two clicks on one file within this time (hundredths of a second) open or save it.
 constexpr unsigned DOUBLE_CLICK_HUNDREDTHS = 50;
-// WaitPointerOrKey's answer when a key is waiting.
-constexpr int POINTER_KEY_WAITING = 255;
 
 // The name proposed next: schedule.json at first, then the file last loaded or saved. Kept
 // as the user typed it (Latin-1).

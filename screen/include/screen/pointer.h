@@ -10,8 +10,11 @@ bool ReadPointer(int& x, int& y, int& buttons);
 void SetArrowPointer();  // hot spot (0, 0)
 void SetTextPointer();   // I-beam, hot spot (8, 8)
 
-// Shows the pointer and waits, polling without delay, for a key or a button. Returns 255 when a
-// key is waiting (it is not read), otherwise the button bits of the first poll that saw a
-// button down; for the left button alone it first waits for the release, so x and y end at the
-// release position. The pointer is hidden on return.
+// WaitPointerOrKey's answer when a key is waiting; no set of button bits is that large.
+inline constexpr int POINTER_KEY_WAITING = 255;
+
+// Shows the pointer and waits, polling without delay, for a key or a button. Returns
+// POINTER_KEY_WAITING when a key is waiting (it is not read), otherwise the button bits of the
+// first poll that saw a button down; for the left button alone it first waits for the release, so x
+// and y end at the release position. The pointer is hidden on return.
 int WaitPointerOrKey(int& x, int& y);
