@@ -21,13 +21,6 @@ int GiveUp(http_t*, void* timed_out) {
   return 0;
 }
 
-// CUPS's messages end with a full stop; ours add their own.
-std::string Clause(const char* text) {
-  std::string clause = text && *text ? text : "unknown error";
-  while (!clause.empty() && (clause.back() == '.' || clause.back() == ' ')) clause.pop_back();
-  return clause;
-}
-
 // Runs `step` on a thread of its own and waits at most `limit` for it. A step still running
 // then is left to end on its own (a libcups call cannot be interrupted): it holds only what it
 // shares through its arguments, and nothing when the program ends.
@@ -75,7 +68,7 @@ struct PrintSession::Server {
       const ipp_status_t status = cupsLastError();
       NotFound = status == IPP_STATUS_OK || status == IPP_STATUS_ERROR_NOT_FOUND
                      ? "there is no printer of that name"
-                     : Clause(cupsLastErrorString());
+                     : CupsClause(cupsLastErrorString());
       return std::nullopt;
     }
     if (Printer.empty()) Printer = Dest->name;
@@ -139,7 +132,7 @@ PrintResult PrintSession::Send(const std::string& pdf_path, const std::string& t
     Job sent;
     sent.Id = cupsPrintFile2(server->Http, server->Printer.c_str(), pdf_path.c_str(), title.c_str(),
                              0, nullptr);
-    if (sent.Id <= 0) sent.Error = server->TimedOut ? NO_ANSWER : Clause(cupsLastErrorString());
+    if (sent.Id <= 0) sent.Error = server->TimedOut ? NO_ANSWER : CupsClause(cupsLastErrorString());
     return sent;
   });
   if (!job) {
@@ -151,6 +144,12 @@ PrintResult PrintSession::Send(const std::string& pdf_path, const std::string& t
   result.Outcome = PrintOutcome::Sent;
   result.JobId = job->Id;
   return result;
+}
+
+std::string CupsClause(const char* message) {
+  std::string clause = message && *message ? message : "unknown error";
+  while (!clause.empty() && (clause.back() == '.' || clause.back() == ' ')) clause.pop_back();
+  return clause.empty() ? "unknown error" : clause;
 }
 
 PageSize LocalePaper() {

@@ -66,4 +66,16 @@ TEST(PrinterQueueTest, ASilentPrintServerIsGivenUpAndNamed) {
   unsetenv("SLOTSMITH_PRINTER");
 }
 
+TEST(PrinterQueueTest, ACupsMessageEndsWithoutItsOwnFullStop) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Destination \"office\" is not accepting jobs.",
+       "Destination \"office\" is not accepting jobs"},
+      {"Not Found", "Not Found"},
+      {". ", "unknown error"},
+      {"", "unknown error"},
+      {nullptr, "unknown error"},
+  };
+  for (const auto& [message, clause] : cases) EXPECT_EQ(CupsClause(message), clause);
+}
+
 }  // namespace

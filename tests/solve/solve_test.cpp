@@ -1,6 +1,7 @@
 // Runs the built slotsmith-solve on small data files and reads what it prints.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -151,6 +152,11 @@ TEST(SolveTest, ExitCodesTellBadArgumentsFromUnsearchableFiles) {
   const fs::path broken =
       fs::temp_directory_path() / ("solve_broken_" + std::to_string(::getpid()) + ".json");
   std::ofstream(broken) << "{\"format\": \"slotsmith-schedule\", \"version\": 1, \"subjects\": [";
+  // A named pipe without a writer: refused at once rather than waited on for ever.
+  const fs::path pipe =
+      fs::temp_directory_path() / ("solve_pipe_" + std::to_string(::getpid()) + ".json");
+  fs::remove(pipe);
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   struct Case {
     std::string arguments;
     int status;
@@ -172,6 +178,8 @@ TEST(SolveTest, ExitCodesTellBadArgumentsFromUnsearchableFiles) {
       {Fixture("missing.json"), 3, "missing.json: cannot be read"},
       {"'" + broken.string() + "'", 3, "not a valid JSON file"},
       {Fixture("no_courses.json"), 3, "subject 2 has no courses"},
+      {"'" + pipe.string() + "'", 3, "is a named pipe (FIFO), not a file"},
+      {"/dev/zero", 3, "/dev/zero: is a character device, not a file"},
   };
   for (const Case& c : CASES) {
     SCOPED_TRACE(c.arguments);
@@ -184,6 +192,7 @@ TEST(SolveTest, ExitCodesTellBadArgumentsFromUnsearchableFiles) {
     }
   }
   fs::remove(broken);
+  fs::remove(pipe);
   const SolveRun help = Solve("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("usage: slotsmith-solve FILE"), std::string::npos);

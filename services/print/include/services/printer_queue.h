@@ -51,5 +51,9 @@ class PrintSession {
   PageSize paper_;
 };
 
+// A message of libcups as a clause of ours: without its final full stop, so that "is not
+// accepting jobs." does not end in two; "unknown error" when there is none.
+std::string CupsClause(const char* message);
+
 // The paper of the user's locale (LC_PAPER), A4 or Letter; A4 when it names neither.
 PageSize LocalePaper();
