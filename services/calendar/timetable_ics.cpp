@@ -1,16 +1,11 @@
 #include "services/timetable_ics.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
-#include <filesystem>
 #include <set>
 #include <string_view>
 
 #include "encoding/latin1.h"
+#include "services/regular_file.h"
 
 namespace {
 
@@ -210,38 +205,5 @@ bool TimetableIcs(const Schedule& schedule, const ChoiceVector& choice, int posi
 }
 
 bool WriteCalendarFile(const std::string& path, const std::string& text, std::string& error) {
-  // FIXME: one routine for whole-file writes (the data file's) should serve this too.
-  namespace fs = std::filesystem;
-  const fs::path target(path);
-  std::error_code ec;
-  const fs::file_status status = fs::symlink_status(target, ec);
-  if (fs::exists(status) && !fs::is_regular_file(status) && !fs::is_symlink(status)) {
-    error = "it is not a regular file";
-    return false;
-  }
-  const fs::path temporary =
-      target.parent_path() /
-      ("." + target.filename().string() + "-slotsmith-" + std::to_string(::getpid()) + ".tmp");
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = std::string("it cannot be created (") + std::strerror(errno) + ")";
-    return false;
-  }
-  std::size_t done = 0;
-  bool ok = true;
-  while (ok && done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<std::size_t>(n);
-  }
-  const int saved = errno;
-  ok = ok && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (!ok || ::rename(temporary.c_str(), target.c_str()) != 0) {
-    error = std::string("writing failed (") + std::strerror(ok ? errno : saved) + ")";
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  return true;
+  return ReplaceFile(path, text, LinkRule::Replace, error);
 }

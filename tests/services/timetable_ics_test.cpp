@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 #include <libical/ical.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -273,6 +276,27 @@ TEST(TimetableIcsTest, TheCommandLineBeatsTheFileAndTheDefaultIsTheComingMonday)
     EXPECT_EQ(term.Weeks, c.expected_weeks) << c.text;
     EXPECT_EQ(TermText(term), c.text);
   }
+}
+
+// The calendar is written as the page is: a link planted at its name is replaced, and its
+// target never written.
+TEST(TimetableIcsTest, APlantedLinkIsReplacedNotWrittenThrough) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("slotsmith_ics_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "victim.txt") << "precious";
+  fs::create_symlink("victim.txt", dir / "timetable-1.ics");
+  std::string error;
+  ASSERT_TRUE(WriteCalendarFile((dir / "timetable-1.ics").string(), "BEGIN:VCALENDAR\r\n", error))
+      << error;
+  std::ifstream victim(dir / "victim.txt");
+  std::string kept;
+  std::getline(victim, kept);
+  EXPECT_EQ(kept, "precious");
+  EXPECT_FALSE(fs::is_symlink(dir / "timetable-1.ics"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ bool TimetableIcs(const Schedule& schedule, const ChoiceVector& choice, int posi
                   const CalendarTerm& term, std::time_t stamp, std::string& text,
                   std::string& error);
 
-// Writes the calendar text to `path` through a temporary file beside it, flushed and renamed
-// over the target, so that a failed write leaves any old file whole; a symbolic link standing
-// there is replaced, never written through. False with the reason in `error`.
+// Writes the calendar text to `path` as the printed page is written (see ReplaceFile): through
+// a temporary file beside it, flushed and renamed over the target, so that a failed write
+// leaves any old file whole; a symbolic link standing there is replaced, never written
+// through. False with the reason in `error`.
 bool WriteCalendarFile(const std::string& path, const std::string& text, std::string& error);
