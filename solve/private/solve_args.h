@@ -24,8 +24,8 @@ inline constexpr const char* SOLVE_USAGE =
     "  --mode days      fewest days first, then least total break (default)\n"
     "  --mode breaks    least total break, with at most --day-limit days\n"
     "  --report N       how many best combinations to keep, 1 to 10 (default 3)\n"
-    "  --max-break M    the longest single break allowed, in minutes (default 200)\n"
-    "  --day-limit D    the most days with classes in mode breaks (default 4)\n"
+    "  --max-break M    the longest single break allowed, in minutes, 0 to 1435 (default 200)\n"
+    "  --day-limit D    the most days with classes in mode breaks, 1 to 7 (default 4)\n"
     "  --threads N      threads of the fast engine, 0 for all (default 0)\n"
     "  --engine E       fast (default) or reference, the plain sequential search\n"
     "  --json           print the result as one JSON object\n";
