@@ -222,7 +222,14 @@ void FastParallel::Run(Clock::time_point deadline, std::uint64_t steps) {
   Publish();
 }
 
+void FastParallel::CarryOn(Carried& carried, std::vector<std::uint64_t>& keys) const {
+  if (!carried.Memo || !carried.Full) return;
+  const auto report = static_cast<std::size_t>(std::min<int>(options_.ReportCount, MAX_REPORT));
+  if (keys.size() < report || keys.back() > carried.Keys.back()) keys = carried.Keys;
+}
+
 void FastParallel::WorkerLoop(int worker) {
+  Carried carried;
   std::uint64_t seen = 0;
   const auto stop = [this] { return stop_.load(std::memory_order_relaxed); };
   while (true) {
@@ -256,8 +263,9 @@ void FastParallel::WorkerLoop(int worker) {
         }
       }
       if (searcher == nullptr) {
+        CarryOn(carried, keys);
         auto made = std::make_unique<FastSearcher>(model_, options_, Prefix(block), split_, keys,
-                                                   memo_leaves_);
+                                                   memo_leaves_, std::move(carried.Memo));
         searcher = made.get();
         std::lock_guard<std::mutex> lock(mutex_);
         blocks_[static_cast<std::size_t>(block)].Searcher = std::move(made);
@@ -266,6 +274,11 @@ void FastParallel::WorkerLoop(int worker) {
       const bool finished = searcher->Run(share - done, stop);
       done += searcher->Steps() - before;
       if (!finished) break;
+      carried.Memo = searcher->TakeMemo();
+      carried.Keys.clear();
+      const FastList& list = searcher->List();
+      for (int k = 0; k < list.Count(); ++k) carried.Keys.push_back(list[k].Key);
+      carried.Full = list.Full();
       std::lock_guard<std::mutex> lock(mutex_);
       Finish(block);
       current_[static_cast<std::size_t>(worker)] = NONE;

@@ -16,13 +16,15 @@ constexpr int STEPS_PER_STOP_CHECK = 64;
 FastSearcher::FastSearcher(const FastModel& model, const SearchOptions& options,
                            const ChoiceVector& prefix, int prefix_length,
                            const std::vector<std::uint64_t>& earlier_keys,
-                           std::uint64_t memo_leaves)
+                           std::uint64_t memo_leaves, std::unique_ptr<FastMemo> memo)
     : model_(model),
       options_(options),
       subjects_(model.SubjectCount()),
       base_(prefix_length),
       list_(std::min<int>(options.ReportCount, MAX_REPORT)),
-      memo_(model, std::min<int>(options.ReportCount, MAX_REPORT)) {
+      memo_(memo ? std::move(memo)
+                 : std::make_unique<FastMemo>(model, std::min<int>(options.ReportCount, MAX_REPORT),
+                                              options.MaxBreak)) {
   for (std::uint64_t key : earlier_keys) list_.Offer({key, {}, {}, 0, false});
   ResetChoices(choice_);
   const std::size_t words = static_cast<std::size_t>(model.WordCount());
@@ -502,7 +504,7 @@ bool FastSearcher::Backtrack() {
   if (model_.Course(i, choice_[i]).HasCopies) KeepForCopies(i, choice_[i]);
   if (memo_depth_[i]) {
     CollectSubtreeEntries(i);
-    memo_.Store(i, nodes_[i].TotalBreak, subtree_entries_);
+    memo_->Store(i, nodes_[i].TotalBreak, subtree_entries_);
   }
   Toggle(i, choice_[i]);
   --depth_;
@@ -557,9 +559,10 @@ bool FastSearcher::Run(std::uint64_t steps, const std::function<bool()>& stop) {
     }
     seq_start_[i] = seq_;
     if (memo_depth_[i]) {
-      memo_.MakeKey(i, cover_.data(), nodes_[i].DayMask);
+      const Node& n = nodes_[i];
+      memo_->MakeKey(i, {cover_.data(), n.DayMask, n.RowFirst, n.RowLast, n.RowLongest});
       FastMemo::Record record;
-      if (memo_.Find(i, record) && nodes_[i].TotalBreak >= record.TotalBreak) {
+      if (memo_->Find(i, record) && nodes_[i].TotalBreak >= record.TotalBreak) {
         ++memo_replays_;
         ReplayEquivalent(i, record);
         if (fc.HasCopies) KeepForCopies(i, c);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "model/search_options.h"
@@ -48,7 +49,7 @@ class FastSearcher {
  public:
   FastSearcher(const FastModel& model, const SearchOptions& options, const ChoiceVector& prefix,
                int prefix_length, const std::vector<std::uint64_t>& earlier_keys,
-               std::uint64_t memo_leaves);
+               std::uint64_t memo_leaves, std::unique_ptr<FastMemo> memo = nullptr);
 
   // Works until the part is done (true), or until it has done `steps` more steps (see Steps())
   // or `stop` says so (false). Both are seen only once something has been examined, and `stop`
@@ -65,6 +66,8 @@ class FastSearcher {
   bool Done() const { return done_; }
   // Work done so far, for the measurements.
   FastWork Work() const { return {nodes_entered_, leaves_evaluated_, memo_replays_}; }
+  // Hands the subtrees it remembers on to a searcher of a later part (see FastMemo), once done.
+  std::unique_ptr<FastMemo> TakeMemo() { return std::move(memo_); }
   // The steps a slice's work budget counts.
   std::uint64_t Steps() const { return nodes_entered_ + leaves_evaluated_; }
   std::uint64_t Examined() const { return examined_; }
@@ -141,7 +144,7 @@ class FastSearcher {
   std::uint64_t inner_[MAX_SUBJECTS + 1] = {};  // the courses that may have a class in a gap
   std::int32_t share_[MAX_SUBJECTS + 1][MAX_COURSES + 1] = {};
   // Equivalent prefixes: where the memo is asked (subtrees big enough to be worth it).
-  FastMemo memo_;
+  std::unique_ptr<FastMemo> memo_;
   bool memo_depth_[MAX_SUBJECTS + 1] = {};
   std::vector<FoundEntry> subtree_entries_;
   std::vector<std::uint64_t> evaluated_;  // scratch of Evaluate
