@@ -149,7 +149,20 @@ class FastModel {
   const std::vector<FastRun>& LaterRuns(int depth) const { return later_runs_[depth]; }
 
  private:
+  struct ColumnLine;
   static int Index(int subject, int course) { return subject * (MAX_COURSES + 1) + course; }
+  // The steps of setting up, in order.
+  void CountCombinations(const Schedule& schedule);
+  void BuildColumnLine(const Schedule& schedule, ColumnLine& line);
+  void DrawCourses(const Schedule& schedule, const ColumnLine& line);
+  void ListWordsAndKinds();
+  void FindShortestGaps();
+  void IndexClassStarts();
+  void WeighGaps();
+  void FindConflicts();
+  void CountFewestDays();
+  void SortByDays();
+  void JoinLaterCourses();
 
   int subject_count_ = 0;
   int course_count_[MAX_SUBJECTS + 1] = {};
