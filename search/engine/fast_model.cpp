@@ -162,7 +162,7 @@ void FastModel::DrawCourses(const Schedule& schedule, const ColumnLine& line) {
         std::fill(one.begin(), one.end(), 0);
         SetBits(one.data() + rows_[v.Day].FirstWord, line.SegmentBit[v.Day][from],
                 line.SegmentBit[v.Day][to]);
-        if (Intersects(one.data(), mask, word_count_)) fc.Dead = true;
+        if (Intersects(one.data(), mask, word_count_)) fc.ClashesWithItself = true;
         const int first = line.SegmentBit[v.Day][from];
         const int last = line.SegmentBit[v.Day][to] - 1;
         course_classes.push_back(
@@ -170,7 +170,7 @@ void FastModel::DrawCourses(const Schedule& schedule, const ColumnLine& line) {
         for (int k = 0; k < word_count_; ++k) mask[k] |= one[k];
         fc.RowMask |= static_cast<std::uint8_t>(1u << v.Day);
       }
-      if (!fc.Dead) usable_[i] |= std::uint64_t{1} << (c - 1);
+      if (!fc.ClashesWithItself) usable_[i] |= std::uint64_t{1} << (c - 1);
       if ((fc.RowMask & ~fc.DayMask) != 0) rows_within_days_ = false;
       fc.FirstClass = static_cast<int>(classes_.size());
       fc.ClassCount = static_cast<int>(course_classes.size());
@@ -183,12 +183,14 @@ void FastModel::DrawCourses(const Schedule& schedule, const ColumnLine& line) {
       classes_.insert(classes_.end(), course_classes.begin(), course_classes.end());
       // Courses with the same days and the same columns give every combination the same
       // figures; only the first of them is searched.
-      fc.Rep = c;
+      fc.Original = c;
       for (int e = 1; e < c; ++e) {
         FastCourse& earlier = courses_[Index(i, e)];
-        if (earlier.Rep != e || earlier.Dead != fc.Dead || earlier.DayMask != fc.DayMask) continue;
+        if (earlier.Original != e || earlier.ClashesWithItself != fc.ClashesWithItself ||
+            earlier.DayMask != fc.DayMask)
+          continue;
         if (std::equal(mask, mask + word_count_, Mask(i, e))) {
-          fc.Rep = e;
+          fc.Original = e;
           earlier.HasCopies = true;
           break;
         }
@@ -208,8 +210,8 @@ void FastModel::ListWordsAndKinds() {
         if (mask[k] != 0) words_.push_back({k, mask[k]});
       }
       fc.WordCount = static_cast<int>(words_.size()) - fc.FirstWord;
-      if (fc.Rep != c) copies_[i] |= std::uint64_t{1} << (c - 1);
-      if (fc.Dead || fc.Rep != c) continue;
+      if (fc.Original != c) copies_[i] |= std::uint64_t{1} << (c - 1);
+      if (fc.ClashesWithItself || fc.Original != c) continue;
       kinds_[i] |= std::uint64_t{1} << (c - 1);
       by_gap_weight_[i].push_back(static_cast<std::uint8_t>(c));
       for (int d = 0; d < WEEK_DAYS; ++d) {
@@ -226,7 +228,7 @@ void FastModel::FindShortestGaps() {
     for (int i = 1; i <= subject_count_; ++i) {
       for (int c = 1; c <= course_count_[i]; ++c) {
         const FastCourse& fc = courses_[Index(i, c)];
-        if (fc.Dead) continue;
+        if (fc.ClashesWithItself) continue;
         for (int k = 0; k < fc.ClassCount; ++k) {
           const FastClass& x = classes_[fc.FirstClass + k];
           if (x.Row == d) ends.push_back({x.Last, x.First});
@@ -258,7 +260,7 @@ void FastModel::IndexClassStarts() {
       std::uint64_t* from = before + bits + 1;
       for (int c = 1; c <= course_count_[i]; ++c) {
         const FastCourse& fc = courses_[Index(i, c)];
-        if (fc.Dead || fc.Rep != c) continue;
+        if (fc.ClashesWithItself || fc.Original != c) continue;
         for (int k = 0; k < fc.ClassCount; ++k) {
           const FastClass& x = classes_[fc.FirstClass + k];
           if (x.Row != d) continue;
@@ -302,7 +304,7 @@ void FastModel::FindConflicts() {
         const int count = courses_[Index(i, c)].WordCount;
         std::uint64_t bits = 0;
         for (int e = 1; e <= course_count_[j]; ++e) {
-          if (courses_[Index(j, e)].Dead) continue;
+          if (courses_[Index(j, e)].ClashesWithItself) continue;
           const std::uint64_t* other = Mask(j, e);
           bool meets = false;
           for (int k = 0; k < count && !meets; ++k)
@@ -325,7 +327,7 @@ void FastModel::CountFewestDays() {
       std::uint8_t best = 255;
       for (int c = 1; c <= course_count_[d + 1]; ++c) {
         const FastCourse& fc = courses_[Index(d + 1, c)];
-        if (fc.Dead) continue;
+        if (fc.ClashesWithItself) continue;
         best = std::min(best, min_days_[d + 1][m | fc.DayMask]);
       }
       min_days_[d][m] = best;
@@ -338,7 +340,7 @@ void FastModel::SortByDays() {
   for (int i = 1; i <= subject_count_; ++i) {
     for (int c = 1; c <= course_count_[i]; ++c) {
       const FastCourse& fc = courses_[Index(i, c)];
-      if (fc.Dead) continue;
+      if (fc.ClashesWithItself) continue;
       for (int m = 0; m < 128; ++m) {
         if ((fc.DayMask & ~m) == 0) within_days_[i][m] |= std::uint64_t{1} << (c - 1);
       }
@@ -357,7 +359,7 @@ void FastModel::JoinLaterCourses() {
     const std::uint64_t* below = u + word_count_;
     for (int k = 0; k < word_count_; ++k) u[k] = below[k];
     for (int c = 1; c <= course_count_[d + 1]; ++c) {
-      if (courses_[Index(d + 1, c)].Dead) continue;
+      if (courses_[Index(d + 1, c)].ClashesWithItself) continue;
       const std::uint64_t* mask = Mask(d + 1, c);
       for (int k = 0; k < word_count_; ++k) u[k] |= mask[k];
     }

@@ -57,9 +57,9 @@ FastParallel::FastParallel(const FastModel& model, const SearchOptions& options,
     ChoiceVector original = Prefix(b);
     bool copy = false;
     for (int d = 1; d <= split_; ++d) {
-      const int rep = model.Course(d, original[d]).Rep;
-      if (rep != original[d]) copy = true;
-      original[d] = static_cast<std::uint8_t>(rep);
+      const int first = model.Course(d, original[d]).Original;
+      if (first != original[d]) copy = true;
+      original[d] = static_cast<std::uint8_t>(first);
     }
     if (copy && IndexOf(original) >= first_block_) {
       blocks_[static_cast<std::size_t>(b)].State = BlockState::Copy;
@@ -167,7 +167,7 @@ void FastParallel::MergeInOrder() {
       const ChoiceVector mine = Prefix(next_merge_);
       ChoiceVector original = mine;
       for (int d = 1; d <= split_; ++d) {
-        original[d] = static_cast<std::uint8_t>(model_.Course(d, mine[d]).Rep);
+        original[d] = static_cast<std::uint8_t>(model_.Course(d, mine[d]).Original);
       }
       for (FoundEntry e : blocks_[static_cast<std::size_t>(IndexOf(original))].Result) {
         for (int d = 1; d <= split_; ++d) e.Choice[d] = mine[d];
