@@ -47,27 +47,11 @@ FastMemo::FastMemo(const FastModel& model, int report, int max_break)
     for (int k = 0; k < model.WordCount(); ++k) {
       if (later[k] != 0) later_words_[depth].push_back(k);
     }
-    for (int d = 0; d < WEEK_DAYS; ++d) later_first_[depth][d] = later_last_[depth][d] = -1;
-    for (const FastRun& run : model.LaterRuns(depth)) {
-      if (later_first_[depth][run.Row] < 0) later_first_[depth][run.Row] = run.First;
-      later_last_[depth][run.Row] = run.Last;
-    }
   }
 }
 
-bool FastMemo::WithinReach(int depth, int d, const Prefix& prefix) const {
-  auto steps = [&](int from, int to) {  // counted bits of from..to
-    return to < from ? 0 : model_.CountedBefore(d, to + 1) - model_.CountedBefore(d, from);
-  };
-  auto fits = [&](int s) { return 5 * s <= max_break_; };
-  const int first = prefix.RowFirst[d];
-  const int last = prefix.RowLast[d];
-  const int later_first = later_first_[depth][d];
-  const int later_last = later_last_[depth][d];
-  if (later_first < 0) return fits(prefix.RowLongest[d]);
-  if (first < 0) return fits(steps(later_first, later_last));
-  return fits(prefix.RowLongest[d]) && fits(steps(later_first, first - 1)) &&
-         fits(steps(last + 1, later_last));
+bool FastMemo::GapsFit(int d, const Prefix& prefix) const {
+  return 5 * prefix.RowLongest[d] <= max_break_;
 }
 
 void FastMemo::MakeKey(int depth, const Prefix& prefix) {
@@ -87,7 +71,7 @@ void FastMemo::MakeKey(int depth, const Prefix& prefix) {
   // Per row a mark, then its first and last bit or the neighbours of its stretches.
   std::uint8_t by_span = 0;
   for (int d = 0; d < WEEK_DAYS; ++d) {
-    if (!WithinReach(depth, d, prefix)) continue;
+    if (!GapsFit(d, prefix)) continue;
     by_span |= static_cast<std::uint8_t>(1u << d);
     key.push_back(-2 - d);
     key.push_back(prefix.RowFirst[d]);

@@ -10,10 +10,10 @@
 // Subtrees already searched, by what their prefix means for the later subjects. Two prefixes
 // of one depth are equivalent when they draw the same bits where later courses draw (so the
 // same later courses fit), count the same days, and on every row either
-//  - have the same first and last drawn bit, with no gap of the prefix and no stretch from its
-//    classes to the farthest later class longer than the longest break allowed (a row's break
-//    is then the counted bits from its first to its last class less those of its classes, and
-//    no completion can have a gap too long there), or
+//  - have the same first and last drawn bit and no gap longer than the longest break allowed
+//    (a row's break is the counted bits from its first to its last class less those of its
+//    classes; the gaps outside the prefix's first and last class depend on those alone, and
+//    the gaps inside are parts of the prefix's, never too long), or
 //  - have the same last drawn bit before and first drawn bit after every stretch where later
 //    courses draw (so every later class meets the same neighbours, and only the gaps no later
 //    class can reach differ).
@@ -63,17 +63,14 @@ class FastMemo {
   };
   bool Same(const Stored& stored, int depth) const;
 
-  // Whether no completion can have a gap too long on the row: see above.
-  bool WithinReach(int depth, int row, const Prefix& prefix) const;
+  // Whether no gap of the prefix on the row is longer than the longest break allowed.
+  bool GapsFit(int row, const Prefix& prefix) const;
 
   const FastModel& model_;
   const int report_;
   const int max_break_;
   // The words where later courses draw, per depth.
   std::vector<int> later_words_[MAX_SUBJECTS + 1];
-  // Per depth and row, the first and last bit where later courses draw (-1: none).
-  int later_first_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
-  int later_last_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
   std::vector<std::int32_t> key_[MAX_SUBJECTS + 1];
   std::uint64_t hash_[MAX_SUBJECTS + 1] = {};
   std::unordered_map<std::uint64_t, std::uint32_t> index_;
