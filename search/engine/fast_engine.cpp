@@ -13,6 +13,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The rest of the search must be expected to take this many times the time alone before
+// threads are started.
+constexpr double SHARING_PAYS = 4;
+
 class FastEngine final : public SearchEngine {
  public:
   FastEngine(const Schedule& schedule, const SearchOptions& options, int threads,
@@ -54,14 +58,18 @@ class FastEngine final : public SearchEngine {
       const bool may_spread = threads_ > 1 && model_.SubjectCount() >= 2;
       const Clock::time_point alone_until =
           may_spread
-              ? std::min(deadline, start + std::max(Clock::duration::zero(), alone_for_ - alone_))
+              ? std::min(deadline, start + std::max(Clock::duration::zero(), next_look_ - alone_))
               : deadline;
       const std::uint64_t before = sequential_->Steps();
       sequential_->Run(steps, [&] { return Clock::now() >= alone_until; });
       alone_ += Clock::now() - start;
       Publish();
       const std::uint64_t used = sequential_->Steps() - before;
-      if (sequential_->Done() || !may_spread || alone_ < alone_for_ || used >= steps) {
+      if (sequential_->Done() || !may_spread || alone_ < next_look_ || used >= steps) {
+        return Done();
+      }
+      if (!WorthSharing()) {
+        next_look_ = alone_ + alone_for_;
         return Done();
       }
       if (steps != SearchSlice::UNBOUNDED_STEPS) steps -= used;
@@ -95,6 +103,18 @@ class FastEngine final : public SearchEngine {
     }
   }
 
+  // Whether the rest of the search, judged by the share of the combinations examined so far,
+  // will take long enough for more threads to pay: setting up the blocks and searching them
+  // with looser cuts than the one thread has by then costs about as much as a few times the
+  // time alone.
+  bool WorthSharing() const {
+    if (alone_for_ == Clock::duration::zero()) return true;
+    const double done = static_cast<double>(examined_) / static_cast<double>(total_);
+    if (done <= 0) return true;
+    const double rest = std::chrono::duration<double>(alone_).count() * (1 - done) / done;
+    return rest >= SHARING_PAYS * std::chrono::duration<double>(alone_for_).count();
+  }
+
   const FastModel model_;
   const SearchOptions options_;
   const std::uint64_t total_;
@@ -104,6 +124,7 @@ class FastEngine final : public SearchEngine {
   std::uint64_t examined_ = 0;
   BestList best_;
   Clock::duration alone_{};
+  Clock::duration next_look_ = alone_for_;  // alone time at which sharing is considered next
   std::unique_ptr<FastSearcher> sequential_;
   std::unique_ptr<FastParallel> parallel_;
 };

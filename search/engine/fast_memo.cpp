@@ -5,8 +5,9 @@
 
 namespace {
 
-// Enough for the subtrees worth remembering in any schedule, within a few tens of megabytes.
-constexpr std::size_t MOST_RECORDS = 200000;
+// The most subtrees remembered at once, about 10 MB: when the table is full it starts
+// afresh, so that it keeps the recent ones, which the odometer order meets again soonest.
+constexpr std::size_t MOST_RECORDS = 100000;
 
 // The last drawn bit of a row before `pos`, or -1.
 int LastBefore(const std::uint64_t* w, int pos) {
@@ -39,7 +40,8 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
 
 }  // namespace
 
-FastMemo::FastMemo(const FastModel& model, int report) : model_(model), report_(report) {
+FastMemo::FastMemo(const FastModel& model, int report, int max_break)
+    : model_(model), report_(report), max_break_(max_break) {
   for (int depth = 0; depth <= model.SubjectCount(); ++depth) {
     const std::uint64_t* later = model.SuffixUnion(depth);
     for (int k = 0; k < model.WordCount(); ++k) {
@@ -48,11 +50,16 @@ FastMemo::FastMemo(const FastModel& model, int report) : model_(model), report_(
   }
 }
 
-void FastMemo::MakeKey(int depth, const std::uint64_t* cover, std::uint8_t day_mask) {
+bool FastMemo::GapsFit(int d, const Prefix& prefix) const {
+  return 5 * prefix.RowLongest[d] <= max_break_;
+}
+
+void FastMemo::MakeKey(int depth, const Prefix& prefix) {
   std::vector<std::int32_t>& key = key_[depth];
   key.clear();
   key.push_back(depth);
-  key.push_back(day_mask);
+  key.push_back(prefix.DayMask);
+  const std::uint64_t* cover = prefix.Cover;
   const std::uint64_t* later = model_.SuffixUnion(depth);
   for (const int k : later_words_[depth]) {
     const std::uint64_t shared = cover[k] & later[k];
@@ -61,8 +68,18 @@ void FastMemo::MakeKey(int depth, const std::uint64_t* cover, std::uint8_t day_m
     key.push_back(static_cast<std::int32_t>(shared & 0xffffffffu));
     key.push_back(static_cast<std::int32_t>(shared >> 32));
   }
-  key.push_back(-2);  // the neighbours of the stretches follow
+  // Per row a mark, then its first and last bit or the neighbours of its stretches.
+  std::uint8_t by_span = 0;
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    if (!GapsFit(d, prefix)) continue;
+    by_span |= static_cast<std::uint8_t>(1u << d);
+    key.push_back(-2 - d);
+    key.push_back(prefix.RowFirst[d]);
+    key.push_back(prefix.RowLast[d]);
+  }
+  key.push_back(-10);
   for (const FastRun& run : model_.LaterRuns(depth)) {
+    if ((by_span >> run.Row) & 1) continue;
     const FastRow& row = model_.Row(run.Row);
     const std::uint64_t* w = cover + row.FirstWord;
     key.push_back(LastBefore(w, run.First));
@@ -96,21 +113,29 @@ void FastMemo::Store(int depth, std::int32_t total_break, const std::vector<Foun
     // Another key with the same hash keeps its place.
     if (!Same(*stored, depth) || stored->TotalBreak <= total_break) return;
   } else {
-    if (stored_.size() >= MOST_RECORDS) return;
+    if (stored_.size() >= MOST_RECORDS) {
+      index_.clear();
+      stored_.clear();
+      keys_.clear();
+      entries_.clear();
+    }
     const std::vector<std::int32_t>& key = key_[depth];
     Stored fresh;
     fresh.KeyAt = static_cast<std::uint32_t>(keys_.size());
     fresh.KeyLength = static_cast<std::uint32_t>(key.size());
-    fresh.EntriesAt = static_cast<std::uint32_t>(entries_.size());
     keys_.insert(keys_.end(), key.begin(), key.end());
-    entries_.resize(entries_.size() + static_cast<std::size_t>(report_));
     index_.emplace(hash_[depth], static_cast<std::uint32_t>(stored_.size()));
     stored_.push_back(fresh);
     stored = &stored_.back();
   }
+  // Most subtrees keep nothing; the others get their entries at the end of the pool, which a
+  // record that is replaced leaves behind.
+  const int count = static_cast<int>(std::min<std::size_t>(kept.size(), report_));
+  if (count > stored->Count) stored->EntriesAt = static_cast<std::uint32_t>(entries_.size());
+  if (count > stored->Count) entries_.resize(entries_.size() + static_cast<std::size_t>(count));
   stored->TotalBreak = total_break;
-  stored->Count = static_cast<int>(std::min<std::size_t>(kept.size(), report_));
-  std::copy(kept.begin(), kept.begin() + stored->Count, entries_.begin() + stored->EntriesAt);
+  stored->Count = count;
+  std::copy(kept.begin(), kept.begin() + count, entries_.begin() + stored->EntriesAt);
 }
 
 std::size_t FastMemo::Bytes() const {

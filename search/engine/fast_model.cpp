@@ -56,41 +56,67 @@ bool Intersects(const std::uint64_t* a, const std::uint64_t* b, int n) {
   return false;
 }
 
+// Room for every subject and course number, element 0 unused.
+constexpr std::size_t COURSE_SLOTS = static_cast<std::size_t>(MAX_SUBJECTS + 1) * (MAX_COURSES + 1);
+
 }  // namespace
 
+// The cut points of every row and the first bit of each segment between them.
+struct FastModel::ColumnLine {
+  std::vector<int> Cuts[WEEK_DAYS];
+  std::vector<int> SegmentBit[WEEK_DAYS];
+};
+
 FastModel::FastModel(const Schedule& schedule) {
+  CountCombinations(schedule);
+  ColumnLine line;
+  BuildColumnLine(schedule, line);
+  DrawCourses(schedule, line);
+  ListWordsAndKinds();
+  FindShortestGaps();
+  IndexClassStarts();
+  WeighGaps();
+  FindConflicts();
+  CountFewestDays();
+  SortByDays();
+  JoinLaterCourses();
+}
+
+// How many combinations lie below each depth.
+void FastModel::CountCombinations(const Schedule& schedule) {
   subject_count_ = schedule.SubjectCount;
   for (int i = 1; i <= subject_count_; ++i) course_count_[i] = schedule.Subjects[i].CourseCount;
   leaves_below_[subject_count_] = 1;
   for (int d = subject_count_ - 1; d >= 0; --d) {
     leaves_below_[d] = leaves_below_[d + 1] * static_cast<std::uint64_t>(course_count_[d + 1]);
   }
+}
 
-  // The cut points of every row: where some class starts and just after some class ends.
-  std::vector<int> cuts[WEEK_DAYS];
+// The rows of the column line: the cut points of every row, where some class starts and just
+// after some class ends, the segments between them and their bits, and the counted bits.
+void FastModel::BuildColumnLine(const Schedule& schedule, ColumnLine& line) {
   std::vector<Interval> intervals;
   for (int i = 1; i <= subject_count_; ++i) {
     for (int c = 1; c <= course_count_[i]; ++c) {
       CourseIntervals(schedule.Subjects[i].Courses[c], intervals);
       for (const Interval& v : intervals) {
-        cuts[v.Day].push_back(v.First);
-        cuts[v.Day].push_back(v.Last + 1);
+        line.Cuts[v.Day].push_back(v.First);
+        line.Cuts[v.Day].push_back(v.Last + 1);
       }
     }
   }
   // Bit offset of each segment start, per row.
-  std::vector<int> segment_bit[WEEK_DAYS];
   for (int d = 0; d < WEEK_DAYS; ++d) {
-    std::vector<int>& p = cuts[d];
+    std::vector<int>& p = line.Cuts[d];
     std::sort(p.begin(), p.end());
     p.erase(std::unique(p.begin(), p.end()), p.end());
     int bits = 0;
-    segment_bit[d].assign(p.size(), 0);
+    line.SegmentBit[d].assign(p.size(), 0);
     for (std::size_t k = 0; k + 1 < p.size(); ++k) {
-      segment_bit[d][k] = bits;
+      line.SegmentBit[d][k] = bits;
       bits += std::max(1, CountedColumns(p[k], p[k + 1] - 1));
     }
-    if (!p.empty()) segment_bit[d].back() = bits;
+    if (!p.empty()) line.SegmentBit[d].back() = bits;
     rows_[d].FirstWord = word_count_;
     rows_[d].BitCount = bits;
     rows_[d].WordCount = (bits + 63) / 64;
@@ -100,10 +126,10 @@ FastModel::FastModel(const Schedule& schedule) {
   for (int d = 0; d < WEEK_DAYS; ++d) {
     std::uint64_t* row = counted_.data() + rows_[d].FirstWord;
     counted_before_[d].assign(static_cast<std::size_t>(rows_[d].BitCount) + 1, 0);
-    const std::vector<int>& p = cuts[d];
+    const std::vector<int>& p = line.Cuts[d];
     for (std::size_t k = 0; k + 1 < p.size(); ++k) {
       if (CountedColumns(p[k], p[k + 1] - 1) > 0) {
-        SetBits(row, segment_bit[d][k], segment_bit[d][k + 1]);
+        SetBits(row, line.SegmentBit[d][k], line.SegmentBit[d][k + 1]);
       }
     }
     for (int b = 0; b < rows_[d].BitCount; ++b) {
@@ -111,11 +137,15 @@ FastModel::FastModel(const Schedule& schedule) {
           counted_before_[d][b] + static_cast<int>((row[b >> 6] >> (b & 63)) & 1);
     }
   }
+}
 
-  const std::size_t course_slots = static_cast<std::size_t>(MAX_SUBJECTS + 1) * (MAX_COURSES + 1);
+// Every course on the column line: its bits, classes and days, whether it clashes with
+// itself, and the first earlier course of its subject with the same effect.
+void FastModel::DrawCourses(const Schedule& schedule, const ColumnLine& line) {
+  std::vector<Interval> intervals;
   std::vector<FastClass> course_classes;
-  courses_.assign(course_slots, FastCourse{});
-  masks_.assign(course_slots * word_count_, 0);
+  courses_.assign(COURSE_SLOTS, FastCourse{});
+  masks_.assign(COURSE_SLOTS * word_count_, 0);
   for (int i = 1; i <= subject_count_; ++i) {
     for (int c = 1; c <= course_count_[i]; ++c) {
       const ::Course& course = schedule.Subjects[i].Courses[c];
@@ -126,21 +156,21 @@ FastModel::FastModel(const Schedule& schedule) {
       course_classes.clear();
       std::vector<std::uint64_t> one(static_cast<std::size_t>(word_count_));
       for (const Interval& v : intervals) {
-        const std::vector<int>& p = cuts[v.Day];
+        const std::vector<int>& p = line.Cuts[v.Day];
         const auto from = std::lower_bound(p.begin(), p.end(), v.First) - p.begin();
         const auto to = std::lower_bound(p.begin(), p.end(), v.Last + 1) - p.begin();
         std::fill(one.begin(), one.end(), 0);
-        SetBits(one.data() + rows_[v.Day].FirstWord, segment_bit[v.Day][from],
-                segment_bit[v.Day][to]);
-        if (Intersects(one.data(), mask, word_count_)) fc.Dead = true;
-        const int first = segment_bit[v.Day][from];
-        const int last = segment_bit[v.Day][to] - 1;
+        SetBits(one.data() + rows_[v.Day].FirstWord, line.SegmentBit[v.Day][from],
+                line.SegmentBit[v.Day][to]);
+        if (Intersects(one.data(), mask, word_count_)) fc.ClashesWithItself = true;
+        const int first = line.SegmentBit[v.Day][from];
+        const int last = line.SegmentBit[v.Day][to] - 1;
         course_classes.push_back(
             {v.Day, first, last, counted_before_[v.Day][last + 1] - counted_before_[v.Day][first]});
         for (int k = 0; k < word_count_; ++k) mask[k] |= one[k];
         fc.RowMask |= static_cast<std::uint8_t>(1u << v.Day);
       }
-      if (!fc.Dead) usable_[i] |= std::uint64_t{1} << (c - 1);
+      if (!fc.ClashesWithItself) usable_[i] |= std::uint64_t{1} << (c - 1);
       if ((fc.RowMask & ~fc.DayMask) != 0) rows_within_days_ = false;
       fc.FirstClass = static_cast<int>(classes_.size());
       fc.ClassCount = static_cast<int>(course_classes.size());
@@ -153,19 +183,24 @@ FastModel::FastModel(const Schedule& schedule) {
       classes_.insert(classes_.end(), course_classes.begin(), course_classes.end());
       // Courses with the same days and the same columns give every combination the same
       // figures; only the first of them is searched.
-      fc.Rep = c;
+      fc.Original = c;
       for (int e = 1; e < c; ++e) {
         FastCourse& earlier = courses_[Index(i, e)];
-        if (earlier.Rep != e || earlier.Dead != fc.Dead || earlier.DayMask != fc.DayMask) continue;
+        if (earlier.Original != e || earlier.ClashesWithItself != fc.ClashesWithItself ||
+            earlier.DayMask != fc.DayMask)
+          continue;
         if (std::equal(mask, mask + word_count_, Mask(i, e))) {
-          fc.Rep = e;
+          fc.Original = e;
           earlier.HasCopies = true;
           break;
         }
       }
     }
   }
+}
 
+// The words each course draws on, and the courses that are the first of their kind.
+void FastModel::ListWordsAndKinds() {
   for (int i = 1; i <= subject_count_; ++i) {
     for (int c = 1; c <= course_count_[i]; ++c) {
       FastCourse& fc = courses_[Index(i, c)];
@@ -175,8 +210,8 @@ FastModel::FastModel(const Schedule& schedule) {
         if (mask[k] != 0) words_.push_back({k, mask[k]});
       }
       fc.WordCount = static_cast<int>(words_.size()) - fc.FirstWord;
-      if (fc.Rep != c) copies_[i] |= std::uint64_t{1} << (c - 1);
-      if (fc.Dead || fc.Rep != c) continue;
+      if (fc.Original != c) copies_[i] |= std::uint64_t{1} << (c - 1);
+      if (fc.ClashesWithItself || fc.Original != c) continue;
       kinds_[i] |= std::uint64_t{1} << (c - 1);
       by_gap_weight_[i].push_back(static_cast<std::uint8_t>(c));
       for (int d = 0; d < WEEK_DAYS; ++d) {
@@ -184,14 +219,16 @@ FastModel::FastModel(const Schedule& schedule) {
       }
     }
   }
+}
 
-  // The shortest gap of each row: for every class start, the class that ends last before it.
+// The shortest gap of each row: for every class start, the class that ends last before it.
+void FastModel::FindShortestGaps() {
   for (int d = 0; d < WEEK_DAYS; ++d) {
     std::vector<std::pair<int, int>> ends;  // last bit, first bit
     for (int i = 1; i <= subject_count_; ++i) {
       for (int c = 1; c <= course_count_[i]; ++c) {
         const FastCourse& fc = courses_[Index(i, c)];
-        if (fc.Dead) continue;
+        if (fc.ClashesWithItself) continue;
         for (int k = 0; k < fc.ClassCount; ++k) {
           const FastClass& x = classes_[fc.FirstClass + k];
           if (x.Row == d) ends.push_back({x.Last, x.First});
@@ -210,7 +247,10 @@ FastModel::FastModel(const Schedule& schedule) {
     }
     min_gap_[d] = std::max(0, shortest);
   }
+}
 
+// Per subject and row, the courses with a class starting before and from each bit.
+void FastModel::IndexClassStarts() {
   for (int i = 1; i <= subject_count_; ++i) {
     for (int d = 0; d < WEEK_DAYS; ++d) {
       const int bits = rows_[d].BitCount;
@@ -220,7 +260,7 @@ FastModel::FastModel(const Schedule& schedule) {
       std::uint64_t* from = before + bits + 1;
       for (int c = 1; c <= course_count_[i]; ++c) {
         const FastCourse& fc = courses_[Index(i, c)];
-        if (fc.Dead || fc.Rep != c) continue;
+        if (fc.ClashesWithItself || fc.Original != c) continue;
         for (int k = 0; k < fc.ClassCount; ++k) {
           const FastClass& x = classes_[fc.FirstClass + k];
           if (x.Row != d) continue;
@@ -232,8 +272,11 @@ FastModel::FastModel(const Schedule& schedule) {
       for (int b = bits - 1; b >= 0; --b) from[b] |= from[b + 1];
     }
   }
+}
 
-  gap_weight_.assign(course_slots, 0);
+// The least share of the final break of each course, and the courses by it.
+void FastModel::WeighGaps() {
+  gap_weight_.assign(COURSE_SLOTS, 0);
   for (int i = 1; i <= subject_count_; ++i) {
     for (int c = 1; c <= course_count_[i]; ++c) {
       const FastCourse& fc = courses_[Index(i, c)];
@@ -248,8 +291,11 @@ FastModel::FastModel(const Schedule& schedule) {
       most_gap_weight_[i] = gap_weight_[Index(i, by_gap_weight_[i].back())];
     }
   }
+}
 
-  compatible_.assign(course_slots * (MAX_SUBJECTS + 1), 0);
+// For every course, the courses of each later subject it shares no column with.
+void FastModel::FindConflicts() {
+  compatible_.assign(COURSE_SLOTS * (MAX_SUBJECTS + 1), 0);
   for (int i = 1; i <= subject_count_; ++i) {
     for (int c = 1; c <= course_count_[i]; ++c) {
       for (int j = i + 1; j <= subject_count_; ++j) {
@@ -258,7 +304,7 @@ FastModel::FastModel(const Schedule& schedule) {
         const int count = courses_[Index(i, c)].WordCount;
         std::uint64_t bits = 0;
         for (int e = 1; e <= course_count_[j]; ++e) {
-          if (courses_[Index(j, e)].Dead) continue;
+          if (courses_[Index(j, e)].ClashesWithItself) continue;
           const std::uint64_t* other = Mask(j, e);
           bool meets = false;
           for (int k = 0; k < count && !meets; ++k)
@@ -269,7 +315,10 @@ FastModel::FastModel(const Schedule& schedule) {
       }
     }
   }
+}
 
+// The fewest days any choice of the later subjects can end with, for every day set.
+void FastModel::CountFewestDays() {
   for (int m = 0; m < 128; ++m)
     min_days_[subject_count_][m] =
         static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(m)));
@@ -278,17 +327,20 @@ FastModel::FastModel(const Schedule& schedule) {
       std::uint8_t best = 255;
       for (int c = 1; c <= course_count_[d + 1]; ++c) {
         const FastCourse& fc = courses_[Index(d + 1, c)];
-        if (fc.Dead) continue;
+        if (fc.ClashesWithItself) continue;
         best = std::min(best, min_days_[d + 1][m | fc.DayMask]);
       }
       min_days_[d][m] = best;
     }
   }
+}
 
+// The courses of each subject within and without each day set.
+void FastModel::SortByDays() {
   for (int i = 1; i <= subject_count_; ++i) {
     for (int c = 1; c <= course_count_[i]; ++c) {
       const FastCourse& fc = courses_[Index(i, c)];
-      if (fc.Dead) continue;
+      if (fc.ClashesWithItself) continue;
       for (int m = 0; m < 128; ++m) {
         if ((fc.DayMask & ~m) == 0) within_days_[i][m] |= std::uint64_t{1} << (c - 1);
       }
@@ -297,14 +349,17 @@ FastModel::FastModel(const Schedule& schedule) {
       }
     }
   }
+}
 
+// The union of the usable courses of the later subjects at each depth, and its stretches.
+void FastModel::JoinLaterCourses() {
   suffix_union_.assign(static_cast<std::size_t>(subject_count_ + 1) * word_count_, 0);
   for (int d = subject_count_ - 1; d >= 0; --d) {
     std::uint64_t* u = suffix_union_.data() + static_cast<std::size_t>(d) * word_count_;
     const std::uint64_t* below = u + word_count_;
     for (int k = 0; k < word_count_; ++k) u[k] = below[k];
     for (int c = 1; c <= course_count_[d + 1]; ++c) {
-      if (courses_[Index(d + 1, c)].Dead) continue;
+      if (courses_[Index(d + 1, c)].ClashesWithItself) continue;
       const std::uint64_t* mask = Mask(d + 1, c);
       for (int k = 0; k < word_count_; ++k) u[k] |= mask[k];
     }

@@ -57,9 +57,9 @@ FastParallel::FastParallel(const FastModel& model, const SearchOptions& options,
     ChoiceVector original = Prefix(b);
     bool copy = false;
     for (int d = 1; d <= split_; ++d) {
-      const int rep = model.Course(d, original[d]).Rep;
-      if (rep != original[d]) copy = true;
-      original[d] = static_cast<std::uint8_t>(rep);
+      const int first = model.Course(d, original[d]).Original;
+      if (first != original[d]) copy = true;
+      original[d] = static_cast<std::uint8_t>(first);
     }
     if (copy && IndexOf(original) >= first_block_) {
       blocks_[static_cast<std::size_t>(b)].State = BlockState::Copy;
@@ -167,7 +167,7 @@ void FastParallel::MergeInOrder() {
       const ChoiceVector mine = Prefix(next_merge_);
       ChoiceVector original = mine;
       for (int d = 1; d <= split_; ++d) {
-        original[d] = static_cast<std::uint8_t>(model_.Course(d, mine[d]).Rep);
+        original[d] = static_cast<std::uint8_t>(model_.Course(d, mine[d]).Original);
       }
       for (FoundEntry e : blocks_[static_cast<std::size_t>(IndexOf(original))].Result) {
         for (int d = 1; d <= split_; ++d) e.Choice[d] = mine[d];
@@ -222,7 +222,14 @@ void FastParallel::Run(Clock::time_point deadline, std::uint64_t steps) {
   Publish();
 }
 
+void FastParallel::CarryOn(Carried& carried, std::vector<std::uint64_t>& keys) const {
+  if (!carried.Memo || !carried.Full) return;
+  const auto report = static_cast<std::size_t>(std::min<int>(options_.ReportCount, MAX_REPORT));
+  if (keys.size() < report || keys.back() > carried.Keys.back()) keys = carried.Keys;
+}
+
 void FastParallel::WorkerLoop(int worker) {
+  Carried carried;
   std::uint64_t seen = 0;
   const auto stop = [this] { return stop_.load(std::memory_order_relaxed); };
   while (true) {
@@ -256,8 +263,9 @@ void FastParallel::WorkerLoop(int worker) {
         }
       }
       if (searcher == nullptr) {
+        CarryOn(carried, keys);
         auto made = std::make_unique<FastSearcher>(model_, options_, Prefix(block), split_, keys,
-                                                   memo_leaves_);
+                                                   memo_leaves_, std::move(carried.Memo));
         searcher = made.get();
         std::lock_guard<std::mutex> lock(mutex_);
         blocks_[static_cast<std::size_t>(block)].Searcher = std::move(made);
@@ -266,6 +274,11 @@ void FastParallel::WorkerLoop(int worker) {
       const bool finished = searcher->Run(share - done, stop);
       done += searcher->Steps() - before;
       if (!finished) break;
+      carried.Memo = searcher->TakeMemo();
+      carried.Keys.clear();
+      const FastList& list = searcher->List();
+      for (int k = 0; k < list.Count(); ++k) carried.Keys.push_back(list[k].Key);
+      carried.Full = list.Full();
       std::lock_guard<std::mutex> lock(mutex_);
       Finish(block);
       current_[static_cast<std::size_t>(worker)] = NONE;

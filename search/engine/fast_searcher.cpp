@@ -16,13 +16,15 @@ constexpr int STEPS_PER_STOP_CHECK = 64;
 FastSearcher::FastSearcher(const FastModel& model, const SearchOptions& options,
                            const ChoiceVector& prefix, int prefix_length,
                            const std::vector<std::uint64_t>& earlier_keys,
-                           std::uint64_t memo_leaves)
+                           std::uint64_t memo_leaves, std::unique_ptr<FastMemo> memo)
     : model_(model),
       options_(options),
       subjects_(model.SubjectCount()),
       base_(prefix_length),
       list_(std::min<int>(options.ReportCount, MAX_REPORT)),
-      memo_(model, std::min<int>(options.ReportCount, MAX_REPORT)) {
+      memo_(memo ? std::move(memo)
+                 : std::make_unique<FastMemo>(model, std::min<int>(options.ReportCount, MAX_REPORT),
+                                              options.MaxBreak)) {
   for (std::uint64_t key : earlier_keys) list_.Offer({key, {}, {}, 0, false});
   ResetChoices(choice_);
   const std::size_t words = static_cast<std::size_t>(model.WordCount());
@@ -48,13 +50,13 @@ FastSearcher::FastSearcher(const FastModel& model, const SearchOptions& options,
       break;
     }
   }
-  if (!done_ && !Promising(base_)) done_ = true;
+  if (!done_ && !MayTakeAPlace(base_)) done_ = true;
   if (done_) examined_ = model.LeavesBelow(base_);
   depth_ = base_;
   next_[base_ + 1] = 1;
 }
 
-void FastSearcher::Toggle(int i, int c) {
+void FastSearcher::FlipCourseBits(int i, int c) {
   const FastWord* w = model_.Words(i, c);
   const int count = model_.Course(i, c).WordCount;
   for (int k = 0; k < count; ++k) cover_[w[k].Index] ^= w[k].Bits;
@@ -74,7 +76,7 @@ bool FastSearcher::Enter(int i, int c) {
   std::copy(p.RowLongest, p.RowLongest + WEEK_DAYS, n.RowLongest);
   std::copy(p.RowFirst, p.RowFirst + WEEK_DAYS, n.RowFirst);
   std::copy(p.RowLast, p.RowLast + WEEK_DAYS, n.RowLast);
-  Toggle(i, c);
+  FlipCourseBits(i, c);
   // A row with one new class changes only around it; a row with more is read again.
   const FastClass* x = model_.Classes(i, c);
   std::uint8_t rescan = fc.CrowdedRows;
@@ -139,7 +141,7 @@ FastSearcher::LaterFigures FastSearcher::LaterCourses(int depth, std::uint8_t ro
       }
     }
     inner_kinds &= n.Alive[j];
-    inner_[j] = inner_kinds;
+    in_gap_courses_[j] = inner_kinds;
     for (std::uint64_t a = inner_kinds; a != 0; a &= a - 1) {
       const int c = std::countr_zero(a) + 1;
       // A class lands in a gap exactly when it starts inside its row's classes, since it
@@ -195,7 +197,7 @@ bool FastSearcher::LongestCanFit(int depth) {
   for (int d = 0; d < WEEK_DAYS; ++d) {
     if (5 * n.RowLongest[d] > limit) rows |= static_cast<std::uint8_t>(1u << d);
   }
-  const std::uint64_t* cover = Cover(depth);
+  const std::uint64_t* cover = cover_.data();
   for (int pass = 0; pass < 2; ++pass) {
     const std::uint64_t* later = model_.SuffixUnion(depth);
     if (pass == 1) {
@@ -259,8 +261,8 @@ void FastSearcher::DropByShares(int depth, std::int32_t bound, std::int64_t last
   for (int j = depth + 1; j <= subjects_; ++j) {
     const std::int64_t room = last_break - (bound - least_share_[j]);
     if (most_share_[j] < room) continue;
-    const std::uint64_t on_rows = inner_[j];
-    for (std::uint64_t a = n.Alive[j] & model_.Kinds(j); a != 0; a &= a - 1) {
+    const std::uint64_t on_rows = in_gap_courses_[j];
+    for (std::uint64_t a = n.Alive[j] & model_.FirstOfKinds(j); a != 0; a &= a - 1) {
       const int c = std::countr_zero(a) + 1;
       const std::uint64_t bit = a & (~a + 1);
       const std::int32_t share = on_rows & bit ? share_[j][c] : model_.GapWeight(j, c);
@@ -269,7 +271,7 @@ void FastSearcher::DropByShares(int depth, std::int32_t bound, std::int64_t last
   }
 }
 
-WITH_POPCOUNT_CLONE bool FastSearcher::Promising(int depth) {
+WITH_POPCOUNT_CLONE bool FastSearcher::MayTakeAPlace(int depth) {
   if (depth == subjects_) return true;
   Node& n = nodes_[depth];
   // A day that every course still possible for some later subject uses is as good as taken.
@@ -308,7 +310,7 @@ WITH_POPCOUNT_CLONE bool FastSearcher::Promising(int depth) {
   if (!full) return true;
   // Later classes can only lower the total break by filling today's gaps, so no completion
   // ends below the gaps minus what can still be filled.
-  const std::uint64_t* cover = Cover(depth);
+  const std::uint64_t* cover = cover_.data();
   const std::uint64_t* counted = model_.Counted();
   const std::uint64_t* later = model_.SuffixUnion(depth);
   std::uint8_t rows = 0;
@@ -350,23 +352,23 @@ void FastSearcher::Offer(const ComboScore& score, const ChoiceVector& choice) {
   if (!list_.Takes(e.Key)) return;
   e.Score = score;
   e.Choice = choice;
-  e.Seq = seq_++;
+  e.Seq = next_seq_++;
   e.Own = true;
   list_.Offer(e);
 }
 
-WITH_POPCOUNT_CLONE void FastSearcher::Leaves() {
+WITH_POPCOUNT_CLONE void FastSearcher::EvaluateLastSubject() {
   const int s = subjects_;
   const Node& n = nodes_[s - 1];
-  const std::uint64_t* cover = Cover(s - 1);
+  const std::uint64_t* cover = cover_.data();
   const int count = model_.CourseCount(s);
   std::uint64_t row_words[1024 / 64];
   std::vector<std::uint64_t> big;
   for (int c = 1; c <= count; ++c) {
     const FastCourse& fc = model_.Course(s, c);
     choice_[s] = static_cast<std::uint8_t>(c);
-    if (fc.Rep != c) {
-      if (leaf_taken_[fc.Rep]) Offer(leaf_score_[fc.Rep], choice_);
+    if (fc.Original != c) {
+      if (leaf_taken_[fc.Original]) Offer(leaf_score_[fc.Original], choice_);
       continue;
     }
     leaf_taken_[c] = false;
@@ -420,12 +422,12 @@ WITH_POPCOUNT_CLONE void FastSearcher::Leaves() {
   examined_ += static_cast<std::uint64_t>(count);
 }
 
-void FastSearcher::Replay(int i, int c, int rep) {
+void FastSearcher::Replay(int i, int c, int original) {
   // An original that did not fit was passed over and kept nothing.
-  if (!((nodes_[i - 1].Alive[i] >> (rep - 1)) & 1)) return;
+  if (!((nodes_[i - 1].Alive[i] >> (original - 1)) & 1)) return;
   const int report = std::min<int>(options_.ReportCount, MAX_REPORT);
-  const FoundEntry* kept = kept_[i].data() + static_cast<std::size_t>(rep) * report;
-  for (int k = 0; k < kept_count_[i][rep]; ++k) {
+  const FoundEntry* kept = kept_[i].data() + static_cast<std::size_t>(original) * report;
+  for (int k = 0; k < kept_count_[i][original]; ++k) {
     if (!list_.Takes(kept[k].Key)) break;
     ChoiceVector choice = kept[k].Choice;
     choice[i] = static_cast<std::uint8_t>(c);
@@ -440,7 +442,7 @@ void FastSearcher::KeepForCopies(int i, int c) {
   FoundEntry* kept = kept_[i].data() + static_cast<std::size_t>(c) * report;
   int count = 0;
   for (int k = 0; k < list_.Count(); ++k) {
-    if (list_[k].Own && list_[k].Seq >= seq_start_[i]) kept[count++] = list_[k];
+    if (list_[k].Own && list_[k].Seq >= subtree_first_seq_[i]) kept[count++] = list_[k];
   }
   kept_count_[i][c] = count;
 }
@@ -448,7 +450,7 @@ void FastSearcher::KeepForCopies(int i, int c) {
 void FastSearcher::CollectSubtreeEntries(int i) {
   subtree_entries_.clear();
   for (int k = 0; k < list_.Count(); ++k) {
-    if (list_[k].Own && list_[k].Seq >= seq_start_[i]) subtree_entries_.push_back(list_[k]);
+    if (list_[k].Own && list_[k].Seq >= subtree_first_seq_[i]) subtree_entries_.push_back(list_[k]);
   }
 }
 
@@ -502,9 +504,9 @@ bool FastSearcher::Backtrack() {
   if (model_.Course(i, choice_[i]).HasCopies) KeepForCopies(i, choice_[i]);
   if (memo_depth_[i]) {
     CollectSubtreeEntries(i);
-    memo_.Store(i, nodes_[i].TotalBreak, subtree_entries_);
+    memo_->Store(i, nodes_[i].TotalBreak, subtree_entries_);
   }
-  Toggle(i, choice_[i]);
+  FlipCourseBits(i, choice_[i]);
   --depth_;
   return true;
 }
@@ -523,7 +525,7 @@ bool FastSearcher::Run(std::uint64_t steps, const std::function<bool()>& stop) {
       }
     }
     if (depth_ == subjects_ - 1) {
-      Leaves();
+      EvaluateLastSubject();
       if (!Backtrack()) return true;
       continue;
     }
@@ -544,8 +546,8 @@ bool FastSearcher::Run(std::uint64_t steps, const std::function<bool()>& stop) {
     }
     next_[i] = c + 1;
     const FastCourse& fc = model_.Course(i, c);
-    if (fc.Rep != c) {
-      Replay(i, c, fc.Rep);
+    if (fc.Original != c) {
+      Replay(i, c, fc.Original);
       examined_ += model_.LeavesBelow(i);
       continue;
     }
@@ -555,21 +557,22 @@ bool FastSearcher::Run(std::uint64_t steps, const std::function<bool()>& stop) {
       examined_ += model_.LeavesBelow(i);
       continue;
     }
-    seq_start_[i] = seq_;
+    subtree_first_seq_[i] = next_seq_;
     if (memo_depth_[i]) {
-      memo_.MakeKey(i, cover_.data(), nodes_[i].DayMask);
+      const Node& n = nodes_[i];
+      memo_->MakeKey(i, {cover_.data(), n.DayMask, n.RowFirst, n.RowLast, n.RowLongest});
       FastMemo::Record record;
-      if (memo_.Find(i, record) && nodes_[i].TotalBreak >= record.TotalBreak) {
+      if (memo_->Find(i, record) && nodes_[i].TotalBreak >= record.TotalBreak) {
         ++memo_replays_;
         ReplayEquivalent(i, record);
         if (fc.HasCopies) KeepForCopies(i, c);
-        Toggle(i, c);
+        FlipCourseBits(i, c);
         examined_ += model_.LeavesBelow(i);
         continue;
       }
     }
-    if (!Promising(i)) {
-      Toggle(i, c);
+    if (!MayTakeAPlace(i)) {
+      FlipCourseBits(i, c);
       examined_ += model_.LeavesBelow(i);
       continue;
     }

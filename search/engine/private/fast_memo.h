@@ -9,14 +9,20 @@
 
 // Subtrees already searched, by what their prefix means for the later subjects. Two prefixes
 // of one depth are equivalent when they draw the same bits where later courses draw (so the
-// same later courses fit), count the same days, and have the same last drawn bit before and
-// first drawn bit after every stretch where later courses draw (so every later class meets the
-// same neighbours). For every completion the two then have the same days and the same gaps
-// around the later classes; only the gaps no later class can reach differ, by the difference
-// of the prefixes' own total breaks. A subtree searched once (so its gaps out of reach were
-// within the longest break allowed) therefore holds among the entries it kept every
-// completion that can take a place after an equivalent prefix whose total break is not lower:
-// it comes later in the odometer order with a key as high or higher.
+// same later courses fit), count the same days, and on every row either
+//  - have the same first and last drawn bit and no gap longer than the longest break allowed
+//    (a row's break is the counted bits from its first to its last class less those of its
+//    classes; the gaps outside the prefix's first and last class depend on those alone, and
+//    the gaps inside are parts of the prefix's, never too long), or
+//  - have the same last drawn bit before and first drawn bit after every stretch where later
+//    courses draw (so every later class meets the same neighbours, and only the gaps no later
+//    class can reach differ).
+// For every completion the two then have the same days, the same acceptability (a searched
+// prefix passed the cuts, so its gaps out of reach are within the longest break allowed) and
+// total breaks that differ by the difference of the prefixes' own. A subtree searched once
+// therefore holds among the entries it kept every completion that can take a place after an
+// equivalent prefix whose total break is not lower: that one comes later in the odometer order
+// with a key as high or higher.
 class FastMemo {
  public:
   struct Record {
@@ -25,11 +31,20 @@ class FastMemo {
     const FoundEntry* Entries = nullptr;
   };
 
-  FastMemo(const FastModel& model, int report);
+  // The prefix at a depth: its bits and days, and the figures of its rows.
+  struct Prefix {
+    const std::uint64_t* Cover = nullptr;
+    std::uint8_t DayMask = 0;
+    const std::int32_t* RowFirst = nullptr;  // -1 on an empty row
+    const std::int32_t* RowLast = nullptr;
+    const std::int32_t* RowLongest = nullptr;
+  };
 
-  // Works out the key of the prefix at `depth`, drawn in `cover`, with `day_mask`; it stays
-  // the key of that depth until the next call for it.
-  void MakeKey(int depth, const std::uint64_t* cover, std::uint8_t day_mask);
+  FastMemo(const FastModel& model, int report, int max_break);
+
+  // Works out the key of the prefix at `depth`; it stays the key of that depth until the next
+  // call for it.
+  void MakeKey(int depth, const Prefix& prefix);
   // The record stored under the current key of `depth`, if any.
   bool Find(int depth, Record& record) const;
   // Stores the entries the subtree of the current key of `depth` kept, unless a prefix with
@@ -48,8 +63,12 @@ class FastMemo {
   };
   bool Same(const Stored& stored, int depth) const;
 
+  // Whether no gap of the prefix on the row is longer than the longest break allowed.
+  bool GapsFit(int row, const Prefix& prefix) const;
+
   const FastModel& model_;
   const int report_;
+  const int max_break_;
   // The words where later courses draw, per depth.
   std::vector<int> later_words_[MAX_SUBJECTS + 1];
   std::vector<std::int32_t> key_[MAX_SUBJECTS + 1];

@@ -55,7 +55,17 @@ class FastParallel {
   static constexpr std::int64_t ROOT = -1;
   static constexpr std::int64_t NONE = -2;
 
+  // What a thread hands from the part it finished to the next part it takes: the subtrees it
+  // remembers, and the keys of the finished part's list. The memo's entries stand for every
+  // completion that can take a place only under a list at least as tight, so the next part
+  // starts from those keys unless the earlier parts' keys are tighter.
+  struct Carried {
+    std::unique_ptr<FastMemo> Memo;
+    std::vector<std::uint64_t> Keys;
+    bool Full = false;
+  };
   void WorkerLoop(int worker);
+  void CarryOn(Carried& carried, std::vector<std::uint64_t>& keys) const;
   std::int64_t Take();
   ChoiceVector Prefix(std::int64_t block) const;
   std::int64_t IndexOf(const ChoiceVector& choice) const;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "model/search_options.h"
@@ -48,7 +49,7 @@ class FastSearcher {
  public:
   FastSearcher(const FastModel& model, const SearchOptions& options, const ChoiceVector& prefix,
                int prefix_length, const std::vector<std::uint64_t>& earlier_keys,
-               std::uint64_t memo_leaves);
+               std::uint64_t memo_leaves, std::unique_ptr<FastMemo> memo = nullptr);
 
   // Works until the part is done (true), or until it has done `steps` more steps (see Steps())
   // or `stop` says so (false). Both are seen only once something has been examined, and `stop`
@@ -65,6 +66,8 @@ class FastSearcher {
   bool Done() const { return done_; }
   // Work done so far, for the measurements.
   FastWork Work() const { return {nodes_entered_, leaves_evaluated_, memo_replays_}; }
+  // Hands the subtrees it remembers on to a searcher of a later part (see FastMemo), once done.
+  std::unique_ptr<FastMemo> TakeMemo() { return std::move(memo_); }
   // The steps a slice's work budget counts.
   std::uint64_t Steps() const { return nodes_entered_ + leaves_evaluated_; }
   std::uint64_t Examined() const { return examined_; }
@@ -82,19 +85,16 @@ class FastSearcher {
     std::uint8_t DayMask;
   };
 
-  // The drawn bits of the chosen courses. Chosen courses share no bit, so leaving one is
-  // taking its bits out again.
-  const std::uint64_t* Cover(int) const { return cover_.data(); }
-  void Toggle(int subject, int course);
+  void FlipCourseBits(int subject, int course);
   bool Enter(int subject, int course);
-  WITH_POPCOUNT_CLONE bool Promising(int depth);
+  WITH_POPCOUNT_CLONE bool MayTakeAPlace(int depth);
   bool LongestCanFit(int depth);
   // Lower bound of the final total break from the gaps every later class brings.
   std::int32_t GapsBound(int depth, int day_limit, std::int32_t shares) const;
   // Drops the later courses whose own share would lift that bound to `last_break`.
   void DropByShares(int depth, std::int32_t bound, std::int64_t last_break);
-  WITH_POPCOUNT_CLONE void Leaves();
-  void Replay(int subject, int course, int rep);
+  WITH_POPCOUNT_CLONE void EvaluateLastSubject();
+  void Replay(int subject, int course, int original);
   void KeepForCopies(int subject, int course);
   // The subtree's own entries still in the list, best first, into subtree_entries_.
   void CollectSubtreeEntries(int depth);
@@ -122,11 +122,13 @@ class FastSearcher {
   std::uint64_t leaves_evaluated_ = 0;
   bool done_ = false;
   int depth_ = 0;
-  std::uint32_t seq_ = 1;
+  std::uint32_t next_seq_ = 1;
   ChoiceVector choice_{};
   int next_[MAX_SUBJECTS + 2] = {};
-  std::uint32_t seq_start_[MAX_SUBJECTS + 1] = {};
+  std::uint32_t subtree_first_seq_[MAX_SUBJECTS + 1] = {};
   Node nodes_[MAX_SUBJECTS + 1];
+  // The drawn bits of the chosen courses, at the current depth: chosen courses share no bit,
+  // so leaving one is flipping its bits again.
   std::vector<std::uint64_t> cover_;
   std::vector<std::uint64_t> gap_;    // the counted empty bits inside each row's classes
   std::vector<std::uint64_t> union_;  // scratch
@@ -138,10 +140,11 @@ class FastSearcher {
   // LaterCourses found them.
   std::int32_t least_share_[MAX_SUBJECTS + 1] = {};
   std::int32_t most_share_[MAX_SUBJECTS + 1] = {};
-  std::uint64_t inner_[MAX_SUBJECTS + 1] = {};  // the courses that may have a class in a gap
+  std::uint64_t in_gap_courses_[MAX_SUBJECTS + 1] =
+      {};  // the courses that may have a class in a gap
   std::int32_t share_[MAX_SUBJECTS + 1][MAX_COURSES + 1] = {};
   // Equivalent prefixes: where the memo is asked (subtrees big enough to be worth it).
-  FastMemo memo_;
+  std::unique_ptr<FastMemo> memo_;
   bool memo_depth_[MAX_SUBJECTS + 1] = {};
   std::vector<FoundEntry> subtree_entries_;
   std::vector<std::uint64_t> evaluated_;  // scratch of Evaluate

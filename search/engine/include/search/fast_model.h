@@ -47,12 +47,12 @@ struct FastRun {
 };
 
 struct FastCourse {
-  bool Dead = false;         // two of its own classes share a column: never acceptable
-  std::uint8_t DayMask = 0;  // the days CountDays counts for it
-  std::uint8_t RowMask = 0;  // the rows it draws on
-  int Rep = 0;               // the first course of its subject with the same effect
-  bool HasCopies = false;    // a later course of its subject has the same effect
-  int FirstWord = 0;         // its words with bits: FirstWord .. FirstWord + WordCount - 1
+  bool ClashesWithItself = false;  // two of its own classes share a column: never acceptable
+  std::uint8_t DayMask = 0;        // the days CountDays counts for it
+  std::uint8_t RowMask = 0;        // the rows it draws on
+  int Original = 0;                // the first course of its subject with the same effect
+  bool HasCopies = false;          // a later course of its subject has the same effect
+  int FirstWord = 0;               // its words with bits: FirstWord .. FirstWord + WordCount - 1
   int WordCount = 0;
   int FirstClass = 0;  // its classes: FirstClass .. FirstClass + ClassCount - 1
   int ClassCount = 0;
@@ -98,7 +98,7 @@ class FastModel {
   // of its classes lands in a gap of the chosen ones.
   int GapWeight(int subject, int course) const { return gap_weight_[Index(subject, course)]; }
   // The usable courses of a subject that are the first of their kind.
-  std::uint64_t Kinds(int subject) const { return kinds_[subject]; }
+  std::uint64_t FirstOfKinds(int subject) const { return kinds_[subject]; }
   // The first courses of their kind of a subject that may have a class on `row` starting after
   // bit `after` and before bit `before` (every one that has, and a few with a class before and
   // another after).
@@ -149,7 +149,20 @@ class FastModel {
   const std::vector<FastRun>& LaterRuns(int depth) const { return later_runs_[depth]; }
 
  private:
+  struct ColumnLine;
   static int Index(int subject, int course) { return subject * (MAX_COURSES + 1) + course; }
+  // The steps of setting up, in order.
+  void CountCombinations(const Schedule& schedule);
+  void BuildColumnLine(const Schedule& schedule, ColumnLine& line);
+  void DrawCourses(const Schedule& schedule, const ColumnLine& line);
+  void ListWordsAndKinds();
+  void FindShortestGaps();
+  void IndexClassStarts();
+  void WeighGaps();
+  void FindConflicts();
+  void CountFewestDays();
+  void SortByDays();
+  void JoinLaterCourses();
 
   int subject_count_ = 0;
   int course_count_[MAX_SUBJECTS + 1] = {};
