@@ -15,6 +15,10 @@ bool WholeNumber(const std::string& text, OptionRange range, long& value) {
   return ec == std::errc() && ptr == end && range.Holds(value);
 }
 
+std::string FromTo(OptionRange range) {
+  return "from " + std::to_string(range.Min) + " to " + std::to_string(range.Max);
+}
+
 // The options of the calendar export.
 bool IsCalendarOption(const std::string& name) {
   return name == "--ics" || name == "--position" || name == "--term-start" || name == "--weeks";
@@ -38,8 +42,8 @@ bool ReadCalendarOption(const std::string& name, const std::string& value, Solve
     out.TermStart = ParseIsoDate(value);
     if (!out.TermStart) return bad("a date YYYY-MM-DD (from 1900 to 9998)");
   } else {
-    if (!WholeNumber(value, OptionRange{MIN_TERM_WEEKS, MAX_TERM_WEEKS}, number)) {
-      return bad("a whole number of weeks from 1 to 60");
+    if (!WholeNumber(value, {MIN_TERM_WEEKS, MAX_TERM_WEEKS}, number)) {
+      return bad("a whole number of weeks " + FromTo({MIN_TERM_WEEKS, MAX_TERM_WEEKS}));
     }
     out.Weeks = static_cast<int>(number);
   }
@@ -66,10 +70,6 @@ bool CheckCalendarOptions(const SolveArgs& out, std::string& error) {
     return false;
   }
   return true;
-}
-
-std::string FromTo(OptionRange range) {
-  return "from " + std::to_string(range.Min) + " to " + std::to_string(range.Max);
 }
 
 constexpr OptionRange THREADS_RANGE = {0, 1024};
