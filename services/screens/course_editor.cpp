@@ -108,6 +108,7 @@ class CourseEditor {
   std::string CheckRows(int& cell) const;
   bool EnterCode();
   void Store();
+  const char* EscapeHelp() const;
 
   std::uint8_t subject_, course_, mode_;
   EntryForm form_;
@@ -325,7 +326,7 @@ void CourseEditor::DrawScreen(bool with_code) {
   SetColor(Colour::WHITE);
   OutTextXY(LABEL_X, 412, "Times: 9:00, 09:00 or 900. Both empty: no class that day.");
   OutTextXY(LABEL_X, 426, "Tab, Enter, arrows: next cell   Space: next day (Lab rows)");
-  OutTextXY(LABEL_X, 440, "F10 or Done: store   Esc or Cancel: leave as it was");
+  OutTextXY(LABEL_X, 440, std::string("F10 or Done: store   Esc or Cancel: ") + EscapeHelp());
   if (!form_.Cells.empty()) {
     for (int slot = 0; slot < SLOT_COUNT; ++slot) DrawRowNote(slot);
   }
@@ -373,6 +374,17 @@ void CourseEditor::Store() {
       ClearSlot(c.Slots[slot]);
     }
   }
+}
+
+// What Escape and Cancel do in each use of the editor: during manual input they ask "Quit?"
+// and Yes ends the program; in correction "Quit?" and Yes go back to the change menu; a new
+// course from the change menu is not added; an existing one stays as it was.
+const char* CourseEditor::EscapeHelp() const {
+  if (CorrectionMode == 1) {
+    return SharedTextField.AskQuit != 0 ? "back to the menu (asks)" : "back to the menu";
+  }
+  if (SharedTextField.AskQuit != 0) return "end the program (asks)";
+  return mode_ == 1 ? "add no course" : "leave as it was";
 }
 
 std::uint8_t CourseEditor::Run() {

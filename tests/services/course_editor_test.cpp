@@ -167,6 +167,32 @@ TEST_F(CourseEditorTest, EscapeLeavesTheCourseAsItWas) {
   }
 }
 
+// The help line says what Escape and Cancel do in each use of the editor.
+TEST_F(CourseEditorTest, TheHelpLineSaysWhatEscapeDoesHere) {
+  struct Case {
+    const char* Use;
+    std::uint8_t Mode, AskQuit, Correction;
+    const char* Help;
+  };
+  const Case cases[] = {
+      {"manual input", 1, 1, 0, "Esc or Cancel: end the program (asks)"},
+      {"Add course", 1, 0, 0, "Esc or Cancel: add no course"},
+      {"Day or time", 0, 0, 0, "Esc or Cancel: leave as it was"},
+      {"correction", 0, 1, 1, "Esc or Cancel: back to the menu (asks)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Use);
+    SetUp();
+    SharedTextField.AskQuit = c.AskQuit;
+    CorrectionMode = c.Correction;
+    const std::string leave =
+        c.AskQuit != 0 ? "key Esc\nwait-text Quit?\nkey Up\nkey Enter\n" : "key Esc\n";
+    Edit(leave, c.Mode == 0 ? 1 : 2, c.Mode);
+    CorrectionMode = 0;
+    EXPECT_TRUE(Drawn(std::string("F10 or Done: store   ") + c.Help));
+  }
+}
+
 TEST_F(CourseEditorTest, QuitQuestionAnsweredNoGoesOnEditing) {
   SharedTextField.AskQuit = 1;
   EXPECT_EQ(Edit("text 8\nkey Esc\nwait-text Quit?\nkey Enter\nkey F10\n", 1, 0), 13);
