@@ -1,18 +1,25 @@
 #include "private/solve_args.h"
 
 #include <charconv>
+#include <string>
 #include <utility>
 
 #include "model/combo_records.h"
 
 namespace {
 
-// A whole number in lo..hi, the whole text and nothing else.
-bool WholeNumber(const std::string& text, long lo, long hi, long& value) {
+// A whole number in the range, the whole text and nothing else.
+bool WholeNumber(const std::string& text, OptionRange range, long& value) {
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc() && ptr == end && value >= lo && value <= hi;
+  return ec == std::errc() && ptr == end && range.Holds(value);
 }
+
+std::string FromTo(OptionRange range) {
+  return "from " + std::to_string(range.Min) + " to " + std::to_string(range.Max);
+}
+
+constexpr OptionRange THREADS_RANGE = {0, 1024};
 
 // The options of the calendar export.
 bool IsCalendarOption(const std::string& name) {
@@ -30,14 +37,16 @@ bool ReadCalendarOption(const std::string& name, const std::string& value, Solve
     if (value.empty()) return bad("a file name");
     out.Ics = value;
   } else if (name == "--position") {
-    if (!WholeNumber(value, 1, MAX_REPORT, number)) return bad("a whole number from 1 to 10");
+    if (!WholeNumber(value, REPORT_COUNT_RANGE, number)) {
+      return bad("a whole number " + FromTo(REPORT_COUNT_RANGE));
+    }
     out.Position = static_cast<int>(number);
   } else if (name == "--term-start") {
     out.TermStart = ParseIsoDate(value);
     if (!out.TermStart) return bad("a date YYYY-MM-DD (from 1900 to 9998)");
   } else {
-    if (!WholeNumber(value, MIN_TERM_WEEKS, MAX_TERM_WEEKS, number)) {
-      return bad("a whole number of weeks from 1 to 60");
+    if (!WholeNumber(value, {MIN_TERM_WEEKS, MAX_TERM_WEEKS}, number)) {
+      return bad("a whole number of weeks " + FromTo({MIN_TERM_WEEKS, MAX_TERM_WEEKS}));
     }
     out.Weeks = static_cast<int>(number);
   }
@@ -130,18 +139,24 @@ std::optional<SolveArgs> ParseSolveArgs(const std::vector<std::string>& args, st
         return bad("fast or reference");
       }
     } else if (name == "--report") {
-      if (!WholeNumber(value, 1, 10, number)) return bad("a whole number from 1 to 10");
+      if (!WholeNumber(value, REPORT_COUNT_RANGE, number)) {
+        return bad("a whole number " + FromTo(REPORT_COUNT_RANGE));
+      }
       out.Options.ReportCount = static_cast<std::uint8_t>(number);
     } else if (name == "--max-break") {
-      if (!WholeNumber(value, -32768, 32767, number)) {
-        return bad("minutes, a whole number up to 32767");
+      if (!WholeNumber(value, MAX_BREAK_RANGE, number)) {
+        return bad("minutes, a whole number " + FromTo(MAX_BREAK_RANGE) + " (0:00 to 23:55)");
       }
       out.Options.MaxBreak = static_cast<std::int16_t>(number);
     } else if (name == "--day-limit") {
-      if (!WholeNumber(value, 0, 255, number)) return bad("days, a whole number from 0 to 255");
+      if (!WholeNumber(value, DAY_LIMIT_RANGE, number)) {
+        return bad("days, a whole number " + FromTo(DAY_LIMIT_RANGE));
+      }
       out.Options.DayLimit = static_cast<std::uint8_t>(number);
     } else {
-      if (!WholeNumber(value, 0, 1024, number)) return bad("a whole number from 0 to 1024");
+      if (!WholeNumber(value, THREADS_RANGE, number)) {
+        return bad("a whole number " + FromTo(THREADS_RANGE));
+      }
       out.Threads = static_cast<int>(number);
     }
   }

@@ -20,16 +20,8 @@ constexpr int LEFT = 110, RIGHT = 630;
 constexpr int LABEL_X = 124, CELL_X = 444, UNIT_X = 548;
 constexpr int FIRST_ROW_Y = 112, ROW_STEP = 34;
 constexpr int BUTTON_Y = 300, DONE_X = 380, CANCEL_X = 480;
-constexpr int MAX_BREAK_LIMIT = 23 * 60 + 55;  // minutes
 
 enum Row { REPORT = 0, WRONG_LENGTH, MODE, MAX_BREAK, DAY_LIMIT, DONE };
-
-struct NumberRange {
-  int Min, Max;
-};
-constexpr NumberRange REPORT_RANGE = {1, 10};
-constexpr NumberRange WRONG_LENGTH_RANGE = {1, 23};
-constexpr NumberRange DAY_LIMIT_RANGE = {1, 7};
 
 const char* const LABELS[] = {"Number of best combinations to report:",
                               "Minimal potentially wrong class length:", "Mode:", "Max. break",
@@ -61,7 +53,7 @@ std::optional<int> BreakMinutes(const std::string& text) {
   const ParsedTime p = ParseTimeText(text, false);
   if (p.Kind != TimeEntry::Valid) return std::nullopt;
   const int minutes = MinutesOfDay(p.Time);
-  if (minutes > MAX_BREAK_LIMIT) return std::nullopt;
+  if (!MAX_BREAK_RANGE.Holds(minutes)) return std::nullopt;
   return minutes;
 }
 
@@ -119,15 +111,15 @@ void OptionsEditor::DrawScreen() {
 
 std::string OptionsEditor::Check(int cell) const {
   const std::string& text = form_.Cells[static_cast<std::size_t>(cell)].Text;
-  auto range = [&](NumberRange r, const char* what) -> std::string {
+  auto range = [&](OptionRange r, const char* what) -> std::string {
     const std::optional<int> n = WholeNumber(text);
-    if (n && *n >= r.Min && *n <= r.Max) return {};
+    if (n && r.Holds(*n)) return {};
     return std::string(what) + ": type a whole number from " + std::to_string(r.Min) + " to " +
            std::to_string(r.Max) + ".";
   };
   switch (cell) {
     case REPORT:
-      return range(REPORT_RANGE, "Number of best combinations to report");
+      return range(REPORT_COUNT_RANGE, "Number of best combinations to report");
     case WRONG_LENGTH:
       return range(WRONG_LENGTH_RANGE, "Class length in hours");
     case DAY_LIMIT:

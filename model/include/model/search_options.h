@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "model/combo_records.h"
+
 // The five options of the search. The driver sets the defaults once at start-up; afterwards
 // only the options editor changes them, so they survive every new pass.
 struct SearchOptions {
@@ -13,6 +15,17 @@ struct SearchOptions {
 
   friend bool operator==(const SearchOptions&, const SearchOptions&) = default;
 };
+
+// The values the program allows for each option: the options editor refuses anything else, and
+// so does slotsmith-solve.
+struct OptionRange {
+  int Min, Max;
+  bool Holds(long value) const { return value >= Min && value <= Max; }
+};
+inline constexpr OptionRange REPORT_COUNT_RANGE = {1, MAX_REPORT};
+inline constexpr OptionRange WRONG_LENGTH_RANGE = {1, 23};         // hours
+inline constexpr OptionRange MAX_BREAK_RANGE = {0, 23 * 60 + 55};  // minutes: 0:00 to 23:55
+inline constexpr OptionRange DAY_LIMIT_RANGE = {1, 7};             // days
 
 // The options a run starts with.
 void SetDefaultOptions(SearchOptions& options);
