@@ -3,35 +3,13 @@
 #include <algorithm>
 #include <bit>
 
+#include "private/row_scan.h"
+
 namespace {
 
 // The most subtrees remembered at once, about 10 MB: when the table is full it starts
 // afresh, so that it keeps the recent ones, which the odometer order meets again soonest.
 constexpr std::size_t MOST_RECORDS = 100000;
-
-// The last drawn bit of a row before `pos`, or -1.
-int LastBefore(const std::uint64_t* w, int pos) {
-  int k = pos >> 6;
-  std::uint64_t x = (pos & 63) ? w[k] & ~(~std::uint64_t{0} << (pos & 63)) : 0;
-  while (x == 0) {
-    if (--k < 0) return -1;
-    x = w[k];
-  }
-  return k * 64 + 63 - std::countl_zero(x);
-}
-
-// The first drawn bit of a row after `pos`, or -1.
-int FirstAfter(const std::uint64_t* w, int words, int pos) {
-  ++pos;
-  int k = pos >> 6;
-  if (k >= words) return -1;
-  std::uint64_t x = w[k] & (~std::uint64_t{0} << (pos & 63));
-  while (x == 0) {
-    if (++k >= words) return -1;
-    x = w[k];
-  }
-  return k * 64 + std::countr_zero(x);
-}
 
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
   h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -47,11 +25,14 @@ FastMemo::FastMemo(const FastModel& model, int report, int max_break)
     for (int k = 0; k < model.WordCount(); ++k) {
       if (later[k] != 0) later_words_[depth].push_back(k);
     }
+    for (int d = 0; d < WEEK_DAYS; ++d) {
+      const FastRow& row = model.Row(d);
+      const std::uint64_t* u = later + row.FirstWord;
+      const int first = NextSet(u, row.WordCount, 0, true);
+      later_first_[depth][d] = first < row.BitCount ? first : -1;
+      later_last_[depth][d] = first < row.BitCount ? PreviousSet(u, row.BitCount) : -1;
+    }
   }
-}
-
-bool FastMemo::GapsFit(int d, const Prefix& prefix) const {
-  return 5 * prefix.RowLongest[d] <= max_break_;
 }
 
 void FastMemo::MakeKey(int depth, const Prefix& prefix) {
@@ -68,22 +49,30 @@ void FastMemo::MakeKey(int depth, const Prefix& prefix) {
     key.push_back(static_cast<std::int32_t>(shared & 0xffffffffu));
     key.push_back(static_cast<std::int32_t>(shared >> 32));
   }
-  // Per row a mark, then its first and last bit or the neighbours of its stretches.
-  std::uint8_t by_span = 0;
+  // Per row its first bit if a later class can land before it, its last bit if one can land
+  // after it, and the ends of each gap that is too long and that a later class can split.
   for (int d = 0; d < WEEK_DAYS; ++d) {
-    if (!GapsFit(d, prefix)) continue;
-    by_span |= static_cast<std::uint8_t>(1u << d);
+    const int first = prefix.RowFirst[d];
+    const int last = prefix.RowLast[d];
+    const int later_first = later_first_[depth][d];
+    if (first < 0 || later_first < 0) continue;
     key.push_back(-2 - d);
-    key.push_back(prefix.RowFirst[d]);
-    key.push_back(prefix.RowLast[d]);
-  }
-  key.push_back(-10);
-  for (const FastRun& run : model_.LaterRuns(depth)) {
-    if ((by_span >> run.Row) & 1) continue;
-    const FastRow& row = model_.Row(run.Row);
+    key.push_back(later_first < first ? first : -1);
+    key.push_back(later_last_[depth][d] > last ? last : -1);
+    if (5 * prefix.RowLongest[d] <= max_break_) continue;
+    const FastRow& row = model_.Row(d);
     const std::uint64_t* w = cover + row.FirstWord;
-    key.push_back(LastBefore(w, run.First));
-    key.push_back(FirstAfter(w, row.WordCount, run.Last));
+    const std::uint64_t* u = later + row.FirstWord;
+    int pos = first;
+    while (true) {
+      const int gap = NextSet(w, row.WordCount, pos, false);
+      if (gap > last) break;
+      pos = NextSet(w, row.WordCount, gap, true);
+      if (5 * (model_.CountedBefore(d, pos) - model_.CountedBefore(d, gap)) <= max_break_) continue;
+      if (NextSet(u, row.WordCount, gap, true) >= pos) continue;
+      key.push_back(gap);
+      key.push_back(pos);
+    }
   }
   std::uint64_t h = 0;
   for (const std::int32_t v : key) h = Mix(h, static_cast<std::uint32_t>(v));

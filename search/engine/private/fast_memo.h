@@ -7,22 +7,19 @@
 #include "private/fast_list.h"
 #include "search/fast_model.h"
 
-// Subtrees already searched, by what their prefix means for the later subjects. Two prefixes
-// of one depth are equivalent when they draw the same bits where later courses draw (so the
-// same later courses fit), count the same days, and on every row either
-//  - have the same first and last drawn bit and no gap longer than the longest break allowed
-//    (a row's break is the counted bits from its first to its last class less those of its
-//    classes; the gaps outside the prefix's first and last class depend on those alone, and
-//    the gaps inside are parts of the prefix's, never too long), or
-//  - have the same last drawn bit before and first drawn bit after every stretch where later
-//    courses draw (so every later class meets the same neighbours, and only the gaps no later
-//    class can reach differ).
-// For every completion the two then have the same days, the same acceptability (a searched
-// prefix passed the cuts, so its gaps out of reach are within the longest break allowed) and
-// total breaks that differ by the difference of the prefixes' own. A subtree searched once
-// therefore holds among the entries it kept every completion that can take a place after an
-// equivalent prefix whose total break is not lower: that one comes later in the odometer order
-// with a key as high or higher.
+// Subtrees already searched, by what their prefix means for the later subjects. A row's break
+// is the counted bits from its first to its last class less those of its classes, so a
+// prefix's first bit on a row matters to the completions only when a later class can land
+// before it, its last bit only when one can land after it, and its gaps only where they are
+// longer than the longest break allowed and a later class can split them (a completion's gap
+// inside a shorter one is shorter still; one that no later class can split makes every
+// completion unacceptable). Two prefixes of one depth are equivalent when they draw the same
+// bits where later courses draw (so the same later courses fit), count the same days and
+// agree in all those: for every completion they then have the same days, the same
+// acceptability and total breaks that differ by the difference of their own. A subtree searched
+// once therefore holds among the entries it kept every completion that can take a place after
+// an equivalent prefix whose total break is not lower: that one comes later in the odometer
+// order with a key as high or higher.
 class FastMemo {
  public:
   struct Record {
@@ -63,14 +60,14 @@ class FastMemo {
   };
   bool Same(const Stored& stored, int depth) const;
 
-  // Whether no gap of the prefix on the row is longer than the longest break allowed.
-  bool GapsFit(int row, const Prefix& prefix) const;
-
   const FastModel& model_;
   const int report_;
   const int max_break_;
   // The words where later courses draw, per depth.
   std::vector<int> later_words_[MAX_SUBJECTS + 1];
+  // Per depth and row, the first and last bit where later courses draw (-1: none).
+  int later_first_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
+  int later_last_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
   std::vector<std::int32_t> key_[MAX_SUBJECTS + 1];
   std::uint64_t hash_[MAX_SUBJECTS + 1] = {};
   std::unordered_map<std::uint64_t, std::uint32_t> index_;
