@@ -43,6 +43,7 @@ web: deps
 	@echo "Building the site into $(WEB_BUILD)/site/ ..."
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) > /dev/null
 	@cmake --build $(BUILD) --target psf_to_cpp -j $(JOBS) > /dev/null
+	@cd web && npm ci --no-audit --no-fund --loglevel=error
 	@emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DSLOTSMITH_BENCH=OFF \
 	  -DSLOTSMITH_HOST_PSF_TO_CPP=$(abspath $(BUILD))/platform/psf_to_cpp > /dev/null
 	@cmake --build $(WEB_BUILD) -j $(JOBS) > /dev/null
@@ -53,5 +54,4 @@ web-run: web
 # The tests compare with the native slotsmith-replay.
 web-test: web
 	@cmake --build $(BUILD) --target slotsmith-replay -j $(JOBS) > /dev/null
-	@cd web && npm ci --no-audit --no-fund --loglevel=error
 	@node web/tests/run.js $(WEB_BUILD)/site $(BUILD)

@@ -102,6 +102,16 @@ class WebBackend final : public Backend {
     web::OfferDownload(path, slash == std::string::npos ? path : path.substr(slash + 1));
   }
 
+  bool PrintLaidOutPage(const std::string& file_name, const std::string& page_json) override {
+    web::PrintPage(file_name, page_json);
+    return true;
+  }
+
+  void ShowBesideScreen(const std::string& page_json) override {
+    if (page_json != beside_) web::ShowBeside(page_json);
+    beside_ = page_json;
+  }
+
   // From the page's event handlers, which run only while the program sleeps.
   bool KeyDown(const char* code, bool shift, bool ctrl, bool num_lock) {
     const DosKey dos = MapKey(PlaceOfKeyCode(code), {shift, ctrl, num_lock});
@@ -178,6 +188,7 @@ class WebBackend final : public Backend {
 
   std::deque<PointerState> pending_;
   const bool records_texts_ = web::PageRecordsTexts();
+  std::string beside_;  // the page shown beside the canvas
   unsigned long long presented_version_ = 0;
   double last_present_ = 0;
   double last_yield_ = 0;

@@ -45,6 +45,12 @@ EM_JS(void, page_keep_folder, (), { Module.slotsmithPage.keepFolder(); });
 EM_JS(void, page_offer_download, (const char* path, const char* name), {
   Module.slotsmithPage.offerDownload(UTF8ToString(path), UTF8ToString(name));
 });
+EM_JS(void, page_print, (const char* name, const char* page), {
+  Module.slotsmithPage.print(UTF8ToString(name), UTF8ToString(page));
+});
+EM_JS(void, page_show_beside, (const char* page), {
+  Module.slotsmithPage.showBeside(UTF8ToString(page));
+});
 EM_JS(int, page_script_size, (), {
   const script = Module.slotsmithScript;
   return typeof script === "string" ? lengthBytesUTF8(script) + 1 : 0;
@@ -79,6 +85,14 @@ void KeepFolder() {
 }
 void OfferDownload(const std::string& path, const std::string& name) {
   page_offer_download(path.c_str(), name.c_str());
+}
+
+void PrintPage(const std::string& name, const std::string& page_json) {
+  page_print(name.c_str(), page_json.c_str());
+}
+
+void ShowBeside(const std::string& page_json) {
+  page_show_beside(page_json.c_str());
 }
 
 std::string ScriptFromPage() {

@@ -31,13 +31,20 @@ target_link_options(slotsmith PRIVATE
   -lidbfs.js
   ${preload_options})
 
-# The page itself.
-set(site_pages index.html slotsmith-page.js)
+# The page itself, and the PDF library it prints with (from the npm registry, pinned in
+# web/package-lock.json; `make web` installs it).
+set(jspdf "${web_dir}/node_modules/jspdf/dist/jspdf.umd.min.js")
+if(NOT EXISTS "${jspdf}")
+  message(FATAL_ERROR "The page's PDF library is missing: run `npm ci` in web/ (make web does)")
+endif()
+set(site_pages index.html slotsmith-page.js page-drawing.js "${jspdf}")
 set(site_copies)
 foreach(page ${site_pages})
-  add_custom_command(OUTPUT "${site_dir}/${page}"
-    COMMAND ${CMAKE_COMMAND} -E copy "${web_dir}/${page}" "${site_dir}/${page}"
-    DEPENDS "${web_dir}/${page}" VERBATIM)
-  list(APPEND site_copies "${site_dir}/${page}")
+  get_filename_component(name "${page}" NAME)
+  get_filename_component(source "${page}" ABSOLUTE BASE_DIR "${web_dir}")
+  add_custom_command(OUTPUT "${site_dir}/${name}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${source}" "${site_dir}/${name}"
+    DEPENDS "${source}" VERBATIM)
+  list(APPEND site_copies "${site_dir}/${name}")
 endforeach()
 add_custom_target(site_pages ALL DEPENDS ${site_copies})

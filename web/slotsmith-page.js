@@ -86,15 +86,7 @@
   }
 
   function offerDownload(path, name) {
-    const data = FS.readFile(path);
-    const link = document.createElement("a");
-    link.href = URL.createObjectURL(new Blob([data], { type: "application/octet-stream" }));
-    link.download = name;
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
-    window.slotsmithDownloads.push({ name: name, size: data.length });
+    download(name, new Blob([FS.readFile(path)], { type: "application/octet-stream" }));
   }
 
   function prepareFolder() {
@@ -133,10 +125,55 @@
     file.arrayBuffer().then(buffer => {
       FS.writeFile(FOLDER + "/" + name, new Uint8Array(buffer));
       keepFolder();
-      say(name + " is in the program's folder: load it from the program.");
+      say(name + " is in the program's folder.");
       keys.focus();
     }, error => say("The file could not be read: " + error));
   });
+
+  // --- Printing and the week beside the canvas ---------------------------------------------
+  const week = document.getElementById("week");
+  const printout = document.getElementById("printout");
+  const drawing = window.slotsmithPageDrawing;
+  let pdfLibrary = null;
+  function loadPdfLibrary() {  // only when the first page is printed
+    if (!pdfLibrary) {
+      pdfLibrary = new Promise((resolve, reject) => {
+        const script = document.createElement("script");
+        script.src = "jspdf.umd.min.js";
+        script.onload = resolve;
+        script.onerror = () => reject(new Error("the PDF library could not be loaded"));
+        document.head.appendChild(script);
+      });
+    }
+    return pdfLibrary;
+  }
+
+  function download(name, blob) {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    window.slotsmithDownloads.push({ name: name, size: blob.size });
+  }
+
+  function print(name, json) {
+    const page = JSON.parse(json);
+    printout.replaceChildren(drawing.svg(page));
+    // The print dialog after the program has shown its notice.
+    setTimeout(() => {
+      window.slotsmithPrints.push(name);
+      window.print();
+    }, 0);
+    loadPdfLibrary().then(() => download(name, drawing.pdf(page)),
+                          error => say("The PDF file could not be made: " + error.message));
+  }
+
+  function showBeside(json) {
+    week.replaceChildren(...(json ? [drawing.svg(JSON.parse(json))] : []));
+  }
 
   // --- Keys, text and the pointer ------------------------------------------------------------
   keys.addEventListener("keydown", event => {
@@ -177,9 +214,15 @@
   canvas.addEventListener("pointerup", pointerAt);
   canvas.addEventListener("contextmenu", event => event.preventDefault());
 
+  // The canvas takes the height the bar above it leaves.
+  const bar = document.getElementById("bar");
+  new ResizeObserver(() => document.documentElement.style.setProperty("--bar", bar.offsetHeight + "px"))
+    .observe(bar);
+
   // --- The program ---------------------------------------------------------------------------
   window.slotsmithTexts = [];
   window.slotsmithDownloads = [];
+  window.slotsmithPrints = [];
   window.slotsmithWaits = { sleeps: 0, yields: 0 };
   window.slotsmithExit = null;
   window.slotsmithFirstPicture = null;  // ms after navigation when the first screen showed
@@ -207,6 +250,8 @@
       sound: sound,
       keepFolder: keepFolder,
       offerDownload: offerDownload,
+      print: print,
+      showBeside: showBeside,
       recordText: line => {
         window.slotsmithTexts.push(line);
         if (!test && window.slotsmithTexts.length > 1000) window.slotsmithTexts.splice(0, 500);

@@ -29,8 +29,12 @@ class Backend {
 
   // Every OutTextXY call, after drawing, for backends that record texts.
   virtual void TextDrawn(int /*x*/, int /*y*/, std::string_view /*text*/) {}
-  // A file the program wrote for the user to keep (see platform/file_transfer.h).
+  // What the program hands to the user beyond its screen (see platform/file_transfer.h).
   virtual void FileSaved(const std::string& /*path*/) {}
+  virtual bool PrintLaidOutPage(const std::string& /*file_name*/, const std::string& /*page_json*/) {
+    return false;
+  }
+  virtual void ShowBesideScreen(const std::string& /*page_json*/) {}
 };
 
 // The backend in use. Until one is started it is a script backend with an empty script,

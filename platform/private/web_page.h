@@ -28,6 +28,11 @@ void KeepFolder();
 // Offers the file at `path` as a download under `name`.
 void OfferDownload(const std::string& path, const std::string& name);
 
+// Prints a laid-out page (JSON) through the browser and offers it as the PDF file `name`.
+void PrintPage(const std::string& name, const std::string& page_json);
+// Shows a laid-out page (JSON) beside the canvas; empty: none.
+void ShowBeside(const std::string& page_json);
+
 // The script the page asks to run instead of the user's input (empty: none), and whether the
 // scripted run has a pointing device.
 std::string ScriptFromPage();

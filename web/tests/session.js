@@ -54,7 +54,23 @@ function waitForFile(file) {
   });
 }
 
-async function run(env) {
+// The desktop edition's printed page of the best combination of the sample schedule.
+function nativePrintout(replay) {
+  const script = path.join(h.freshDir("print-script"), "print.txt");
+  fs.writeFileSync(script, [
+    "wait-text Choose data input type:", "key Up", "key Enter",
+    "wait-text Load the data from the file:", "key Enter",
+    "wait-text Do you want to change anything", "key Up x2", "key Enter",
+    "wait-text The best combination", "key Down", "key Enter", "wait-text The timetable is in",
+  ].join("\n") + "\n");
+  process.env.SLOTSMITH_PRINTER = "none";  // never a real print job
+  const run = h.replayNatively(replay, "print", script, { "schedule.json": path.join(h.SOURCE, "data", "sample.json") });
+  const pdf = path.join(run.dir, "timetable-1.pdf");
+  return fs.existsSync(pdf) ? pdf : null;
+}
+
+async function run(env, replay) {
+  env.replay = replay;
   const downloads = h.freshDir("downloads");
   const source = path.join(h.freshDir("upload"), "my-térm.json");
   fs.copyFileSync(path.join(h.SOURCE, "data", "sample.json"), source);
@@ -107,6 +123,36 @@ async function run(env) {
       const saved = (await page.folder())["plan-é.json"];
       return h.check("the saved file is downloaded under its name, unchanged",
                      downloaded !== null && downloaded === saved, `downloaded ${downloaded && downloaded.length} bytes`);
+    })());
+
+    // The week beside the canvas and the printed page come from the same laid-out page.
+    const week = await page.evaluate(() => Array.from(document.querySelectorAll("#week text")).map(t => t.textContent));
+    h.check("the result screen's week is drawn beside the canvas, with the subjects' classes",
+            week.length > 0 && week.some(t => t.includes("Math 6")), week.slice(0, 8).join(" | "));
+    (await step("a click on Print schedule prints through the browser", async () => {
+      await page.keyboard.press("Escape");  // the notice of the save
+      await page.waitForText("The best combination");
+      await page.clickAt(300, 52);
+    }, "print dialog")) &&
+    (await (async () => {
+      const pdf = await waitForFile(path.join(downloads, "timetable-1.pdf")).catch(() => null);
+      const prints = await page.evaluate(() => window.slotsmithPrints);
+      const printed = await page.evaluate(() => Array.from(document.querySelectorAll("#printout text")).map(t => t.textContent));
+      h.check("the print dialog opens on the laid-out page", prints.includes("timetable-1.pdf") &&
+              printed.join("|") === week.join("|"), `${prints}; ${printed.length} texts`);
+      h.check("the printed page is downloaded as timetable-1.pdf", pdf !== null && pdf.startsWith("%PDF"));
+      const calendar = await waitForFile(path.join(downloads, "timetable-1.ics")).catch(() => null);
+      h.check("the calendar beside it is downloaded as timetable-1.ics", calendar !== null && calendar.includes("BEGIN:VCALENDAR"));
+      if (pdf !== null) {
+        const native = nativePrintout(env.replay);
+        const words = file => h.execFileSync("pdftotext", [file, "-"], { encoding: "utf8" }).split(/\s+/).filter(w => w).sort();
+        const ours = words(path.join(downloads, "timetable-1.pdf"));
+        const theirs = native ? words(native) : [];
+        h.check("the printed page holds the texts of the desktop edition's page", native !== null &&
+                JSON.stringify(ours) === JSON.stringify(theirs),
+                `page: ${ours.filter(w => !theirs.includes(w)).slice(0, 10)}; desktop: ${theirs.filter(w => !ours.includes(w)).slice(0, 10)}`);
+      }
+      return true;
     })());
 
     // The next visit finds both files in the folder.
