@@ -29,3 +29,29 @@ test: build
 
 clean:
 	rm -rf $(BUILD)
+
+# The browser edition: `make web` builds the static site into build-web/site/ with Debian's
+# Emscripten (the default font's tool is built natively first); `make web-run` serves it on
+# 127.0.0.1; `make web-test` drives it in headless Chromium.
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
+export NODE_PATH ?= /usr/share/nodejs
+
+.PHONY: web web-run web-test
+
+web: deps
+	@echo "Building the site into $(WEB_BUILD)/site/ ..."
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) > /dev/null
+	@cmake --build $(BUILD) --target psf_to_cpp -j $(JOBS) > /dev/null
+	@cd web && npm ci --no-audit --no-fund --loglevel=error
+	@emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DSLOTSMITH_BENCH=OFF \
+	  -DSLOTSMITH_HOST_PSF_TO_CPP=$(abspath $(BUILD))/platform/psf_to_cpp > /dev/null
+	@cmake --build $(WEB_BUILD) -j $(JOBS) > /dev/null
+
+web-run: web
+	@node web/serve.js $(WEB_BUILD)/site $(WEB_PORT)
+
+# The tests compare with the native slotsmith-replay.
+web-test: web
+	@cmake --build $(BUILD) --target slotsmith-replay -j $(JOBS) > /dev/null
+	@node web/tests/run.js $(WEB_BUILD)/site $(BUILD)

@@ -15,7 +15,7 @@
 namespace {
 
 // Courses per page when a subject has more than a list can hold.
-constexpr int PAGE_SIZE = MAX_CHOICE_ITEMS - 1;
+constexpr int COURSES_PER_PAGE = MAX_CHOICE_ITEMS - 1;
 
 void DrawPrompt(std::string_view prompt) {
   DrawScreenFrame();
@@ -90,8 +90,8 @@ std::int16_t ChooseCourse(std::uint8_t subject, std::string_view prompt) {
   // Two pages: courses 1..20 and 21..count, each followed by the item of the other page.
   int page = 0;
   for (;;) {
-    const int first = page * PAGE_SIZE + 1;
-    const int last = page == 0 ? PAGE_SIZE : count;
+    const int first = page * COURSES_PER_PAGE + 1;
+    const int last = page == 0 ? COURSES_PER_PAGE : count;
     ChoiceList list;
     InitChooserList(list);
     for (int k = first; k <= last; ++k) {
@@ -99,7 +99,7 @@ std::int16_t ChooseCourse(std::uint8_t subject, std::string_view prompt) {
     }
     const auto turn_item = static_cast<std::uint8_t>(last - first + 1);
     list.SetItem(turn_item,
-                 page == 0 ? CourseRange(PAGE_SIZE + 1, count) : CourseRange(1, PAGE_SIZE));
+                 page == 0 ? CourseRange(COURSES_PER_PAGE + 1, count) : CourseRange(1, COURSES_PER_PAGE));
     PlaceCourseItems(list, turn_item);
     const std::int16_t chosen = RunChooser(list);
     if (chosen < 0) return -1;

@@ -22,6 +22,11 @@ void InstallBackend(std::unique_ptr<Backend> backend) {
   Slot() = std::move(backend);
 }
 
+std::unique_ptr<Backend> TakeBackend() {
+  CurrentBackend();
+  return std::move(Slot());
+}
+
 std::deque<unsigned char>& KeyQueue() {
   static std::deque<unsigned char> queue;
   return queue;

@@ -19,6 +19,7 @@
 #include "private/sdl_audio.h"
 #include "private/sdl_keys.h"
 #include "private/sdl_window.h"
+#include "private/typed_text.h"
 
 namespace platform {
 
@@ -247,7 +248,8 @@ class SdlBackend final : public Backend {
         return false;
       }
       case SDL_TEXTINPUT:
-        TypeText(event.text.text);
+        // Text input is UTF-8; the program's characters are Latin-1, and others are dropped.
+        if (QueueTypedText(event.text.text)) last_news_ = Clock::now();
         return false;
       case SDL_MOUSEMOTION:
         MovePointer(event.motion.x, event.motion.y);
@@ -269,21 +271,6 @@ class SdlBackend final : public Backend {
       }
       default:
         return false;
-    }
-  }
-
-  // Text input is UTF-8; the program's characters are Latin-1, and others are dropped.
-  void TypeText(const char* text) {
-    for (const auto* p = reinterpret_cast<const unsigned char*>(text); *p;) {
-      const unsigned lead = *p++;
-      unsigned code = lead < 0x80 ? lead : 0;  // 0: not a character we keep
-      if ((lead == 0xC2 || lead == 0xC3) && (*p & 0xC0) == 0x80)
-        code = ((lead & 0x1F) << 6) | (*p & 0x3F);
-      while ((*p & 0xC0) == 0x80) ++p;  // the rest of a longer sequence
-      if ((code >= 32 && code < 127) || (code >= 160 && code <= 255)) {
-        KeyQueue().push_back(static_cast<unsigned char>(code));
-        last_news_ = Clock::now();
-      }
     }
   }
 

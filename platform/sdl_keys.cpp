@@ -1,88 +1,77 @@
 #include "private/sdl_keys.h"
 
-#include "platform/keyboard.h"
-
 namespace platform {
 
 namespace {
 
-DosKey Plain(unsigned char code) {
-  return {1, {code, 0}};
-}
-DosKey Extended(int scan) {
-  return {2, {0, static_cast<unsigned char>(scan)}};
-}
+using Name = KeyPlace::Name;
 
-// The navigation block and its keypad twins.
-DosKey Navigation(SDL_Scancode scancode) {
+KeyPlace PlaceOf(SDL_Scancode scancode) {
+  if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F12)
+    return {Name::Function, 1 + (scancode - SDL_SCANCODE_F1)};
+  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
+    return {Name::Letter, scancode - SDL_SCANCODE_A};
   switch (scancode) {
+    case SDL_SCANCODE_RETURN:
+      return {Name::Enter};
+    case SDL_SCANCODE_KP_ENTER:
+      return {Name::Enter, 0, true};
+    case SDL_SCANCODE_ESCAPE:
+      return {Name::Escape};
+    case SDL_SCANCODE_BACKSPACE:
+      return {Name::Backspace};
+    case SDL_SCANCODE_TAB:
+      return {Name::Tab};
     case SDL_SCANCODE_HOME:
+      return {Name::Home};
     case SDL_SCANCODE_KP_7:
-      return Extended(ScanCode::HOME);
+      return {Name::Home, 0, true};
     case SDL_SCANCODE_UP:
+      return {Name::Up};
     case SDL_SCANCODE_KP_8:
-      return Extended(ScanCode::UP);
+      return {Name::Up, 0, true};
     case SDL_SCANCODE_PAGEUP:
+      return {Name::PageUp};
     case SDL_SCANCODE_KP_9:
-      return Extended(ScanCode::PAGE_UP);
+      return {Name::PageUp, 0, true};
     case SDL_SCANCODE_LEFT:
+      return {Name::Left};
     case SDL_SCANCODE_KP_4:
-      return Extended(ScanCode::LEFT);
+      return {Name::Left, 0, true};
     case SDL_SCANCODE_RIGHT:
+      return {Name::Right};
     case SDL_SCANCODE_KP_6:
-      return Extended(ScanCode::RIGHT);
+      return {Name::Right, 0, true};
     case SDL_SCANCODE_END:
+      return {Name::End};
     case SDL_SCANCODE_KP_1:
-      return Extended(ScanCode::END);
+      return {Name::End, 0, true};
     case SDL_SCANCODE_DOWN:
+      return {Name::Down};
     case SDL_SCANCODE_KP_2:
-      return Extended(ScanCode::DOWN);
+      return {Name::Down, 0, true};
     case SDL_SCANCODE_PAGEDOWN:
+      return {Name::PageDown};
     case SDL_SCANCODE_KP_3:
-      return Extended(ScanCode::PAGE_DOWN);
+      return {Name::PageDown, 0, true};
     case SDL_SCANCODE_INSERT:
+      return {Name::Insert};
     case SDL_SCANCODE_KP_0:
-      return Extended(ScanCode::INSERT);
+      return {Name::Insert, 0, true};
     case SDL_SCANCODE_DELETE:
+      return {Name::Delete};
     case SDL_SCANCODE_KP_PERIOD:
-      return Extended(ScanCode::DELETE);
+      return {Name::Delete, 0, true};
     default:
       return {};
   }
 }
 
-bool IsKeypad(SDL_Scancode scancode) {
-  return scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_PERIOD;
-}
-
 }  // namespace
 
 DosKey MapScancode(SDL_Scancode scancode, Uint16 modifiers) {
-  const bool shift = modifiers & KMOD_SHIFT;
-  const bool ctrl = modifiers & KMOD_CTRL;
-  switch (scancode) {
-    case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER:
-      return Plain(Key::ENTER);
-    case SDL_SCANCODE_ESCAPE:
-      return Plain(Key::ESCAPE);
-    case SDL_SCANCODE_BACKSPACE:
-      return Plain(Key::BACKSPACE);
-    case SDL_SCANCODE_TAB:
-      return shift ? Extended(ScanCode::SHIFT_TAB) : Plain(Key::TAB);
-    case SDL_SCANCODE_F11:
-      return Extended(ScanCode::F11);
-    case SDL_SCANCODE_F12:
-      return Extended(ScanCode::F12);
-    default:
-      break;
-  }
-  if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F10)
-    return Extended(ScanCode::F1 + (scancode - SDL_SCANCODE_F1));
-  if (ctrl && scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
-    return Plain(static_cast<unsigned char>(1 + (scancode - SDL_SCANCODE_A)));
-  if (IsKeypad(scancode) && (modifiers & KMOD_NUM)) return {};
-  return Navigation(scancode);
+  return MapKey(PlaceOf(scancode), {(modifiers & KMOD_SHIFT) != 0, (modifiers & KMOD_CTRL) != 0,
+                                    (modifiers & KMOD_NUM) != 0});
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <string>
 #include <string_view>
 
 // Internal to the platform layer: what a backend supplies (input, time, sound, presentation)
@@ -28,6 +29,12 @@ class Backend {
 
   // Every OutTextXY call, after drawing, for backends that record texts.
   virtual void TextDrawn(int /*x*/, int /*y*/, std::string_view /*text*/) {}
+  // What the program hands to the user beyond its screen (see platform/file_transfer.h).
+  virtual void FileSaved(const std::string& /*path*/) {}
+  virtual bool PrintLaidOutPage(const std::string& /*file_name*/, const std::string& /*page_json*/) {
+    return false;
+  }
+  virtual void ShowBesideScreen(const std::string& /*page_json*/) {}
 };
 
 // The backend in use. Until one is started it is a script backend with an empty script,
@@ -35,6 +42,9 @@ class Backend {
 Backend& CurrentBackend();
 std::unique_ptr<Backend> MakeEmptyScriptBackend();
 void InstallBackend(std::unique_ptr<Backend> backend);
+// Takes the backend in use out, to be wrapped by another; the next CurrentBackend or
+// InstallBackend puts one back.
+std::unique_ptr<Backend> TakeBackend();
 
 // The key queue of DOS codes.
 std::deque<unsigned char>& KeyQueue();

@@ -148,10 +148,12 @@ std::uint8_t ResultMenu(ComboScore score, ChoiceVector choice, ShowMode mode,
   while (!done) {
     if (empty) {
       ShowNotFound(position);
+      ClearWeekBeside();
       if (!why.empty()) ShowWhyNothingFits(why);
       DrawPanel(250, 10, 400, 100, SharedPanelStyle);
     } else {
       ShowCombination(score, choice, mode, position);
+      ShowWeekBeside(score, position, choice);
       DrawPanel(250, 10, 400, 125, SharedPanelStyle);
     }
     MainMenu.DrawAll();
@@ -174,5 +176,6 @@ std::uint8_t ResultMenu(ComboScore score, ChoiceVector choice, ShowMode mode,
       }
     }
   }
+  ClearWeekBeside();
   return result;
 }

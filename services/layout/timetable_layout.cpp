@@ -287,64 +287,6 @@ void LayOutFooter(PageBuilder& page, int position) {
             TextAlign::Centre);
 }
 
-// A number of the page for JSON: points to a hundredth of a hundredth, without trailing zeros.
-std::string JsonNumber(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.4f", value);
-  std::string number = text;
-  while (number.back() == '0') number.pop_back();
-  if (number.back() == '.') number.pop_back();
-  return number == "-0" ? "0" : number;
-}
-
-std::string JsonColour(const std::optional<Rgb>& colour) {
-  if (!colour) return "null";
-  return "[" + JsonNumber(colour->R) + ", " + JsonNumber(colour->G) + ", " + JsonNumber(colour->B) +
-         "]";
-}
-
-// A UTF-8 text as a JSON string.
-std::string JsonText(std::string_view utf8) {
-  std::string quoted = "\"";
-  for (const char c : utf8) {
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
-      quoted += escape;
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "\"";
-}
-
-std::string JsonOf(const PageBox& box) {
-  return "{\"kind\": \"box\", \"x\": " + JsonNumber(box.X) + ", \"y\": " + JsonNumber(box.Y) +
-         ", \"w\": " + JsonNumber(box.W) + ", \"h\": " + JsonNumber(box.H) +
-         ", \"fill\": " + JsonColour(box.Fill) + ", \"stroke\": " + JsonColour(box.Stroke) +
-         ", \"lineWidth\": " + JsonNumber(box.LineWidth) + "}";
-}
-
-std::string JsonOf(const PageLine& line) {
-  return "{\"kind\": \"line\", \"x1\": " + JsonNumber(line.X1) +
-         ", \"y1\": " + JsonNumber(line.Y1) + ", \"x2\": " + JsonNumber(line.X2) +
-         ", \"y2\": " + JsonNumber(line.Y2) + ", \"colour\": " + JsonColour(line.Colour) +
-         ", \"lineWidth\": " + JsonNumber(line.LineWidth) + "}";
-}
-
-std::string JsonOf(const PageText& text) {
-  constexpr const char* ALIGNS[] = {"left", "centre", "right"};
-  constexpr const char* STYLES[] = {"regular", "bold", "italic"};
-  return "{\"kind\": \"text\", \"x\": " + JsonNumber(text.X) + ", \"y\": " + JsonNumber(text.Y) +
-         ", \"align\": \"" + ALIGNS[static_cast<int>(text.Align)] +
-         "\", \"size\": " + JsonNumber(text.Size) + ", \"style\": \"" +
-         STYLES[static_cast<int>(text.Style)] + "\", \"colour\": " + JsonColour(text.Colour) +
-         ", \"text\": " + JsonText(text.Text) + ", \"width\": " + JsonNumber(text.Width) + "}";
-}
-
 }  // namespace
 
 PageSize PaperOfSheet(double width_mm, double height_mm) {
@@ -373,17 +315,4 @@ TimetablePage LayOutTimetable(const PageSize& paper, const Schedule& schedule,
   LayOutLegend(page, grid, schedule, choice);
   LayOutFooter(page, position);
   return page.Take();
-}
-
-std::string TimetablePageJson(const TimetablePage& page) {
-  std::string json = "{\"paper\": " + JsonText(page.Paper.Name) +
-                     ", \"width\": " + JsonNumber(page.Paper.Width) +
-                     ", \"height\": " + JsonNumber(page.Paper.Height) +
-                     ", \"font\": " + JsonText(PAGE_FONT) + ", \"commands\": [";
-  for (std::size_t i = 0; i < page.Commands.size(); ++i) {
-    if (i > 0) json += ",";
-    json +=
-        "\n  " + std::visit([](const auto& command) { return JsonOf(command); }, page.Commands[i]);
-  }
-  return json + "]}\n";
 }

@@ -12,6 +12,7 @@
 #include "fields/text_field.h"
 #include "model/shared_values.h"
 #include "platform/colours.h"
+#include "platform/file_transfer.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -320,6 +321,7 @@ void SaveScheduleFile() {
     }
     last_file_name = name;
     last_file_known = true;
+    ReportFileSaved(PathOf(name).string());
     ShowNotice("The data is saved in " + name + ".", NoticeKind::Report);
     return;
   }

@@ -1,32 +1,12 @@
 // Printing a combination: the PDF page in the current folder, then the default printer.
-#include <ctime>
 #include <string>
 
 #include "model/shared_values.h"
+#include "private/print_calendar.h"
 #include "services/notice_panel.h"
 #include "services/printer_queue.h"
 #include "services/services.h"
-#include "services/timetable_ics.h"
 #include "services/timetable_pdf.h"
-
-namespace {
-
-// The same place as a calendar beside the page, over the data file's term (or the coming
-// Monday and 14 weeks): the words naming it for the outcome, and whether it was written.
-bool WriteCalendar(std::uint8_t position, const ChoiceVector& choice, std::string& words) {
-  const std::string file = "timetable-" + std::to_string(position) + ".ics";
-  const CalendarTerm term = ChooseTerm(TheSchedule.Term, {}, {}, LocalToday());
-  std::string text, error;
-  if (!TimetableIcs(TheSchedule, choice, position, term, std::time(nullptr), text, error) ||
-      !WriteCalendarFile(file, text, error)) {
-    words = " (the calendar " + file + " could not be written: " + error + ")";
-    return false;
-  }
-  words = " and the calendar in " + file + ", " + TermText(term);
-  return true;
-}
-
-}  // namespace
 
 void PrintTimetable(const ComboScore& score, std::uint8_t position, const ChoiceVector& choice) {
   // A fixed name per place, so printing the same place again replaces the older page.
@@ -39,9 +19,10 @@ void PrintTimetable(const ComboScore& score, std::uint8_t position, const Choice
     ShowNotice("The timetable could not be written to " + file + ": " + error + ".");
     return;
   }
-  std::string calendar;
-  const NoticeKind fine =
-      WriteCalendar(position, choice, calendar) ? NoticeKind::Report : NoticeKind::Problem;
+  std::string calendar_file, calendar;
+  const NoticeKind fine = WriteCalendarBeside(position, choice, calendar_file, calendar)
+                              ? NoticeKind::Report
+                              : NoticeKind::Problem;
   const PrintResult printed = printer.Send(file, PlaceTitle(position));
   switch (printed.Outcome) {
     case PrintOutcome::Sent:

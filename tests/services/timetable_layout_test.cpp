@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -117,45 +116,6 @@ TEST(TimetableLayoutTest, TitlesNameEveryPlace) {
   EXPECT_EQ(PlaceTitle(3), "Third best combination");
   EXPECT_EQ(PlaceTitle(10), "Tenth best combination");
   EXPECT_EQ(PlaceTitle(11), "Combination 11");
-}
-
-// The JSON form carries every command with its fields, as a script outside C++ reads it.
-TEST(TimetableLayoutTest, TheJsonFormHoldsEveryCommand) {
-  Schedule schedule = WholeWeek();
-  schedule.Subjects[3].Name.Assign(
-      "\"Quoted\" \\ Fran\xE7"
-      "ais");
-  const TimetablePage page = LayOutTimetable(A4_LANDSCAPE, schedule, {}, 2, {0, 1, 1, 1});
-  const nlohmann::json json = nlohmann::json::parse(TimetablePageJson(page));
-  EXPECT_EQ(json["paper"], "A4");
-  EXPECT_EQ(json["width"], 842);
-  EXPECT_EQ(json["font"], PAGE_FONT);
-  ASSERT_EQ(json["commands"].size(), page.Commands.size());
-  for (std::size_t i = 0; i < page.Commands.size(); ++i) {
-    const nlohmann::json& c = json["commands"][i];
-    if (const auto* box = std::get_if<PageBox>(&page.Commands[i])) {
-      EXPECT_EQ(c["kind"], "box");
-      EXPECT_NEAR(c["h"].get<double>(), box->H, 1e-4);
-      EXPECT_EQ(c["fill"].is_null(), !box->Fill);
-      EXPECT_EQ(c["stroke"].is_null(), !box->Stroke);
-    } else if (const auto* line = std::get_if<PageLine>(&page.Commands[i])) {
-      EXPECT_EQ(c["kind"], "line");
-      EXPECT_NEAR(c["y2"].get<double>(), line->Y2, 1e-4);
-      EXPECT_NEAR(c["colour"][1].get<double>(), line->Colour.G, 1e-4);
-    } else {
-      const auto& text = std::get<PageText>(page.Commands[i]);
-      EXPECT_EQ(c["kind"], "text");
-      EXPECT_EQ(c["text"], text.Text);
-      EXPECT_EQ(c["align"], text.Align == TextAlign::Centre ? "centre" : "left");
-      EXPECT_EQ(c["style"], text.Style == FontStyle::Bold     ? "bold"
-                            : text.Style == FontStyle::Italic ? "italic"
-                                                              : "regular");
-      EXPECT_NEAR(c["width"].get<double>(), text.Width, 1e-4);
-    }
-  }
-  EXPECT_NE(TimetablePageJson(page).find("\\\"Quoted\\\" \\\\ Fran\xC3\xA7"
-                                         "ais"),
-            std::string::npos);
 }
 
 }  // namespace

@@ -92,14 +92,3 @@ std::string PlaceTitle(int position);
 // The page of the combination `choice` (a course per subject) at `position` in the best list.
 TimetablePage LayOutTimetable(const PageSize& paper, const Schedule& schedule,
                               const ComboScore& score, int position, const ChoiceVector& choice);
-
-// The page as JSON text, for a renderer outside C++ (the browser edition's page script):
-//   {"paper": "A4", "width": 842, "height": 595, "font": "DejaVu Sans", "commands": [
-//     {"kind": "box", "x": .., "y": .., "w": .., "h": .., "fill": [r, g, b] or null,
-//      "stroke": [r, g, b] or null, "lineWidth": ..},
-//     {"kind": "line", "x1": .., "y1": .., "x2": .., "y2": .., "colour": [r, g, b],
-//      "lineWidth": ..},
-//     {"kind": "text", "x": .., "y": .., "align": "left" | "centre" | "right", "size": ..,
-//      "style": "regular" | "bold" | "italic", "colour": [r, g, b], "text": "..", "width": ..}]}
-// with the fields and meanings of the command list above, in painting order.
-std::string TimetablePageJson(const TimetablePage& page);

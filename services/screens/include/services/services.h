@@ -25,6 +25,12 @@ std::uint8_t EditCourseSlots(std::uint8_t subject, std::uint8_t course, std::uin
 // up, and shows the outcome in a message panel.
 void PrintTimetable(const ComboScore& score, std::uint8_t position, const ChoiceVector& choice);
 
+// The combination at place `position` as its printed page would show it, beside the program's
+// screen where the platform has room for it (the browser edition's page); ClearWeekBeside
+// takes it away.
+void ShowWeekBeside(const ComboScore& score, std::uint8_t position, const ChoiceVector& choice);
+void ClearWeekBeside();
+
 // The save and load dialogs on the data file. Load returns 1 only when TheSchedule holds the
 // new data, 0 otherwise (nothing changed).
 void SaveScheduleFile();

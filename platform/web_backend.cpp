@@ -1,0 +1,299 @@
+// The browser backend: the page's events to the key queue and the pointer, presentation on the
+// page's canvas, the clock and the speaker. The program's loops stay as they are: each poll may
+// hand control to the browser for a moment (the build's ASYNCIFY turns that into a return to
+// the page and back), so the page stays alive while a dialog waits.
+
+#include <emscripten.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "private/backend_state.h"
+#include "private/dos_keys.h"
+#include "platform/headless.h"
+#include "private/picture.h"
+#include "private/typed_text.h"
+#include "private/web_keys.h"
+#include "private/web_page.h"
+
+namespace platform {
+
+namespace {
+
+// At most about 60 pictures a second.
+constexpr double PRESENT_INTERVAL_MS = 16;
+// A program that computes without waiting hands control to the browser this often, so that
+// the page draws and its events arrive.
+constexpr double YIELD_INTERVAL_MS = 16;
+// The idle rule of the desktop window: a program that reads the pointer and has found nothing
+// new for this long is waiting for the user, and from then on each poll sleeps IDLE_SLEEP_MS.
+// Loops that poll only the keyboard (the search between combinations) are not sent to sleep
+// unless nothing has been drawn for KEYBOARD_IDLE_AFTER_MS, longer than the search's pulse.
+constexpr double POINTER_IDLE_AFTER_MS = 5;
+constexpr double KEYBOARD_IDLE_AFTER_MS = 200;
+constexpr double POINTER_POLLED_RECENTLY_MS = 10;
+constexpr int IDLE_SLEEP_MS = 10;
+// ReadKey and Delay sleep this long at a time.
+constexpr int BLOCKING_SLEEP_MS = 10;
+
+constexpr std::size_t RGBA_SIZE = 4 * SCREEN_WIDTH * SCREEN_HEIGHT;
+
+// The picture as it is presented (the palette applied, the pointer on top) on the canvas.
+void PresentPicture() {
+  static std::vector<std::uint8_t> rgb(3 * SCREEN_WIDTH * SCREEN_HEIGHT);
+  static std::vector<std::uint8_t> rgba(RGBA_SIZE, 255);  // opaque
+  ComposeRgb(rgb.data(), true);
+  for (std::size_t i = 0, j = 0; i < rgb.size(); i += 3, j += 4) std::copy_n(&rgb[i], 3, &rgba[j]);
+  web::Present(rgba.data());
+}
+
+// A state of the pointer as the page reported it.
+struct PointerState {
+  int X = 0, Y = 0, Buttons = 0;
+};
+
+class WebBackend final : public Backend {
+ public:
+  WebBackend() : last_news_(web::NowMs()) { PresentNow(web::NowMs()); }
+
+  void PollKeyboard() override { Pump(Waiting::Keyboard); }
+
+  void PollMouse() override {
+    last_pointer_poll_ = web::NowMs();
+    Pump(Waiting::Pointer);
+    TakePointerState();
+  }
+
+  void WaitForKey() override {
+    while (KeyQueue().empty()) Pump(Waiting::Blocked);
+  }
+
+  void GetTime(int& hour, int& minute, int& second, int& hundredths) override {
+    const long long ms = static_cast<long long>(web::MillisOfDay());
+    hundredths = static_cast<int>(ms / 10 % 100);
+    second = static_cast<int>(ms / 1000 % 60);
+    minute = static_cast<int>(ms / 60'000 % 60);
+    hour = static_cast<int>(ms / 3'600'000 % 24);
+  }
+
+  // The page stays alive: its events arrive (keys go to the queue) while the time passes.
+  void Delay(int ms) override {
+    const double end = web::NowMs() + ms;
+    for (double now = web::NowMs(); now < end; now = web::NowMs())
+      Pump(Waiting::Blocked, static_cast<int>(std::clamp(end - now, 1.0, 1.0 * BLOCKING_SLEEP_MS)));
+  }
+
+  void Sound(int hz) override { web::Sound(hz); }
+
+  void TextDrawn(int, int, std::string_view text) override {
+    if (records_texts_) web::RecordLatin1Text(text);
+  }
+
+  void FileSaved(const std::string& path) override {
+    web::KeepFolder();
+    const std::size_t slash = path.find_last_of('/');
+    web::OfferDownload(path, slash == std::string::npos ? path : path.substr(slash + 1));
+  }
+
+  bool PrintLaidOutPage(const std::string& file_name, const std::string& page_json) override {
+    web::PrintPage(file_name, page_json);
+    return true;
+  }
+
+  void ShowBesideScreen(const std::string& page_json) override {
+    if (page_json != beside_) web::ShowBeside(page_json);
+    beside_ = page_json;
+  }
+
+  // From the page's event handlers, which run only while the program sleeps.
+  bool KeyDown(const char* code, bool shift, bool ctrl, bool num_lock) {
+    const DosKey dos = MapKey(PlaceOfKeyCode(code), {shift, ctrl, num_lock});
+    for (int i = 0; i < dos.Count; ++i) KeyQueue().push_back(dos.Codes[i]);
+    if (dos.Count > 0) last_news_ = web::NowMs();
+    return dos.Count > 0;
+  }
+
+  void Text(const char* utf8) {
+    if (QueueTypedText(utf8)) last_news_ = web::NowMs();
+  }
+
+  // Every change of the buttons is kept, so that a click that begins and ends while the
+  // program sleeps still reaches it as a press and a release; moves with the same buttons
+  // replace each other.
+  void PointerEvent(int x, int y, int buttons) {
+    const PointerState state{std::clamp(x, 0, SCREEN_WIDTH - 1), std::clamp(y, 0, SCREEN_HEIGHT - 1),
+                             buttons & 7};
+    if (!pending_.empty() && pending_.back().Buttons == state.Buttons)
+      pending_.back() = state;
+    else if (pending_.empty() && state.Buttons == ThePointer().Buttons && state.X == ThePointer().X &&
+             state.Y == ThePointer().Y)
+      return;
+    else
+      pending_.push_back(state);
+    last_news_ = web::NowMs();
+  }
+
+ private:
+  enum class Waiting { Keyboard, Pointer, Blocked };
+
+  // How long this poll may sleep.
+  int SleepMs(double now, Waiting waiting) const {
+    if (waiting == Waiting::Blocked) return BLOCKING_SLEEP_MS;
+    if (!pending_.empty()) return 0;
+    const bool pointer =
+        waiting == Waiting::Pointer || now - last_pointer_poll_ < POINTER_POLLED_RECENTLY_MS;
+    return now - last_news_ > (pointer ? POINTER_IDLE_AFTER_MS : KEYBOARD_IDLE_AFTER_MS)
+               ? IDLE_SLEEP_MS
+               : 0;
+  }
+
+  // Presents the picture when it changed (at most about 60 times a second, and always before
+  // sleeping) and hands control to the browser when it is time.
+  void Pump(Waiting waiting, int sleep_ms = -1) {
+    const double now = web::NowMs();
+    const bool changed = ThePicture().Version != presented_version_;
+    if (changed) last_news_ = now;  // the program drew
+    if (sleep_ms < 0) sleep_ms = SleepMs(now, waiting);
+    if (changed && (sleep_ms > 0 || now - last_present_ >= PRESENT_INTERVAL_MS)) PresentNow(now);
+    if (sleep_ms > 0 || now - last_yield_ >= YIELD_INTERVAL_MS) {
+      web::Sleep(sleep_ms);
+      last_yield_ = web::NowMs();
+    }
+  }
+
+  void TakePointerState() {
+    if (pending_.empty()) return;
+    const PointerState state = pending_.front();
+    pending_.pop_front();
+    Pointer& pointer = ThePointer();
+    if (pointer.Counter == 0 && (state.X != pointer.X || state.Y != pointer.Y))
+      ++ThePicture().Version;
+    pointer.X = state.X;
+    pointer.Y = state.Y;
+    pointer.Buttons = state.Buttons;
+  }
+
+  void PresentNow(double now) {
+    PresentPicture();
+    presented_version_ = ThePicture().Version;
+    last_present_ = now;
+  }
+
+  std::deque<PointerState> pending_;
+  const bool records_texts_ = web::PageRecordsTexts();
+  std::string beside_;  // the page shown beside the canvas
+  unsigned long long presented_version_ = 0;
+  double last_present_ = 0;
+  double last_yield_ = 0;
+  double last_news_ = 0;
+  double last_pointer_poll_ = 0;
+};
+
+WebBackend* page_backend = nullptr;
+
+// A scripted run in the page: the script backend delivers the input (each line when the
+// program polls with the previous one taken, on the script backend's virtual clock, exactly as
+// slotsmith-replay does), while the page shows the picture and records the texts drawn.
+class ScriptedPageBackend final : public Backend {
+ public:
+  explicit ScriptedPageBackend(std::unique_ptr<Backend> script) : script_(std::move(script)) {}
+
+  void PollKeyboard() override { Guard([&] { script_->PollKeyboard(); }); }
+  void WaitForKey() override { Guard([&] { script_->WaitForKey(); }); }
+  void PollMouse() override { Guard([&] { script_->PollMouse(); }); }
+  void GetTime(int& hour, int& minute, int& second, int& hundredths) override {
+    script_->GetTime(hour, minute, second, hundredths);
+  }
+  void Delay(int ms) override { Guard([&] { script_->Delay(ms); }); }
+  void Sound(int hz) override { script_->Sound(hz); }
+  void TextDrawn(int x, int y, std::string_view text) override {
+    script_->TextDrawn(x, y, text);
+    web::RecordText(headless::FormatTextRecord(headless::TextLog().back()));
+  }
+
+ private:
+  // The status slotsmith-replay gives a run whose script ran out while the program waited.
+  static constexpr int EXIT_SCRIPT_RAN_OUT = 3;
+
+  template <typename Call>
+  void Guard(Call call) {
+    try {
+      call();
+    } catch (const headless::ScriptExhausted& exhausted) {
+      std::fprintf(stderr, "slotsmith: %s\n", exhausted.what());
+      PresentPicture();  // the last picture of the run, as slotsmith-replay writes it
+      std::exit(EXIT_SCRIPT_RAN_OUT);
+    }
+    const double now = web::NowMs();
+    if (now - last_yield_ < YIELD_INTERVAL_MS) return;
+    PresentIfChanged();
+    web::Sleep(0);
+    last_yield_ = web::NowMs();
+  }
+
+  void PresentIfChanged() {
+    if (ThePicture().Version == presented_version_) return;
+    PresentPicture();
+    presented_version_ = ThePicture().Version;
+  }
+
+  std::unique_ptr<Backend> script_;
+  unsigned long long presented_version_ = ~0ULL;
+  double last_yield_ = 0;
+};
+
+}  // namespace
+
+}  // namespace platform
+
+// Called by the page's event handlers.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int slotsmith_key_down(const char* code, int shift, int ctrl, int num_lock) {
+  return platform::page_backend && platform::page_backend->KeyDown(code, shift, ctrl, num_lock);
+}
+
+EMSCRIPTEN_KEEPALIVE void slotsmith_text(const char* utf8) {
+  if (platform::page_backend) platform::page_backend->Text(utf8);
+}
+
+EMSCRIPTEN_KEEPALIVE void slotsmith_pointer(int x, int y, int buttons) {
+  if (platform::page_backend) platform::page_backend->PointerEvent(x, y, buttons);
+}
+
+// The program has ended: the page keeps its last picture.
+EMSCRIPTEN_KEEPALIVE void slotsmith_present() {
+  platform::PresentPicture();
+}
+
+}  // extern "C"
+
+bool StartWindowBackend(std::string& /*error*/) {
+  // The C library starts with a umask that leaves new files unreadable.
+  umask(022);
+  platform::KeyQueue().clear();
+  const std::string script = platform::web::ScriptFromPage();
+  if (!script.empty()) {
+    try {
+      headless::Start(script, {{}, platform::web::ScriptUsesMouse()});
+    } catch (const headless::BadScript& bad) {
+      std::fprintf(stderr, "slotsmith: the page's script: %s\n", bad.what());
+      std::exit(4);
+    }
+    auto backend = std::make_unique<platform::ScriptedPageBackend>(platform::TakeBackend());
+    platform::InstallBackend(std::move(backend));
+    return true;
+  }
+  platform::ResetPointer(true);
+  auto backend = std::make_unique<platform::WebBackend>();
+  platform::page_backend = backend.get();
+  platform::InstallBackend(std::move(backend));
+  return true;
+}

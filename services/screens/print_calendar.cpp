@@ -1,0 +1,20 @@
+#include "private/print_calendar.h"
+
+#include <ctime>
+
+#include "model/shared_values.h"
+#include "services/timetable_ics.h"
+
+bool WriteCalendarBeside(std::uint8_t position, const ChoiceVector& choice, std::string& file,
+                         std::string& words) {
+  file = "timetable-" + std::to_string(position) + ".ics";
+  const CalendarTerm term = ChooseTerm(TheSchedule.Term, {}, {}, LocalToday());
+  std::string text, error;
+  if (!TimetableIcs(TheSchedule, choice, position, term, std::time(nullptr), text, error) ||
+      !WriteCalendarFile(file, text, error)) {
+    words = " (the calendar " + file + " could not be written: " + error + ")";
+    return false;
+  }
+  words = " and the calendar in " + file + ", " + TermText(term);
+  return true;
+}

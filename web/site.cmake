@@ -1,0 +1,50 @@
+# The site of the browser edition: build-web/site/ holds index.html, the page's script, the
+# program (slotsmith.js and slotsmith.wasm) and its preloaded data (slotsmith.data).
+set(site_dir "${CMAKE_BINARY_DIR}/site")
+set(web_dir "${CMAKE_CURRENT_LIST_DIR}")
+
+# Only the program goes to the site.
+set_target_properties(slotsmith-replay PROPERTIES EXCLUDE_FROM_ALL TRUE)
+
+set(site_data
+  "${CMAKE_SOURCE_DIR}/data/ecstatic.fst@${SLOTSMITH_INSTALL_DATA_DIR}/ecstatic.fst"
+  "${CMAKE_SOURCE_DIR}/data/owhelmed.fst@${SLOTSMITH_INSTALL_DATA_DIR}/owhelmed.fst"
+  "${CMAKE_SOURCE_DIR}/data/sample.json@${SLOTSMITH_INSTALL_DATA_DIR}/sample.json"
+  "${SLOTSMITH_HERSHEY_DIR}/futural.jhf@${SLOTSMITH_HERSHEY_DIR}/futural.jhf"
+  "${SLOTSMITH_HERSHEY_DIR}/gothgbt.jhf@${SLOTSMITH_HERSHEY_DIR}/gothgbt.jhf")
+set(preload_options)
+foreach(item ${site_data})
+  list(APPEND preload_options "SHELL:--preload-file ${item}")
+endforeach()
+
+set_target_properties(slotsmith PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${site_dir}" SUFFIX ".js")
+target_link_options(slotsmith PRIVATE
+  -sASYNCIFY
+  -sASYNCIFY_STACK_SIZE=65536
+  -sALLOW_MEMORY_GROWTH=1
+  -sEXIT_RUNTIME=1
+  -sINVOKE_RUN=0
+  -sFORCE_FILESYSTEM=1
+  -sENVIRONMENT=web
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,ccall,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency
+  -lidbfs.js
+  ${preload_options})
+
+# The page itself, and the PDF library it prints with (from the npm registry, pinned in
+# web/package-lock.json; `make web` installs it).
+set(jspdf "${web_dir}/node_modules/jspdf/dist/jspdf.umd.min.js")
+if(NOT EXISTS "${jspdf}")
+  message(FATAL_ERROR "The page's PDF library is missing: run `npm ci` in web/ (make web does)")
+endif()
+set(site_pages index.html slotsmith-page.js page-drawing.js "${jspdf}")
+set(site_copies)
+foreach(page ${site_pages})
+  get_filename_component(name "${page}" NAME)
+  get_filename_component(source "${page}" ABSOLUTE BASE_DIR "${web_dir}")
+  add_custom_command(OUTPUT "${site_dir}/${name}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${source}" "${site_dir}/${name}"
+    DEPENDS "${source}" VERBATIM)
+  list(APPEND site_copies "${site_dir}/${name}")
+endforeach()
+add_custom_target(site_pages ALL DEPENDS ${site_copies})

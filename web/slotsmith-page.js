@@ -1,0 +1,301 @@
+// The page around the program: the canvas it draws on, the keys, text and pointer it reads,
+// the speaker, and its folder, kept in the browser's storage between visits.
+"use strict";
+
+(function () {
+  const FOLDER = "/slotsmith";  // the program's current folder
+  const DATA = "/usr/share/slotsmith";  // the data the site preloads
+  const WIDTH = 640;
+  const HEIGHT = 480;
+
+  const canvas = document.getElementById("screen");
+  const keys = document.getElementById("keys");
+  const status = document.getElementById("status");
+  const openFile = document.getElementById("open-file");
+  const context = canvas.getContext("2d", { alpha: false });
+  const image = context.createImageData(WIDTH, HEIGHT);
+
+  // A test may ask for a scripted run before the page loads (see web/tests).
+  const test = window.slotsmithTest || null;
+  let running = false;
+
+  function say(text) {
+    status.textContent = text;
+  }
+
+  // Strings to the program: the memory is the program's, freed after the call.
+  function withString(text, call) {
+    const size = lengthBytesUTF8(text) + 1;
+    const pointer = Module._malloc(size);
+    stringToUTF8(text, pointer, size);
+    try {
+      return call(pointer);
+    } finally {
+      Module._free(pointer);
+    }
+  }
+
+  // --- The speaker -------------------------------------------------------------------------
+  let audio = null;
+  let tone = null;
+  let wantedHz = 0;
+  function startAudio() {  // browsers allow sound only after the user did something
+    if (audio) return;
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    audio = new Context();
+    if (wantedHz > 0) sound(wantedHz);
+  }
+  function sound(hz) {
+    wantedHz = hz;
+    if (!audio) return;
+    if (tone) {
+      tone.stop();
+      tone = null;
+    }
+    if (hz <= 0) return;
+    const gain = audio.createGain();
+    gain.gain.value = 0.05;
+    gain.connect(audio.destination);
+    tone = audio.createOscillator();
+    tone.type = "square";
+    tone.frequency.value = hz;
+    tone.connect(gain);
+    tone.start();
+  }
+
+  // --- The folder ----------------------------------------------------------------------------
+  let keeping = null;
+  let keepAgain = false;
+  function keepFolder() {  // writes the folder to the browser's storage, one write at a time
+    if (test) return;
+    if (keeping) {
+      keepAgain = true;
+      return;
+    }
+    keeping = new Promise(done => FS.syncfs(false, error => {
+      if (error) say("Your files could not be kept in this browser: " + error);
+      done();
+    })).then(() => {
+      keeping = null;
+      if (keepAgain) {
+        keepAgain = false;
+        keepFolder();
+      }
+    });
+  }
+
+  function offerDownload(path, name) {
+    download(name, new Blob([FS.readFile(path)], { type: "application/octet-stream" }));
+  }
+
+  function prepareFolder() {
+    FS.mkdir(FOLDER);
+    if (test) {  // a fresh folder in memory with the test's files
+      for (const [name, text] of Object.entries(test.files || {})) FS.writeFile(FOLDER + "/" + name, text);
+      FS.chdir(FOLDER);
+      return;
+    }
+    FS.mount(IDBFS, {}, FOLDER);
+    addRunDependency("slotsmith-folder");
+    FS.syncfs(true, error => {
+      if (error) say("Your files from earlier visits could not be read: " + error);
+      FS.chdir(FOLDER);
+      // A first visit finds the sample schedule in the folder.
+      const own = FS.readdir(FOLDER).filter(name => name !== "." && name !== "..");
+      if (own.length === 0 && !localStorage.getItem("slotsmith-sample-given")) {
+        FS.writeFile(FOLDER + "/sample.json", FS.readFile(DATA + "/sample.json"));
+        localStorage.setItem("slotsmith-sample-given", "1");
+        keepFolder();
+      }
+      removeRunDependency("slotsmith-folder");
+    });
+  }
+
+  // The chosen file goes into the program's folder, where its load dialog lists it.
+  openFile.addEventListener("change", () => {
+    const file = openFile.files[0];
+    openFile.value = "";
+    if (!file) return;
+    const name = file.name.replace(/[\/\\]/g, "_");
+    if (!running || name === "" || name.startsWith(".")) {
+      say(running ? "That file name cannot be used: " + file.name : "The program is not running.");
+      return;
+    }
+    file.arrayBuffer().then(buffer => {
+      FS.writeFile(FOLDER + "/" + name, new Uint8Array(buffer));
+      keepFolder();
+      say(name + " is in the program's folder.");
+      keys.focus();
+    }, error => say("The file could not be read: " + error));
+  });
+
+  // --- Printing and the week beside the canvas ---------------------------------------------
+  const week = document.getElementById("week");
+  const printout = document.getElementById("printout");
+  const drawing = window.slotsmithPageDrawing;
+  let pdfLibrary = null;
+  function loadPdfLibrary() {  // only when the first page is printed
+    if (!pdfLibrary) {
+      pdfLibrary = new Promise((resolve, reject) => {
+        const script = document.createElement("script");
+        script.src = "jspdf.umd.min.js";
+        script.onload = resolve;
+        script.onerror = () => reject(new Error("the PDF library could not be loaded"));
+        document.head.appendChild(script);
+      });
+    }
+    return pdfLibrary;
+  }
+
+  function download(name, blob) {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    window.slotsmithDownloads.push({ name: name, size: blob.size });
+  }
+
+  function print(name, json) {
+    const page = JSON.parse(json);
+    printout.replaceChildren(drawing.svg(page));
+    // The print dialog after the program has shown its notice.
+    setTimeout(() => {
+      window.slotsmithPrints.push(name);
+      window.print();
+    }, 0);
+    loadPdfLibrary().then(() => download(name, drawing.pdf(page)),
+                          error => say("The PDF file could not be made: " + error.message));
+  }
+
+  function showBeside(json) {
+    week.replaceChildren(...(json ? [drawing.svg(JSON.parse(json))] : []));
+  }
+
+  // --- Keys, text and the pointer ------------------------------------------------------------
+  keys.addEventListener("keydown", event => {
+    startAudio();
+    if (!running || event.altKey || event.metaKey || event.isComposing) return;
+    const queued = withString(event.code, code => Module._slotsmith_key_down(
+        code, event.shiftKey, event.ctrlKey, event.getModifierState("NumLock")));
+    if (queued) event.preventDefault();  // no character, no browser shortcut
+  });
+  // Characters come through the text field: typed, composed, pasted or dictated.
+  function takeText() {
+    const text = keys.value;
+    keys.value = "";
+    if (text && running) withString(text, pointer => Module._slotsmith_text(pointer));
+  }
+  keys.addEventListener("input", event => {
+    if (!event.isComposing) takeText();
+  });
+  keys.addEventListener("compositionend", takeText);
+  document.addEventListener("keydown", event => {  // keys while nothing else has the focus
+    if (event.target === document.body) keys.focus();
+  }, true);
+
+  function pointerAt(event) {
+    const box = canvas.getBoundingClientRect();
+    const x = Math.floor((event.clientX - box.left) * WIDTH / box.width);
+    const y = Math.floor((event.clientY - box.top) * HEIGHT / box.height);
+    if (running) Module._slotsmith_pointer(x, y, event.buttons & 7);
+  }
+  canvas.addEventListener("pointerdown", event => {
+    startAudio();
+    canvas.setPointerCapture(event.pointerId);
+    pointerAt(event);
+    event.preventDefault();
+    keys.focus({ preventScroll: true });
+  });
+  canvas.addEventListener("pointermove", pointerAt);
+  canvas.addEventListener("pointerup", pointerAt);
+  canvas.addEventListener("contextmenu", event => event.preventDefault());
+
+  // The canvas takes the height the bar above it leaves.
+  const bar = document.getElementById("bar");
+  new ResizeObserver(() => document.documentElement.style.setProperty("--bar", bar.offsetHeight + "px"))
+    .observe(bar);
+
+  // --- The program ---------------------------------------------------------------------------
+  window.slotsmithTexts = [];
+  window.slotsmithDownloads = [];
+  window.slotsmithPrints = [];
+  window.slotsmithWaits = { sleeps: 0, yields: 0 };
+  window.slotsmithExit = null;
+  window.slotsmithFirstPicture = null;  // ms after navigation when the first screen showed
+
+  function present(pixels) {
+    image.data.set(pixels);
+    context.putImageData(image, 0, 0);
+    if (window.slotsmithFirstPicture === null) {
+      for (let i = 0; i < pixels.length; i += 4) {
+        if (pixels[i] || pixels[i + 1] || pixels[i + 2]) {
+          window.slotsmithFirstPicture = performance.now();
+          break;
+        }
+      }
+    }
+  }
+
+  window.Module = {
+    canvas: canvas,
+    slotsmithScript: test ? test.script : undefined,
+    slotsmithScriptMouse: test ? test.mouse !== false : true,
+    slotsmithRecordTexts: Boolean(window.slotsmithRecordTexts),
+    slotsmithPage: {
+      present: present,
+      sound: sound,
+      keepFolder: keepFolder,
+      offerDownload: offerDownload,
+      print: print,
+      showBeside: showBeside,
+      recordText: line => {
+        window.slotsmithTexts.push(line);
+        if (!test && window.slotsmithTexts.length > 1000) window.slotsmithTexts.splice(0, 500);
+      },
+      // How the program waits: the count of sleeps and of mere yields (ms 0).
+      slept: ms => {
+        if (ms > 0) window.slotsmithWaits.sleeps++;
+        else window.slotsmithWaits.yields++;
+      },
+    },
+    preRun: [prepareFolder],
+    // main waits for the user by handing control back to the page, so its end comes later
+    // than its first return: the asynchronous call tells when it really ends.
+    onRuntimeInitialized: () => {
+      running = true;
+      keys.focus();
+      // exit() ends by throwing ExitStatus, also when the program itself calls it.
+      const ended = error => {
+        if (!error || error.name !== "ExitStatus") say("The program stopped: " + error);
+      };
+      Promise.resolve(Module.ccall("main", "number", [], [], { async: true }))
+        .then(code => {
+          Module._slotsmith_present();
+          try {
+            exit(code);
+          } catch (error) {
+            ended(error);
+          }
+        }, ended);
+    },
+    onExit: code => {
+      running = false;
+      window.slotsmithExit = code;
+      sound(0);
+      say("The program has ended. Reload the page to start it again.");
+    },
+    print: text => console.log(text),
+    printErr: text => console.warn(text),
+  };
+  // What the program wrote last is kept when the user leaves the page.
+  document.addEventListener("visibilitychange", () => {
+    if (document.visibilityState === "hidden" && running) keepFolder();
+  });
+  window.addEventListener("error", event => {
+    if (!String(event.message).includes("ExitStatus")) say("The program stopped: " + event.message);
+  });
+})();

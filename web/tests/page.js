@@ -1,0 +1,70 @@
+// The page itself: the first screen (its time and its pixels against slotsmith-replay's
+// picture), how a waiting menu waits, and a click that comes while the program sleeps.
+"use strict";
+const fs = require("fs");
+const path = require("path");
+const h = require("./harness.js");
+const { userPage } = require("./session.js");
+
+const FIRST_SCREEN_LIMIT_MS = 3000;
+const IDLE_SPELL_MS = 2000;
+const IDLE_SLEEP_MS = 10;  // what the backend sleeps per poll once the program waits
+
+const sleep = ms => new Promise(resume => setTimeout(resume, ms));
+
+async function run(env, replay) {
+  const page = await userPage(env, h.freshDir("page-downloads"));
+  try {
+    await page.goto(env.url);
+    await page.waitForText("Choose data input type:");
+    const first = await page.evaluate(() => window.slotsmithFirstPicture);
+    h.check(`the first screen shows within ${FIRST_SCREEN_LIMIT_MS / 1000} s of loading (${Math.round(first)} ms)`,
+            first !== null && first < FIRST_SCREEN_LIMIT_MS);
+
+    // The same screen natively, pointer included (both start with it at 0,0).
+    const script = path.join(h.freshDir("first-script"), "first.txt");
+    fs.writeFileSync(script, "wait-text Choose data input type:\nsnap first\n");
+    const native = h.replayNatively(replay, "first", script, {});
+    await sleep(300);  // the picture is presented before the program sleeps
+    const picture = h.comparePixels(await h.pngPixels(page, path.join(native.dir, "out", "first.png")),
+                                    await h.canvasPixels(page));
+    h.check("the canvas shows the native first screen", picture.differing === 0,
+            `${picture.differing} pixels differ, first ${picture.first}`);
+
+    // A waiting menu only sleeps: no mere yields, at most one wake-up per sleep.
+    await sleep(500);
+    const cdp = await page.target().createCDPSession();
+    await cdp.send("Performance.enable");
+    const metric = async () => (await cdp.send("Performance.getMetrics")).metrics.find(m => m.name === "TaskDuration").value;
+    const before = await page.evaluate(() => Object.assign({}, window.slotsmithWaits));
+    const busyBefore = await metric();
+    await sleep(IDLE_SPELL_MS);
+    const after = await page.evaluate(() => Object.assign({}, window.slotsmithWaits));
+    const busy = (await metric()) - busyBefore;
+    const yields = after.yields - before.yields;
+    const sleeps = after.sleeps - before.sleeps;
+    h.check(`a waiting menu sleeps between polls (${sleeps} sleeps, ${yields} busy yields in ${IDLE_SPELL_MS} ms; ` +
+            `the page was busy ${(100 * busy / (IDLE_SPELL_MS / 1000)).toFixed(1)} % of the time)`,
+            yields === 0 && sleeps > 0 && sleeps <= IDLE_SPELL_MS / IDLE_SLEEP_MS + 10);
+
+    // Press and release in one go, while the program sleeps: the click still counts.
+    await page.step(() => page.evaluate(() => {
+      const canvas = document.getElementById("screen");
+      const box = canvas.getBoundingClientRect();
+      const at = { clientX: box.left + 100.5 * box.width / 640, clientY: box.top + 210.5 * box.height / 480,
+                   pointerId: 1, isPrimary: true, bubbles: true };
+      canvas.dispatchEvent(new PointerEvent("pointermove", Object.assign({ buttons: 0 }, at)));
+      canvas.dispatchEvent(new PointerEvent("pointerdown", Object.assign({ buttons: 1, button: 0 }, at)));
+      canvas.dispatchEvent(new PointerEvent("pointerup", Object.assign({ buttons: 0, button: 0 }, at)));
+    }));
+    let opened = true;
+    await page.waitForText("Load the data from the file:").catch(() => { opened = false; });
+    h.check("a click whose press and release come while the program sleeps still counts", opened);
+  } catch (error) {
+    h.check("the page tests run to their end", false, `${error.message}; ${page.log.slice(-3).join(" | ")}`);
+  } finally {
+    await page.closeAll();
+  }
+}
+
+module.exports = { run };
