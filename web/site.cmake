@@ -3,8 +3,13 @@
 set(site_dir "${CMAKE_BINARY_DIR}/site")
 set(web_dir "${CMAKE_CURRENT_LIST_DIR}")
 
-# Only the program goes to the site.
+# Only the program goes to the site. slotsmith-solve, built on request for node, measures the
+# search as the page runs it (bench/web_bench.sh).
 set_target_properties(slotsmith-replay PROPERTIES EXCLUDE_FROM_ALL TRUE)
+set_target_properties(slotsmith-solve PROPERTIES EXCLUDE_FROM_ALL TRUE SUFFIX ".js")
+target_link_options(slotsmith-solve PRIVATE
+  -sASYNCIFY -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sNODERAWFS=1 -sENVIRONMENT=node
+  -sWASM_ASYNC_COMPILATION=0)
 
 set(site_data
   "${CMAKE_SOURCE_DIR}/data/ecstatic.fst@${SLOTSMITH_INSTALL_DATA_DIR}/ecstatic.fst"

@@ -1,0 +1,51 @@
+#!/bin/sh
+# The browser edition against its targets: the site's compressed size, the first screen after
+# navigation, a waiting menu's share of a core (headless Chromium), and the search compiled
+# to WebAssembly (slotsmith-solve under node, built as the page's program is) against the
+# native search on one thread, on the same instances. Run after `make web` and a native build:
+#   bench/web_bench.sh [NATIVE_BUILD [WEB_BUILD]]
+set -eu
+native=${1:-build}
+web=${2:-build-web}
+site="$web/site"
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+
+echo "site, compressed with gzip -9 (target: under 1 MB):"
+total=0
+for file in "$site"/*; do
+  size=$(gzip -9c "$file" | wc -c)
+  total=$((total + size))
+  printf '  %-20s %8d bytes\n' "$(basename "$file")" "$size"
+done
+printf '  %-20s %8d bytes (jspdf.umd.min.js loads only when a page is printed)\n' all "$total"
+
+node "$(dirname "$0")/web_page_bench.js" "$site" 5 10
+
+cmake --build "$native" --target gen_instances slotsmith-solve > /dev/null
+cmake --build "$web" --target slotsmith-solve > /dev/null
+instances="$native/bench-instances"
+"$native/bench/gen_instances" "$instances"
+# The least wall time of three runs; node's start-up (compiling the wasm) is measured on the
+# smallest instance and taken off.
+least() {
+  best=
+  for i in 1 2 3; do
+    /usr/bin/time -f %e -o "$native/web-bench-time.txt" "$@" > /dev/null 2>&1
+    t=$(cat "$native/web-bench-time.txt")
+    if [ -z "$best" ] || awk "BEGIN { exit !($t < $best) }"; then best=$t; fi
+  done
+  echo "$best"
+}
+wasm="node $web/solve/slotsmith-solve.js"
+startup=$(least $wasm "$instances/realistic-6x10-1.json" --threads 1 --mode days --json)
+# The instances whose search takes long enough to time ("Min. breaks" with 5 days).
+echo "search, one thread, --mode breaks --day-limit 5, least of three runs in seconds"
+echo "(node's start-up of $startup s taken off; target: 1.7 x):"
+printf '  %-20s %8s %8s %6s\n' instance native wasm ratio
+for name in realistic-10x40-1 realistic-10x40-2 realistic-10x40-3 realistic-10x40-4 sparse-10x40-2; do
+  n=$(least "$native/solve/slotsmith-solve" "$instances/$name.json" --threads 1 --mode breaks --day-limit 5 --json)
+  w=$(least $wasm "$instances/$name.json" --threads 1 --mode breaks --day-limit 5 --json)
+  w=$(awk "BEGIN { printf \"%.2f\", $w - $startup }")
+  ratio=$(awk "BEGIN { if ($n > 0) printf \"%.2f\", $w / $n; else print \"-\" }")
+  printf '  %-20s %8s %8s %6s\n' "$name" "$n" "$w" "$ratio"
+done
