@@ -47,6 +47,7 @@
     if (wantedHz > 0) sound(wantedHz);
   }
   function sound(hz) {
+    window.slotsmithSounds.push(hz);
     wantedHz = hz;
     if (!audio) return;
     if (tone) {
@@ -62,6 +63,7 @@
     tone.frequency.value = hz;
     tone.connect(gain);
     tone.start();
+    window.slotsmithTones++;
   }
 
   // --- The folder ----------------------------------------------------------------------------
@@ -223,6 +225,8 @@
   window.slotsmithTexts = [];
   window.slotsmithDownloads = [];
   window.slotsmithPrints = [];
+  window.slotsmithSounds = [];  // every Sound and NoSound (0) of the program
+  window.slotsmithTones = 0;  // square waves started
   window.slotsmithWaits = { sleeps: 0, yields: 0 };
   window.slotsmithExit = null;
   window.slotsmithFirstPicture = null;  // ms after navigation when the first screen showed

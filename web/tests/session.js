@@ -119,6 +119,9 @@ async function run(env, replay) {
       await page.keyboard.press("Enter");
     }, "The data is saved in plan-é.json.")) &&
     (await (async () => {
+      const sounds = await page.evaluate(() => [window.slotsmithSounds.slice(), window.slotsmithTones]);
+      h.check("the notice beeps: a 400 Hz square wave, then silence",
+              sounds[0].join(",").includes("400,0") && sounds[1] > 0, JSON.stringify(sounds));
       const downloaded = await waitForFile(path.join(downloads, "plan-é.json")).catch(() => null);
       const saved = (await page.folder())["plan-é.json"];
       return h.check("the saved file is downloaded under its name, unchanged",
