@@ -125,16 +125,15 @@ class WebBackend final : public Backend {
   }
 
   // Every change of the buttons is kept, so that a click that begins and ends while the
-  // program sleeps still reaches it as a press and a release; moves with the same buttons
-  // replace each other.
+  // program sleeps still reaches it as a press and a release, one state per MouseGetState;
+  // a move with the same buttons moves the pointer at once (or the last state kept).
   void PointerEvent(int x, int y, int buttons) {
-    const PointerState state{std::clamp(x, 0, SCREEN_WIDTH - 1), std::clamp(y, 0, SCREEN_HEIGHT - 1),
-                             buttons & 7};
+    const PointerState state{std::clamp(x, 0, SCREEN_WIDTH - 1),
+                             std::clamp(y, 0, SCREEN_HEIGHT - 1), buttons & 7};
     if (!pending_.empty() && pending_.back().Buttons == state.Buttons)
       pending_.back() = state;
-    else if (pending_.empty() && state.Buttons == ThePointer().Buttons && state.X == ThePointer().X &&
-             state.Y == ThePointer().Y)
-      return;
+    else if (pending_.empty() && state.Buttons == ThePointer().Buttons)
+      MovePointer(state);
     else
       pending_.push_back(state);
     last_news_ = web::NowMs();
@@ -146,9 +145,10 @@ class WebBackend final : public Backend {
   // How long this poll may sleep.
   int SleepMs(double now, Waiting waiting) const {
     if (waiting == Waiting::Blocked) return BLOCKING_SLEEP_MS;
-    if (!pending_.empty()) return 0;
     const bool pointer =
         waiting == Waiting::Pointer || now - last_pointer_poll_ < POINTER_POLLED_RECENTLY_MS;
+    // A program that reads the pointer takes the kept button states without sleeping.
+    if (pointer && !pending_.empty()) return 0;
     return now - last_news_ > (pointer ? POINTER_IDLE_AFTER_MS : KEYBOARD_IDLE_AFTER_MS)
                ? IDLE_SLEEP_MS
                : 0;
@@ -170,14 +170,17 @@ class WebBackend final : public Backend {
 
   void TakePointerState() {
     if (pending_.empty()) return;
-    const PointerState state = pending_.front();
+    MovePointer(pending_.front());
+    ThePointer().Buttons = pending_.front().Buttons;
     pending_.pop_front();
+  }
+
+  void MovePointer(const PointerState& state) {
     Pointer& pointer = ThePointer();
     if (pointer.Counter == 0 && (state.X != pointer.X || state.Y != pointer.Y))
       ++ThePicture().Version;
     pointer.X = state.X;
     pointer.Y = state.Y;
-    pointer.Buttons = state.Buttons;
   }
 
   void PresentNow(double now) {

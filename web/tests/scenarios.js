@@ -28,6 +28,44 @@ function filesOf(name, script) {
 // many figures a run draws depends on the machine's speed; every other text must be the same.
 const isProgress = line => /^290 260 \d+ 0 0 1 " *\d+%"$/.test(line);
 
+// Scripts that interrupt a search: what the best list holds at the interruption depends on how
+// far the search got in its first slices of real time, so only the scripts' own expectations
+// are checked for them, not every text.
+const INTERRUPTS_A_SEARCH = new Set(["interrupt_resume", "quit_search_new_pass"]);
+
+// A text log line: x, y and the text.
+function parseLine(line) {
+  const m = line.match(/^(-?\d+) (-?\d+) \d+ \d+ \d+ \d+ "(.*)"$/);
+  return m ? { x: Number(m[1]), y: Number(m[2]), text: m[3].replace(/\\(.)/g, "$1") } : { x: 0, y: 0, text: "" };
+}
+
+// The script's own comment lines, as the native scenario test reads them: the failed ones.
+function unmetExpectations(script, run) {
+  const texts = run.texts.map(parseLine);
+  const rest = words => {
+    const text = words.join(" ");
+    return text.length >= 2 && text.startsWith('"') && text.endsWith('"') ? text.slice(1, -1) : text;
+  };
+  const count = text => texts.filter(t => t.text.includes(text)).length;
+  const unmet = [];
+  for (const line of fs.readFileSync(script, "utf8").split("\n")) {
+    const words = line.trim().split(/\s+/);
+    if (words[0] !== "#" || words[1] !== "expect") continue;
+    const [what, ...args] = words.slice(2);
+    let ok = true;
+    if (what === "exit") ok = run.exit === Number(args[0]);
+    else if (what === "text") ok = count(rest(args)) >= 1;
+    else if (what === "count") ok = count(rest(args.slice(1))) === Number(args[0]);
+    else if (what === "at") {
+      const text = rest(args.slice(3));
+      ok = texts.filter(t => t.x === Number(args[1]) && t.y === Number(args[2]) && t.text.startsWith(text)).length === Number(args[0]);
+    } else if (what === "file") ok = args[0] in run.left && run.left[args[0]].includes(rest(args.slice(1)));
+    else if (what === "file-lacks") ok = !(run.left[args[0]] || "").includes(rest(args.slice(1)));
+    if (!ok) unmet.push(line.trim());
+  }
+  return unmet;
+}
+
 function firstDifference(a, b) {
   a = a.filter(line => !isProgress(line));
   b = b.filter(line => !isProgress(line));
@@ -57,8 +95,11 @@ async function runOne(env, replay, name) {
     });
     h.check(`${name}: ends with the native status ${native.exit}`, run.exit === native.exit,
             `page ${run.exit}; ${page.log.slice(-3).join(" | ")}`);
-    h.check(`${name}: draws the native texts (${native.texts.length})`,
-            firstDifference(native.texts, run.texts) === null, firstDifference(native.texts, run.texts));
+    const unmet = unmetExpectations(script, run);
+    h.check(`${name}: does what the script expects`, unmet.length === 0, unmet.join("\n"));
+    if (!INTERRUPTS_A_SEARCH.has(name))
+      h.check(`${name}: draws the native texts (${native.texts.length})`,
+              firstDifference(native.texts, run.texts) === null, firstDifference(native.texts, run.texts));
     const nativeLeft = {};
     for (const entry of fs.readdirSync(native.dir, { withFileTypes: true }))
       if (entry.isFile() && entry.name !== "out") nativeLeft[entry.name] = fs.readFileSync(path.join(native.dir, entry.name), "utf8");
