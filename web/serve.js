@@ -17,7 +17,13 @@ const TYPES = {
 function serve(folder, port) {
   const root = path.resolve(folder);
   const server = http.createServer((request, response) => {
-    const wanted = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    let wanted;
+    try {
+      wanted = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    } catch (error) {  // a malformed address
+      response.writeHead(400).end();
+      return;
+    }
     const file = path.join(root, wanted.endsWith("/") ? wanted + "index.html" : wanted);
     // Nothing outside the folder is served.
     if (file !== root && !file.startsWith(root + path.sep)) {

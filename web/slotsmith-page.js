@@ -91,6 +91,16 @@
     download(name, new Blob([FS.readFile(path)], { type: "application/octet-stream" }));
   }
 
+  // Once per browser, so that a sample the user deleted stays deleted. Storage the browser
+  // refuses counts as a first visit.
+  function sampleGiven() {
+    try {
+      if (localStorage.getItem("slotsmith-sample-given")) return true;
+      localStorage.setItem("slotsmith-sample-given", "1");
+    } catch (error) {}
+    return false;
+  }
+
   function prepareFolder() {
     FS.mkdir(FOLDER);
     if (test) {  // a fresh folder in memory with the test's files
@@ -105,9 +115,8 @@
       FS.chdir(FOLDER);
       // A first visit finds the sample schedule in the folder.
       const own = FS.readdir(FOLDER).filter(name => name !== "." && name !== "..");
-      if (own.length === 0 && !localStorage.getItem("slotsmith-sample-given")) {
+      if (own.length === 0 && !sampleGiven()) {
         FS.writeFile(FOLDER + "/sample.json", FS.readFile(DATA + "/sample.json"));
-        localStorage.setItem("slotsmith-sample-given", "1");
         keepFolder();
       }
       removeRunDependency("slotsmith-folder");
