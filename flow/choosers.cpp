@@ -98,8 +98,8 @@ std::int16_t ChooseCourse(std::uint8_t subject, std::string_view prompt) {
       list.SetItem(static_cast<std::uint8_t>(k - first), record.Courses[k].Code.Str());
     }
     const auto turn_item = static_cast<std::uint8_t>(last - first + 1);
-    list.SetItem(turn_item,
-                 page == 0 ? CourseRange(COURSES_PER_PAGE + 1, count) : CourseRange(1, COURSES_PER_PAGE));
+    list.SetItem(turn_item, page == 0 ? CourseRange(COURSES_PER_PAGE + 1, count)
+                                      : CourseRange(1, COURSES_PER_PAGE));
     PlaceCourseItems(list, turn_item);
     const std::int16_t chosen = RunChooser(list);
     if (chosen < 0) return -1;

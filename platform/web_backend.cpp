@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/headless.h"
 #include "private/backend_state.h"
 #include "private/dos_keys.h"
-#include "platform/headless.h"
 #include "private/picture.h"
 #include "private/typed_text.h"
 #include "private/web_keys.h"
@@ -208,13 +208,21 @@ class ScriptedPageBackend final : public Backend {
  public:
   explicit ScriptedPageBackend(std::unique_ptr<Backend> script) : script_(std::move(script)) {}
 
-  void PollKeyboard() override { Guard([&] { script_->PollKeyboard(); }); }
-  void WaitForKey() override { Guard([&] { script_->WaitForKey(); }); }
-  void PollMouse() override { Guard([&] { script_->PollMouse(); }); }
+  void PollKeyboard() override {
+    Guard([&] { script_->PollKeyboard(); });
+  }
+  void WaitForKey() override {
+    Guard([&] { script_->WaitForKey(); });
+  }
+  void PollMouse() override {
+    Guard([&] { script_->PollMouse(); });
+  }
   void GetTime(int& hour, int& minute, int& second, int& hundredths) override {
     script_->GetTime(hour, minute, second, hundredths);
   }
-  void Delay(int ms) override { Guard([&] { script_->Delay(ms); }); }
+  void Delay(int ms) override {
+    Guard([&] { script_->Delay(ms); });
+  }
   void Sound(int hz) override { script_->Sound(hz); }
   void TextDrawn(int x, int y, std::string_view text) override {
     script_->TextDrawn(x, y, text);

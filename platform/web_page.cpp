@@ -1,11 +1,11 @@
 // The calls into the page, written in the page's own language.
 #include "private/web_page.h"
 
-#include "encoding/latin1.h"
-
 #include <emscripten.h>
 
 #include <vector>
+
+#include "encoding/latin1.h"
 
 namespace platform::web {
 

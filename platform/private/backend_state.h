@@ -31,7 +31,8 @@ class Backend {
   virtual void TextDrawn(int /*x*/, int /*y*/, std::string_view /*text*/) {}
   // What the program hands to the user beyond its screen (see platform/file_transfer.h).
   virtual void FileSaved(const std::string& /*path*/) {}
-  virtual bool PrintLaidOutPage(const std::string& /*file_name*/, const std::string& /*page_json*/) {
+  virtual bool PrintLaidOutPage(const std::string& /*file_name*/,
+                                const std::string& /*page_json*/) {
     return false;
   }
   virtual void ShowBesideScreen(const std::string& /*page_json*/) {}

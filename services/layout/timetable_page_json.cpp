@@ -50,8 +50,12 @@ struct CommandJson {
             {"lineWidth", box.LineWidth}};
   }
   json operator()(const PageLine& line) const {
-    return {{"kind", "line"},     {"x1", line.X1}, {"y1", line.Y1},
-            {"x2", line.X2},      {"y2", line.Y2}, {"colour", Colour(line.Colour)},
+    return {{"kind", "line"},
+            {"x1", line.X1},
+            {"y1", line.Y1},
+            {"x2", line.X2},
+            {"y2", line.Y2},
+            {"colour", Colour(line.Colour)},
             {"lineWidth", line.LineWidth}};
   }
   json operator()(const PageText& text) const {
@@ -71,9 +75,11 @@ struct CommandJson {
 
 std::string TimetablePageJson(const TimetablePage& page) {
   json commands = json::array();
-  for (const PageCommand& command : page.Commands) commands.push_back(std::visit(CommandJson{}, command));
+  for (const PageCommand& command : page.Commands)
+    commands.push_back(std::visit(CommandJson{}, command));
   const json whole = {
-      {"paper", {{"width", page.Paper.Width}, {"height", page.Paper.Height}, {"name", page.Paper.Name}}},
+      {"paper",
+       {{"width", page.Paper.Width}, {"height", page.Paper.Height}, {"name", page.Paper.Name}}},
       {"commands", commands}};
   // Texts that are not valid UTF-8 are replaced rather than refused: the page is for showing.
   return whole.dump(-1, ' ', false, json::error_handler_t::replace);

@@ -25,12 +25,23 @@ TEST(TimetablePageJsonTest, EveryCommandKeepsWhatARendererNeeds) {
   EXPECT_EQ(parsed["paper"], json({{"width", 842}, {"height", 595}, {"name", "A4"}}));
   const json& commands = parsed["commands"];
   ASSERT_EQ(commands.size(), 6u);
-  EXPECT_EQ(commands[0], json({{"kind", "box"}, {"x", 10}, {"y", 20}, {"w", 30}, {"h", 40},
-                               {"fill", {1, 0.5, 0}}, {"stroke", nullptr}, {"lineWidth", 0}}));
+  EXPECT_EQ(commands[0], json({{"kind", "box"},
+                               {"x", 10},
+                               {"y", 20},
+                               {"w", 30},
+                               {"h", 40},
+                               {"fill", {1, 0.5, 0}},
+                               {"stroke", nullptr},
+                               {"lineWidth", 0}}));
   EXPECT_TRUE(commands[1]["fill"].is_null());
   EXPECT_EQ(commands[1]["stroke"], json({0, 0, 1}));
-  EXPECT_EQ(commands[2], json({{"kind", "line"}, {"x1", 5}, {"y1", 6}, {"x2", 7}, {"y2", 8},
-                               {"colour", {0.25, 0.25, 0.25}}, {"lineWidth", 1.5}}));
+  EXPECT_EQ(commands[2], json({{"kind", "line"},
+                               {"x1", 5},
+                               {"y1", 6},
+                               {"x2", 7},
+                               {"y2", 8},
+                               {"colour", {0.25, 0.25, 0.25}},
+                               {"lineWidth", 1.5}}));
   const char* const aligns[] = {"left", "centre", "right"};
   const char* const styles[] = {"regular", "bold", "italic"};
   for (int i = 0; i < 3; ++i) {
