@@ -16,7 +16,12 @@ async function userPage(env, downloads) {
   await cdp.send("Browser.setDownloadBehavior", {
     behavior: "allow", downloadPath: downloads, browserContextId: page.browserContext().id,
   });
-  await page.evaluateOnNewDocument(() => { window.slotsmithRecordTexts = true; });
+  await page.evaluateOnNewDocument(() => {
+    window.slotsmithRecordTexts = true;
+    // The print dialog, counted instead of opened: a headless browser has none to close.
+    window.printDialogs = 0;
+    window.print = () => { window.printDialogs++; };
+  });
   page.canvasBox = null;
   // Waits for a text drawn after the last step.
   page.waitForText = async text => {
@@ -139,11 +144,21 @@ async function run(env, replay) {
     }, "print dialog")) &&
     (await (async () => {
       const pdf = await waitForFile(path.join(downloads, "timetable-1.pdf")).catch(() => null);
-      const prints = await page.evaluate(() => window.slotsmithPrints);
+      const prints = await page.evaluate(() => window.printDialogs === 1 ? window.slotsmithPrints : []);
       const printed = await page.evaluate(() => Array.from(document.querySelectorAll("#printout text")).map(t => t.textContent));
       h.check("the print dialog opens on the laid-out page", prints.includes("timetable-1.pdf") &&
               printed.join("|") === week.join("|"), `${prints}; ${printed.length} texts`);
       h.check("the printed page is downloaded as timetable-1.pdf", pdf !== null && pdf.startsWith("%PDF"));
+      // What the print dialog prints: the timetable alone, on one page.
+      await page.emulateMediaType("print");
+      const sheet = path.join(downloads, "print-dialog.pdf");
+      await page.pdf({ path: sheet, preferCSSPageSize: true });
+      await page.emulateMediaType(null);
+      const sheetText = h.execFileSync("pdftotext", [sheet, "-"], { encoding: "utf8" });
+      const sheetPages = (sheetText.match(/\f/g) || []).length;
+      h.check("the print dialog prints the timetable alone, on one page",
+              sheetText.includes("The best combination") && !sheetText.includes("Add a schedule") && sheetPages === 1,
+              `${sheetPages} pages: ${sheetText.slice(0, 120)}`);
       const calendar = await waitForFile(path.join(downloads, "timetable-1.ics")).catch(() => null);
       h.check("the calendar beside it is downloaded as timetable-1.ics", calendar !== null && calendar.includes("BEGIN:VCALENDAR"));
       if (pdf !== null) {
