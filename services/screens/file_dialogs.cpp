@@ -94,7 +94,7 @@ class FileDialog {
   enum class Answer { Going, Taken, Left };
 
   void DrawScreen();
-  // One edit of the name field; with the list's file when the user moves to it.
+  // The name field has the keyboard until a key or a click outside it ends the edit.
   Answer EditName();
   // The list has the keyboard until a key or a click sends it back to the name.
   Answer RunList();

@@ -185,6 +185,48 @@ TEST(TextFieldTest, InsertModePersistsInTheRecord) {
   EXPECT_EQ(field.InsertMode, 0);
 }
 
+// A proposal goes whole with the first character, Backspace or Delete; a caret key, Insert or
+// a click in the cells first keeps it. It holds for one edit only.
+TEST(TextFieldTest, AProposalIsReplacedUnlessTheCaretMovesFirst) {
+  struct ProposalCase {
+    const char* script;
+    const char* text;
+  };
+  const ProposalCase cases[] = {
+      {"text xy\nkey Enter", "xy    "},
+      {"key Backspace\nkey Enter", "      "},
+      {"key Del\ntext z\nkey Enter", "z     "},
+      {"key Enter", "abcd  "},
+      {"key Left\ntext x\nkey Enter", "abcx  "},
+      {"key Home\ntext x\nkey Enter", "xbcd  "},
+      {"key Ins\ntext x\nkey Enter", "abcdx "},
+      {"wait 100\nclick 81 280\ntext x\nkey Enter", "xbcd  "},
+  };
+  for (const ProposalCase& c : cases) {
+    SCOPED_TRACE(c.script);
+    TextField field = MakeField(6, 5, 1);
+    field.Proposed = 1;
+    EXPECT_EQ(Edit(c.script, field, "abcd"), c.text);
+    EXPECT_EQ(field.Proposed, 0);
+    EXPECT_EQ(Edit("text x\nkey Enter", field, "abcd"), "abcdx ") << "the next edit";
+  }
+}
+
+// With ClickEnds a click outside the cells ends the edit and says where it was; a click in
+// them still places the caret.
+TEST(TextFieldTest, AClickOutsideEndsTheEditWhenAsked) {
+  TextField field = MakeField(6, 1, 1);
+  field.ClickEnds = 1;
+  EXPECT_EQ(Edit("wait 100\nclick 85 280\ntext x\nwait 100\nclick 300 100", field, "abc"),
+            "xbc   ");
+  EXPECT_EQ(field.LastKey, CLICK_OUTSIDE);
+  EXPECT_EQ(field.ClickX, 300);
+  EXPECT_EQ(field.ClickY, 100);
+  field.ClickEnds = 0;
+  EXPECT_EQ(Edit("wait 100\nclick 300 100\nkey Enter", field, "abc"), "abc   ");
+  EXPECT_EQ(field.LastKey, 13);
+}
+
 TEST(TextFieldTest, EscapeLeavesTheEditedCharactersOnTheScreen) {
   TextField field = MakeField(5, 1, 1);
   Edit("text xy\nkey Esc", field, "abc");

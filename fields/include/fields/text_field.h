@@ -28,8 +28,8 @@ struct TextField {
   std::int16_t Y = 0;            // top pixel of the row
   std::int16_t LastKey = 0;      // out: the last key read (1000 + code for extended keys)
   // Nonzero: the initial text is a proposal, shown marked. The first character typed replaces
-  // it whole, Backspace or Delete first removes it whole; a caret key or a click in the cells
-  // first keeps it for editing. Holds for one edit: EditText sets it back to 0.
+  // it whole, Backspace or Delete first removes it whole; a caret key, Insert or a click in
+  // the cells first keeps it for editing. Holds for one edit: EditText sets it back to 0.
   std::uint8_t Proposed = 0;
   // Nonzero: a left click outside the cells ends the edit, with LastKey CLICK_OUTSIDE and the
   // place where the button came up in ClickX, ClickY.
