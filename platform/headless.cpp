@@ -86,6 +86,7 @@ class HeadlessBackend final : public platform::Backend {
 
   void Delay(int ms) override { now_ms_ += ms; }
   void Sound(int hz) override { sounds_.push_back(hz); }
+  bool ClockIsVirtual() const override { return true; }
 
   void TextDrawn(int x, int y, std::string_view text) override {
     const platform::GraphState& state = platform::ThePicture().State;

@@ -65,6 +65,10 @@ int MouseCounter() {
   return ThePointer().Counter;
 }
 
+bool ClockIsVirtual() {
+  return CurrentBackend().ClockIsVirtual();
+}
+
 void GetTime(int& hour, int& minute, int& second, int& hundredths) {
   CurrentBackend().GetTime(hour, minute, second, hundredths);
 }

@@ -224,6 +224,7 @@ class ScriptedPageBackend final : public Backend {
     Guard([&] { script_->Delay(ms); });
   }
   void Sound(int hz) override { script_->Sound(hz); }
+  bool ClockIsVirtual() const override { return script_->ClockIsVirtual(); }
   void TextDrawn(int x, int y, std::string_view text) override {
     script_->TextDrawn(x, y, text);
     web::RecordText(headless::FormatTextRecord(headless::TextLog().back()));

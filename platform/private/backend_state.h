@@ -26,6 +26,8 @@ class Backend {
   virtual void GetTime(int& hour, int& minute, int& second, int& hundredths) = 0;
   virtual void Delay(int ms) = 0;
   virtual void Sound(int hz) = 0;  // 0: silence
+  // True for a backend whose time is virtual (the script backend's), see ClockIsVirtual.
+  virtual bool ClockIsVirtual() const { return false; }
 
   // Every OutTextXY call, after drawing, for backends that record texts.
   virtual void TextDrawn(int /*x*/, int /*y*/, std::string_view /*text*/) {}

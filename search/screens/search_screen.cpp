@@ -26,6 +26,14 @@ namespace {
 // The engine works in slices of about this long between two looks at the clock and the
 // keyboard: short enough that a key interrupts at once and the pulse follows the clock.
 constexpr std::chrono::microseconds SLICE{10000};
+// On a virtual clock (a scripted run) a slice is this many steps of the engine instead, so that
+// an interruption falls at the same place on every machine.
+constexpr std::uint64_t SCRIPTED_SLICE_STEPS = 1000;
+
+SearchSlice NextSlice() {
+  if (ClockIsVirtual()) return SearchSlice{std::chrono::microseconds::max(), SCRIPTED_SLICE_STEPS};
+  return SearchSlice{SLICE};
+}
 
 // The percentage text and the bar, which sit on the second panel of the search screen.
 constexpr int BAR_LEFT = 170;
@@ -111,7 +119,7 @@ std::uint8_t RunSearch() {
 
   bool all_done = false;
   do {
-    all_done = engine->Run(SLICE);
+    all_done = engine->Run(NextSlice());
     const std::uint64_t examined = engine->Examined();
 
     // The pulse follows the clock: one step whenever the hundredths enter another block of

@@ -7,3 +7,8 @@ void GetTime(int& hour, int& minute, int& second, int& hundredths);
 
 // Waits `ms` milliseconds while the window stays alive.
 void Delay(int ms);
+
+// True when time is virtual (the script backend): work that the program cuts into slices of
+// real time is then cut by amount instead, so that a scripted run takes the same turns on every
+// machine.
+bool ClockIsVirtual();
