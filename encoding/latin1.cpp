@@ -61,6 +61,20 @@ std::string Latin1ToUtf8(std::string_view latin1) {
   return utf8;
 }
 
+std::string Latin1CharactersOf(std::string_view utf8) {
+  std::string latin1;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Decoded d = DecodeOne(utf8, i);
+    if (d.Length == 0) {
+      ++i;
+      continue;
+    }
+    if (d.Code <= 0xFF) latin1 += static_cast<char>(d.Code);
+    i += d.Length;
+  }
+  return latin1;
+}
+
 std::optional<std::string> Utf8ToLatin1(std::string_view utf8, unsigned* beyond) {
   std::string latin1;
   latin1.reserve(utf8.size());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -58,6 +59,19 @@ TEST(Latin1Test, TakesOnlyWellFormedUtf8OfLatin1Characters) {
     EXPECT_EQ(Utf8ToLatin1(c.Utf8, &beyond), c.Latin1);
     EXPECT_EQ(beyond, c.Beyond);
   }
+}
+
+// Typed text keeps what Latin-1 holds and leaves out the rest, a character or a byte at a time.
+TEST(Latin1Test, TypedTextKeepsTheLatin1CharactersOnly) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"caf\xC3\xA9", "caf\xE9"},
+      {"\xE2\x82\xAC 5", " 5"},          // the euro sign is left out
+      {"a\xF0\x9F\x98\x80-b", "a-b"},    // so is an emoji
+      {"\xC1\xA1x", "x"},                // an overlong form is two bytes left out
+      {"\xC3(", "("},                    // a lead byte without its continuation
+      {"\xED\xA0\x80\xC3\xBF", "\xFF"},  // a surrogate, then the highest Latin-1 letter
+  };
+  for (const auto& [utf8, latin1] : cases) EXPECT_EQ(Latin1CharactersOf(utf8), latin1) << utf8;
 }
 
 }  // namespace

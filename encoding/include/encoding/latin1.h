@@ -16,3 +16,8 @@ std::string Latin1ToUtf8(std::string_view latin1);
 // U+00FF) gives nothing too; then `beyond` (when given) receives its code point. For malformed
 // UTF-8 `beyond` is left as it was.
 std::optional<std::string> Utf8ToLatin1(std::string_view utf8, unsigned* beyond = nullptr);
+
+// The characters of UTF-8 text that Latin-1 holds, in order, for text that arrives as typed
+// (from a window system or a browser): each character outside Latin-1 and each malformed byte
+// is left out, and the rest is kept.
+std::string Latin1CharactersOf(std::string_view utf8);
