@@ -7,9 +7,9 @@
 
 namespace {
 
-// The most subtrees remembered at once, about 10 MB: when the table is full it starts
+// The most subtrees remembered at once, a few megabytes: when the table is full it starts
 // afresh, so that it keeps the recent ones, which the odometer order meets again soonest.
-constexpr std::size_t MOST_RECORDS = 100000;
+constexpr std::size_t MOST_RECORDS = 50000;
 
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
   h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);

@@ -143,24 +143,51 @@ void FastParallel::Finish(std::int64_t block) {
     merged_examined_ = sequential_->Examined();
     work_ += sequential_->Work();
   } else {
-    Block& b = blocks_[static_cast<std::size_t>(block)];
-    work_ += b.Searcher->Work();
-    const FastList& list = b.Searcher->List();
-    for (int k = 0; k < list.Count(); ++k) {
-      if (!list[k].Own) continue;
-      b.Result.push_back(list[k]);
-      earlier_.Offer({list[k].Key, {}, {}, 0, false});
-    }
-    b.State = BlockState::Done;
-    b.Searcher.reset();
+    CollectResult(blocks_[static_cast<std::size_t>(block)]);
   }
   MergeInOrder();
+}
+
+void FastParallel::CollectResult(Block& b) {
+  work_ += b.Searcher->Work();
+  const FastList& list = b.Searcher->List();
+  for (int k = 0; k < list.Count(); ++k) {
+    if (!list[k].Own) continue;
+    b.Result.push_back(list[k]);
+    earlier_.Offer({list[k].Key, {}, {}, 0, false});
+  }
+  b.State = BlockState::Done;
+  b.Searcher.reset();
+}
+
+bool FastParallel::FindEquivalent(std::int64_t block) {
+  Block& b = blocks_[static_cast<std::size_t>(block)];
+  std::vector<std::int32_t> key;
+  std::int32_t total_break = 0;
+  if (!b.Searcher->PrefixKey(key, total_break)) return false;
+  // Blocks are set up in about the order they are taken: only an earlier one can serve.
+  const auto found = block_keys_.find(key);
+  if (found != block_keys_.end() && found->second.second <= total_break) {
+    if (found->second.first > block) return false;
+    b.State = BlockState::Equivalent;
+    b.Original = found->second.first;
+    b.OriginalBreak = found->second.second;
+    return true;
+  }
+  block_keys_[key] = {block, total_break};
+  return false;
 }
 
 void FastParallel::MergeInOrder() {
   if (!sequential_done_) return;
   while (next_merge_ < block_count_) {
-    const Block& b = blocks_[static_cast<std::size_t>(next_merge_)];
+    Block& b = blocks_[static_cast<std::size_t>(next_merge_)];
+    if (b.State == BlockState::Equivalent) {
+      // Its original lies earlier and is merged already.
+      b.Searcher->TakeEquivalent(blocks_[static_cast<std::size_t>(b.Original)].Result,
+                                 b.OriginalBreak);
+      CollectResult(b);
+    }
     if (b.State == BlockState::Copy) {
       // Its original lies earlier and is merged already; its entries with this block's
       // choices are all this block can contribute.
@@ -244,7 +271,7 @@ void FastParallel::WorkerLoop(int worker) {
     std::uint64_t done = 0;  // steps this round
     // Every thread works at least a little in every round, so that even a slice that is over
     // before the threads wake up moves the search on.
-    for (bool first = true; first || (!stop() && done < share); first = false) {
+    for (bool first = true; first || (!stop() && done < share);) {
       std::int64_t block = NONE;
       FastSearcher* searcher = nullptr;
       std::vector<std::uint64_t> keys;
@@ -269,7 +296,14 @@ void FastParallel::WorkerLoop(int worker) {
         searcher = made.get();
         std::lock_guard<std::mutex> lock(mutex_);
         blocks_[static_cast<std::size_t>(block)].Searcher = std::move(made);
+        if (FindEquivalent(block)) {
+          carried.Memo = searcher->TakeMemo();
+          current_[static_cast<std::size_t>(worker)] = NONE;
+          MergeInOrder();
+          continue;
+        }
       }
+      first = false;
       const std::uint64_t before = searcher->Steps();
       const bool finished = searcher->Run(share - done, stop);
       done += searcher->Steps() - before;

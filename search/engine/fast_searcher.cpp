@@ -486,6 +486,23 @@ void FastSearcher::ReplayEquivalent(int i, const FastMemo::Record& record) {
   }
 }
 
+bool FastSearcher::PrefixKey(std::vector<std::int32_t>& key, std::int32_t& total_break) {
+  if (done_ || base_ == 0) return false;
+  const Node& n = nodes_[base_];
+  memo_->MakeKey(base_, {cover_.data(), n.DayMask, n.RowFirst, n.RowLast, n.RowLongest});
+  key = memo_->Key(base_);
+  total_break = n.TotalBreak;
+  return true;
+}
+
+void FastSearcher::TakeEquivalent(const std::vector<FoundEntry>& entries,
+                                  std::int32_t total_break) {
+  ++memo_replays_;
+  ReplayEquivalent(base_, {total_break, static_cast<int>(entries.size()), entries.data()});
+  examined_ = model_.LeavesBelow(base_);
+  done_ = true;
+}
+
 void FastSearcher::Narrow(int depth) {
   if (done_ || depth <= base_) return;
   if (depth_ >= depth) {

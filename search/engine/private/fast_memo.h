@@ -42,6 +42,7 @@ class FastMemo {
   // Works out the key of the prefix at `depth`; it stays the key of that depth until the next
   // call for it.
   void MakeKey(int depth, const Prefix& prefix);
+  const std::vector<std::int32_t>& Key(int depth) const { return key_[depth]; }
   // The record stored under the current key of `depth`, if any.
   bool Find(int depth, Record& record) const;
   // Stores the entries the subtree of the current key of `depth` kept, unless a prefix with

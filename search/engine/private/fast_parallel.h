@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -46,11 +47,16 @@ class FastParallel {
   const FastWork& Work() const { return work_; }
 
  private:
-  enum class BlockState { Open, Copy, Taken, Done };
+  // A block is Equivalent when its prefix is equivalent to an earlier block's (see FastMemo)
+  // with a total break as high or higher: it is not searched, and the merge replays the
+  // earlier block's entries with its choices.
+  enum class BlockState { Open, Copy, Taken, Equivalent, Done };
   struct Block {
     BlockState State = BlockState::Open;
     std::unique_ptr<FastSearcher> Searcher;
     std::vector<FoundEntry> Result;  // its own entries, best first, once done
+    std::int64_t Original = -1;      // of an Equivalent block
+    std::int32_t OriginalBreak = 0;  // the original's prefix's own total break
   };
   static constexpr std::int64_t ROOT = -1;
   static constexpr std::int64_t NONE = -2;
@@ -71,6 +77,9 @@ class FastParallel {
   std::int64_t IndexOf(const ChoiceVector& choice) const;
   std::vector<std::uint64_t> EarlierKeys() const;
   void Finish(std::int64_t block);
+  void CollectResult(Block& block);
+  // Marks a newly set up block Equivalent if an earlier one is; else remembers its prefix.
+  bool FindEquivalent(std::int64_t block);
   void MergeInOrder();
   void Publish();
 
@@ -89,6 +98,9 @@ class FastParallel {
   std::condition_variable wake_;
   std::condition_variable parked_;
   std::vector<Block> blocks_;
+  // The prefixes of the blocks set up so far whose prefix passed the cuts: the block with the
+  // lowest own total break for each key.
+  std::map<std::vector<std::int32_t>, std::pair<std::int64_t, std::int32_t>> block_keys_;
   std::int64_t next_take_ = 0;
   std::int64_t next_merge_ = 0;
   FastList merged_;

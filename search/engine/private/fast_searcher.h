@@ -66,6 +66,12 @@ class FastSearcher {
   bool Done() const { return done_; }
   // Work done so far, for the measurements.
   FastWork Work() const { return {nodes_entered_, leaves_evaluated_, memo_replays_}; }
+  // Before it runs: whether its prefix passed the cuts, and then the key of its prefix (see
+  // FastMemo) and the prefix's own total break.
+  bool PrefixKey(std::vector<std::int32_t>& key, std::int32_t& total_break);
+  // Instead of running: takes the entries of an earlier part with an equivalent prefix whose
+  // own total break was `total_break`, not more than this one's, with its own choices.
+  void TakeEquivalent(const std::vector<FoundEntry>& entries, std::int32_t total_break);
   // Hands the subtrees it remembers on to a searcher of a later part (see FastMemo), once done.
   std::unique_ptr<FastMemo> TakeMemo() { return std::move(memo_); }
   // The steps a slice's work budget counts.
