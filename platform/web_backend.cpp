@@ -43,6 +43,11 @@ constexpr int IDLE_SLEEP_MS = 10;
 // ReadKey and Delay sleep this long at a time.
 constexpr int BLOCKING_SLEEP_MS = 10;
 
+// The statuses slotsmith-replay gives a run whose script ran out while the program waited, and
+// a script it cannot read.
+constexpr int EXIT_SCRIPT_RAN_OUT = 3;
+constexpr int EXIT_BAD_SCRIPT = 4;
+
 constexpr std::size_t RGBA_SIZE = 4 * SCREEN_WIDTH * SCREEN_HEIGHT;
 
 // The picture as it is presented (the palette applied, the pointer on top) on the canvas.
@@ -231,9 +236,6 @@ class ScriptedPageBackend final : public Backend {
   }
 
  private:
-  // The status slotsmith-replay gives a run whose script ran out while the program waited.
-  static constexpr int EXIT_SCRIPT_RAN_OUT = 3;
-
   template <typename Call>
   void Guard(Call call) {
     try {
@@ -297,7 +299,7 @@ bool StartWindowBackend(std::string& /*error*/) {
       headless::Start(script, {{}, platform::web::ScriptUsesMouse()});
     } catch (const headless::BadScript& bad) {
       std::fprintf(stderr, "slotsmith: the page's script: %s\n", bad.what());
-      std::exit(4);
+      std::exit(platform::EXIT_BAD_SCRIPT);
     }
     auto backend = std::make_unique<platform::ScriptedPageBackend>(platform::TakeBackend());
     platform::InstallBackend(std::move(backend));

@@ -44,17 +44,14 @@
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;
     audio = new Context();
-    if (wantedHz > 0) sound(wantedHz);
+    play(wantedHz);
   }
-  function sound(hz) {
-    window.slotsmithSounds.push(hz);
-    wantedHz = hz;
-    if (!audio) return;
+  function play(hz) {
     if (tone) {
       tone.stop();
       tone = null;
     }
-    if (hz <= 0) return;
+    if (!audio || hz <= 0) return;
     const gain = audio.createGain();
     gain.gain.value = 0.05;
     gain.connect(audio.destination);
@@ -64,6 +61,11 @@
     tone.connect(gain);
     tone.start();
     window.slotsmithTones++;
+  }
+  function sound(hz) {  // the program's Sound and NoSound (0)
+    window.slotsmithSounds.push(hz);
+    wantedHz = hz;
+    play(hz);
   }
 
   // --- The folder ----------------------------------------------------------------------------
