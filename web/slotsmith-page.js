@@ -135,8 +135,15 @@
       say(running ? "That file name cannot be used: " + file.name : "The program is not running.");
       return;
     }
+    const target = FOLDER + "/" + name;
+    // A file of the program's own is never replaced without asking.
+    if (FS.analyzePath(target).exists &&
+        !window.confirm(`The program's folder already has a file ${name}. Replace it with the chosen one?`)) {
+      say(`The program's ${name} is kept as it was.`);
+      return;
+    }
     file.arrayBuffer().then(buffer => {
-      FS.writeFile(FOLDER + "/" + name, new Uint8Array(buffer));
+      FS.writeFile(target, new Uint8Array(buffer));
       keepFolder();
       say(name + " is in the program's folder.");
       keys.focus();

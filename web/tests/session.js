@@ -100,6 +100,28 @@ async function run(env, replay) {
     h.check("#open-file puts the chosen file into the program's folder unchanged",
             given === fs.readFileSync(source, "utf8"));
 
+    // The same name again: replaced only when the user agrees.
+    const other = path.join(path.dirname(source), "other", "my-térm.json");
+    fs.mkdirSync(path.dirname(other), { recursive: true });
+    fs.writeFileSync(other, "{}\n");
+    for (const agree of [false, true]) {
+      const answer = dialog => (agree ? dialog.accept() : dialog.dismiss());
+      page.once("dialog", answer);
+      await page.evaluate(() => { document.getElementById("status").textContent = ""; });
+      await upload.uploadFile(other);
+      await page.waitForFunction(() => document.getElementById("status").textContent.includes("my-térm.json"), { timeout: STEP_LIMIT_MS });
+      await page.waitForFunction(agree => !agree || FS.readFile("/slotsmith/my-térm.json", { encoding: "utf8" }) === "{}\n",
+                                 { timeout: STEP_LIMIT_MS }, agree).catch(() => {});
+      const now = (await page.folder())["my-térm.json"];
+      h.check(agree ? "a file of the same name is replaced when the user agrees"
+                    : "a file of the same name is kept when the user declines",
+              now === (agree ? "{}\n" : given));
+    }
+    page.once("dialog", dialog => dialog.accept());
+    await upload.uploadFile(source);  // the schedule again, for the session
+    await page.waitForFunction(text => FS.readFile("/slotsmith/my-térm.json", { encoding: "utf8" }) === text,
+                               { timeout: STEP_LIMIT_MS }, given);
+
     // "Load data" by a click; the load dialog lists the file, Tab and Enter take it.
     (await step("a click on Load data opens the load dialog listing the file",
                 () => page.clickAt(100, 210), "my-térm.json")) &&
