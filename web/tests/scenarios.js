@@ -1,7 +1,7 @@
 // Every scenario script, run in the page and natively by slotsmith-replay: the page's script
 // hook hands over each line when the program polls with the previous one taken, so both runs
-// must draw the same texts, end with the same status, leave the same files and show the same
-// last picture.
+// must meet the script's own expectations, draw the same texts, end with the same status,
+// leave the same files and show the same last picture.
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -23,15 +23,6 @@ function filesOf(name, script) {
   }
   return files;
 }
-
-// The search's progress figure moves on with each slice of real time the engine gets, so how
-// many figures a run draws depends on the machine's speed; every other text must be the same.
-const isProgress = line => /^290 260 \d+ 0 0 1 " *\d+%"$/.test(line);
-
-// Scripts that interrupt a search: what the best list holds at the interruption depends on how
-// far the search got in its first slices of real time, so only the scripts' own expectations
-// are checked for them, not every text.
-const INTERRUPTS_A_SEARCH = new Set(["interrupt_resume", "quit_search_new_pass"]);
 
 // A text log line: x, y and the text.
 function parseLine(line) {
@@ -67,8 +58,6 @@ function unmetExpectations(script, run) {
 }
 
 function firstDifference(a, b) {
-  a = a.filter(line => !isProgress(line));
-  b = b.filter(line => !isProgress(line));
   for (let i = 0; i < Math.max(a.length, b.length); i++)
     if (a[i] !== b[i]) return `text ${i}: native ${JSON.stringify(a[i])}, page ${JSON.stringify(b[i])}`;
   return null;
@@ -97,9 +86,8 @@ async function runOne(env, replay, name) {
             `page ${run.exit}; ${page.log.slice(-3).join(" | ")}`);
     const unmet = unmetExpectations(script, run);
     h.check(`${name}: does what the script expects`, unmet.length === 0, unmet.join("\n"));
-    if (!INTERRUPTS_A_SEARCH.has(name))
-      h.check(`${name}: draws the native texts (${native.texts.length})`,
-              firstDifference(native.texts, run.texts) === null, firstDifference(native.texts, run.texts));
+    h.check(`${name}: draws the native texts (${native.texts.length})`,
+            firstDifference(native.texts, run.texts) === null, firstDifference(native.texts, run.texts));
     const nativeLeft = {};
     for (const entry of fs.readdirSync(native.dir, { withFileTypes: true }))
       if (entry.isFile() && entry.name !== "out") nativeLeft[entry.name] = fs.readFileSync(path.join(native.dir, entry.name), "utf8");
