@@ -26,8 +26,10 @@ function check(name, ok, detail) {
 
 async function start(site) {
   const server = await serve(site, 0);
+  // Small /dev/shm folders of containers make Chromium crash; it uses a temporary folder instead.
+  const args = ["--disable-gpu", "--disable-dev-shm-usage", "--window-size=1000,800",
+                "--autoplay-policy=no-user-gesture-required"];
   // Chromium's sandbox needs user namespaces that root in a container does not get.
-  const args = ["--disable-gpu", "--window-size=1000,800", "--autoplay-policy=no-user-gesture-required"];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({
     executablePath: CHROMIUM,
