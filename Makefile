@@ -40,6 +40,7 @@ export NODE_PATH ?= /usr/share/nodejs
 .PHONY: web web-run web-test
 
 web: deps
+	@scripts/install-deps.sh packages-web.txt
 	@echo "Building the site into $(WEB_BUILD)/site/ ..."
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) > /dev/null
 	@cmake --build $(BUILD) --target psf_to_cpp -j $(JOBS) > /dev/null
