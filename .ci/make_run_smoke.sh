@@ -22,31 +22,18 @@ fail() {
   [[ -s "$work/make.err" ]] && { echo "--- its standard error:" >&2; tail -n 30 "$work/make.err" >&2; }
   exit 1
 }
-wait_for() {
-  local what=$1 limit=$2
-  shift 2
-  local deadline=$((SECONDS + limit))
-  until "$@"; do
-    if [[ -n "$make_pid" ]] && ! kill -0 "$make_pid" 2>/dev/null; then
-      fail "make run ended while waiting for $what"
-    fi
-    ((SECONDS < deadline)) || fail "gave up after ${limit} s waiting for $what"
-    sleep 0.1
-  done
-}
+source "$top/tests/e2e/window_steps.sh"
+watched_what="make run"
 
-Xvfb -displayfd 1 -screen 0 1600x1200x24 -nolisten tcp -noreset > "$work/display" 2> /dev/null &
-xvfb_pid=$!
-wait_for "Xvfb to start" 20 test -s "$work/display"
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_xvfb
 
 cd "$top"
 # A process group of its own, so that a failed run ends make and the program together.
 setsid make run > "$work/make.out" 2> "$work/make.err" &
 make_pid=$!
+watched_pid=$make_pid
 
 window=""
-find_window() { window=$(xdotool search --onlyvisible --name '^Slotsmith$' 2>/dev/null | head -n 1) && [[ -n "$window" ]]; }
 wait_for "the program's window" "$STEP_LIMIT" find_window
 # The pointer rests in the bottom right corner, where the first screen has nothing.
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -65,7 +52,7 @@ status=0
 for ((i = 0; i < 100; i++)); do kill -0 "$make_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$make_pid" 2>/dev/null && fail "the program did not end after Quit and Yes"
 wait "$make_pid" || status=$?
-make_pid=""
+make_pid="" watched_pid=""
 ((status == 0)) || fail "make run ended with exit code $status"
 if grep -q 'Entering directory' "$work/make.out" "$work/make.err"; then
   fail "make run printed the build's directories"

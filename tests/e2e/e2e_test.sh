@@ -39,36 +39,18 @@ fail() {
   exit 1
 }
 
-# wait_for WHAT SECONDS COMMAND...: runs COMMAND until it succeeds.
-wait_for() {
-  local what=$1 limit=$2
-  shift 2
-  local deadline=$((SECONDS + limit))
-  until "$@"; do
-    if [[ -n "$app_pid" ]] && ! kill -0 "$app_pid" 2>/dev/null; then
-      fail "the program ended while waiting for $what"
-    fi
-    ((SECONDS < deadline)) || fail "gave up after ${limit} s waiting for $what"
-    sleep 0.1
-  done
-}
+source "$here/window_steps.sh"
 
-# A private display. A screen of 1600 x 1200 leaves room for the picture scaled by 2, the
-# size the program picks on a usual desktop.
-: > "$work/display"
-Xvfb -displayfd 1 -screen 0 1600x1200x24 -nolisten tcp -noreset > "$work/display" 2> "$work/xvfb.err" &
-xvfb_pid=$!
-wait_for "Xvfb to start" 20 test -s "$work/display"
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_xvfb
 
 cd "$work"
 cp "$data_dir/sample.json" schedule.json
 export SLOTSMITH_PRINTER=none  # never a real print job
 "$slotsmith" > app.out 2> app.err &
 app_pid=$!
+watched_pid=$app_pid
 
 window=""
-find_window() { window=$(xdotool search --onlyvisible --name '^Slotsmith$' 2>/dev/null | head -n 1) && [[ -n "$window" ]]; }
 wait_for "the program's window" "$STEP_LIMIT" find_window
 # The program draws its own pointer into the picture; it rests in the bottom right corner,
 # where no screen has anything, and the keyboard goes to the window.
@@ -117,10 +99,11 @@ keys Up Return                         # from "Save data" up to "Quit"
 wait_for "the Quit? question" "$STEP_LIMIT" shows question
 keys Up Return                         # "Yes"
 program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+watched_pid=""  # its end is what is waited for now, not a failure
 wait_for "the program to end" "$STEP_LIMIT" program_ended
 status=0
 wait "$app_pid" || status=$?
-app_pid=""
+app_pid="" watched_pid=""
 ((status == 0)) || fail "the program ended with exit code $status"
 
 # The result screen: the sidebar and the face where they belong, at the window's scale.
