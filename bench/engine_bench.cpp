@@ -27,6 +27,7 @@ void Report(benchmark::State& state, const SearchEngine& engine) {
   const FastWork work = WorkOf(engine);
   state.counters["leaves"] = static_cast<double>(work.LeavesEvaluated);
   state.counters["nodes"] = static_cast<double>(work.NodesEntered);
+  state.counters["replays"] = static_cast<double>(work.EquivalentReplays);
 }
 
 // The reference engine's whole evaluation of one combination, the inner step of its loop.
@@ -72,6 +73,31 @@ void Search(benchmark::State& state, InstanceProfile profile, int threads) {
     Report(state, *engine);
     state.ResumeTiming();
   }
+}
+
+// The hard terms, 10 x 40. Arguments: seed, mode, day limit, longest break allowed;
+// `threads` engine threads.
+void SearchHard(benchmark::State& state, int threads) {
+  const Schedule schedule =
+      MakeInstance(InstanceProfile::Hard, 10, 40, static_cast<std::uint32_t>(state.range(0)));
+  SearchOptions options =
+      Options(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+  options.MaxBreak = static_cast<std::int16_t>(state.range(3));
+  for (auto _ : state) {
+    auto engine = MakeFastEngine(schedule, options, threads);
+    while (!engine->Run(SLICE)) {
+    }
+    state.PauseTiming();
+    Report(state, *engine);
+    state.ResumeTiming();
+  }
+}
+
+void BM_FastHard(benchmark::State& state) {
+  SearchHard(state, 1);
+}
+void BM_FastHard2(benchmark::State& state) {
+  SearchHard(state, 2);
 }
 
 void BM_Reference(benchmark::State& state) {
@@ -124,6 +150,15 @@ BENCHMARK(BM_Fast4)
     ->Args({10, 40, 2, 1, 5})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The hardest terms found (see bench/README.md), once each: they take seconds.
+void HardTerms(benchmark::internal::Benchmark* b) {
+  b->Args({4, 0, 4, 200})->Args({2, 1, 5, 200})->Args({9, 1, 5, 200})->Args({4, 1, 5, 200});
+  b->Args({4, 1, 5, 32767})->Args({2, 1, 5, 32767});
+  b->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_FastHard)->Apply(HardTerms);
+BENCHMARK(BM_FastHard2)->Apply(HardTerms)->UseRealTime();
 
 BENCHMARK(BM_FastDense)
     ->Args({10, 40, 1, 0, 4})

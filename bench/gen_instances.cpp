@@ -21,7 +21,8 @@ constexpr Set SETS[] = {
     {InstanceProfile::Realistic, 7, 15, 3},   {InstanceProfile::Realistic, 8, 20, 5},
     {InstanceProfile::Realistic, 10, 40, 10}, {InstanceProfile::Dense, 8, 20, 3},
     {InstanceProfile::Dense, 10, 40, 3},      {InstanceProfile::Sparse, 8, 20, 3},
-    {InstanceProfile::Sparse, 10, 40, 3},
+    {InstanceProfile::Sparse, 10, 40, 3},     {InstanceProfile::Hard, 8, 20, 3},
+    {InstanceProfile::Hard, 10, 40, 10},
 };
 
 }  // namespace

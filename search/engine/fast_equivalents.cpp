@@ -1,0 +1,63 @@
+// The fast searcher's use of equivalent prefixes (see FastMemo): what a searched subtree
+// leaves for the memo, and the replay of a remembered subtree or of an earlier block.
+#include <algorithm>
+#include <bit>
+
+#include "private/fast_searcher.h"
+#include "private/row_scan.h"
+
+void FastSearcher::CollectSubtreeEntries(int i) {
+  subtree_entries_.clear();
+  for (int k = 0; k < list_.Count(); ++k) {
+    if (list_[k].Own && list_[k].Seq >= subtree_first_seq_[i]) subtree_entries_.push_back(list_[k]);
+  }
+}
+
+ComboScore FastSearcher::Evaluate(int depth, const ChoiceVector& choice) {
+  std::copy(cover_.begin(), cover_.end(), evaluated_.begin());
+  std::uint8_t days = nodes_[depth].DayMask;
+  for (int j = depth + 1; j <= subjects_; ++j) {
+    const FastWord* w = model_.Words(j, choice[j]);
+    const int count = model_.Course(j, choice[j]).WordCount;
+    for (int k = 0; k < count; ++k) evaluated_[w[k].Index] |= w[k].Bits;
+    days |= model_.Course(j, choice[j]).DayMask;
+  }
+  ComboScore score{0, 0, static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(days)))};
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    const RowFigures f = ScanRow(model_, d, evaluated_.data() + model_.Row(d).FirstWord);
+    score.TotalBreak += f.Break;
+    score.LongestBreak = std::max(score.LongestBreak, f.Longest);
+  }
+  return score;
+}
+
+void FastSearcher::ReplayEquivalent(int i, const FastMemo::Record& record) {
+  // The total breaks of all its completions differ from the original's by the same amount.
+  const std::int32_t more = nodes_[i].TotalBreak - record.TotalBreak;
+  for (int k = 0; k < record.Count; ++k) {
+    const FoundEntry& e = record.Entries[k];
+    if (!list_.Takes(ScoreKey(options_.Mode, e.Score.DayCount, e.Score.TotalBreak + more))) break;
+    ChoiceVector choice = e.Choice;
+    for (int j = 1; j <= i; ++j) choice[j] = choice_[j];
+    const ComboScore score = Evaluate(i, choice);
+    if (5 * score.LongestBreak > options_.MaxBreak) continue;
+    Offer(score, choice);
+  }
+}
+
+bool FastSearcher::PrefixKey(std::vector<std::int32_t>& key, std::int32_t& total_break) {
+  if (done_ || base_ == 0) return false;
+  const Node& n = nodes_[base_];
+  memo_->MakeKey(base_, {cover_.data(), n.DayMask, n.RowFirst, n.RowLast, n.RowLongest});
+  key = memo_->Key(base_);
+  total_break = n.TotalBreak;
+  return true;
+}
+
+void FastSearcher::TakeEquivalent(const std::vector<FoundEntry>& entries,
+                                  std::int32_t total_break) {
+  ++memo_replays_;
+  ReplayEquivalent(base_, {total_break, static_cast<int>(entries.size()), entries.data()});
+  examined_ = model_.LeavesBelow(base_);
+  done_ = true;
+}
