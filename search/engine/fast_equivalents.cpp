@@ -36,7 +36,7 @@ void FastSearcher::ReplayEquivalent(int i, const FastMemo::Record& record) {
   const std::int32_t more = nodes_[i].TotalBreak - record.TotalBreak;
   for (int k = 0; k < record.Count; ++k) {
     const FoundEntry& e = record.Entries[k];
-    if (!list_.Takes(ScoreKey(options_.Mode, e.Score.DayCount, e.Score.TotalBreak + more))) break;
+    if (!Takes(ScoreKey(options_.Mode, e.Score.DayCount, e.Score.TotalBreak + more))) break;
     ChoiceVector choice = e.Choice;
     for (int j = 1; j <= i; ++j) choice[j] = choice_[j];
     const ComboScore score = Evaluate(i, choice);

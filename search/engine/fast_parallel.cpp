@@ -208,6 +208,9 @@ void FastParallel::MergeInOrder() {
     merged_examined_ += block_size_;
     ++next_merge_;
   }
+  if (merged_.Full()) {
+    merged_last_.store(merged_[merged_.Count() - 1].Key, std::memory_order_relaxed);
+  }
 }
 
 void FastParallel::Publish() {
@@ -293,6 +296,7 @@ void FastParallel::WorkerLoop(int worker) {
         CarryOn(carried, keys);
         auto made = std::make_unique<FastSearcher>(model_, options_, Prefix(block), split_, keys,
                                                    memo_leaves_, std::move(carried.Memo));
+        made->SetOutsideBound(&merged_last_);
         searcher = made.get();
         std::lock_guard<std::mutex> lock(mutex_);
         blocks_[static_cast<std::size_t>(block)].Searcher = std::move(made);

@@ -45,12 +45,13 @@ FastSearcher::FastSearcher(const FastModel& model, const SearchOptions& options,
   for (int i = 1; i <= base_; ++i) {
     const int c = prefix[i];
     choice_[i] = static_cast<std::uint8_t>(c);
-    if (!((nodes_[i - 1].Alive[i] >> (c - 1)) & 1) || !Enter(i, c)) {
+    // The cuts at every depth of the prefix, as the search from the root makes them: each
+    // drops later courses for the depths below it.
+    if (!((nodes_[i - 1].Alive[i] >> (c - 1)) & 1) || !Enter(i, c) || !MayTakeAPlace(i)) {
       done_ = true;
       break;
     }
   }
-  if (!done_ && !MayTakeAPlace(base_)) done_ = true;
   if (done_) examined_ = model.LeavesBelow(base_);
   depth_ = base_;
   next_[base_ + 1] = 1;
@@ -288,9 +289,11 @@ WITH_POPCOUNT_CLONE bool FastSearcher::MayTakeAPlace(int depth) {
   if (min_days == 255) return false;
   if (options_.Mode == 1 && min_days > options_.DayLimit) return false;
   if (5 * n.Longest > options_.MaxBreak && !LongestCanFit(depth)) return false;
-  if (list_.Count() == 0) return list_.Takes(0);
-  const bool full = list_.Full();
-  const std::uint64_t last = full ? list_[list_.Count() - 1].Key : 0;
+  const std::uint64_t outside = OutsideLast();
+  if (list_.Count() == 0 && outside == NO_BOUND) return list_.Takes(0);
+  const bool full = list_.Full() || outside != NO_BOUND;
+  const std::uint64_t last =
+      full ? std::min(list_.Full() ? list_[list_.Count() - 1].Key : NO_BOUND, outside) : 0;
   std::int64_t last_break = static_cast<std::int64_t>(last);
   int day_limit = options_.Mode == 1 ? options_.DayLimit : -1;
   if (options_.Mode == 0 && full) {
@@ -349,7 +352,7 @@ WITH_POPCOUNT_CLONE bool FastSearcher::MayTakeAPlace(int depth) {
 void FastSearcher::Offer(const ComboScore& score, const ChoiceVector& choice) {
   FoundEntry e;
   e.Key = ScoreKey(options_.Mode, score.DayCount, score.TotalBreak);
-  if (!list_.Takes(e.Key)) return;
+  if (!Takes(e.Key)) return;
   e.Score = score;
   e.Choice = choice;
   e.Seq = next_seq_++;
@@ -414,7 +417,7 @@ WITH_POPCOUNT_CLONE void FastSearcher::EvaluateLastSubject() {
     }
     if (5 * longest > options_.MaxBreak) continue;
     const ComboScore score{total, longest, days};
-    if (!list_.Takes(ScoreKey(options_.Mode, days, total))) continue;
+    if (!Takes(ScoreKey(options_.Mode, days, total))) continue;
     leaf_taken_[c] = true;
     leaf_score_[c] = score;
     Offer(score, choice_);
@@ -428,7 +431,7 @@ void FastSearcher::Replay(int i, int c, int original) {
   const int report = std::min<int>(options_.ReportCount, MAX_REPORT);
   const FoundEntry* kept = kept_[i].data() + static_cast<std::size_t>(original) * report;
   for (int k = 0; k < kept_count_[i][original]; ++k) {
-    if (!list_.Takes(kept[k].Key)) break;
+    if (!Takes(kept[k].Key)) break;
     ChoiceVector choice = kept[k].Choice;
     choice[i] = static_cast<std::uint8_t>(c);
     Offer(kept[k].Score, choice);

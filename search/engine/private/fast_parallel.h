@@ -104,6 +104,8 @@ class FastParallel {
   std::int64_t next_take_ = 0;
   std::int64_t next_merge_ = 0;
   FastList merged_;
+  // The last key of merged_ once it is full, for the searchers of later blocks.
+  std::atomic<std::uint64_t> merged_last_{FastSearcher::NO_BOUND};
   std::uint64_t merged_examined_ = 0;
   FastList earlier_;  // keys of every finished block and of the first phase: cuts only
   std::vector<std::int64_t> current_;  // the block each thread works on

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -72,6 +73,11 @@ class FastSearcher {
   // Instead of running: takes the entries of an earlier part with an equivalent prefix whose
   // own total break was `total_break`, not more than this one's, with its own choices.
   void TakeEquivalent(const std::vector<FoundEntry>& entries, std::int32_t total_break);
+  // A key shared by the threads that no combination of this part can take a place at or
+  // above: the last of the merged list of all earlier combinations, once it is full. Only
+  // lowered while the part runs.
+  void SetOutsideBound(const std::atomic<std::uint64_t>* bound) { outside_ = bound; }
+  static constexpr std::uint64_t NO_BOUND = ~std::uint64_t{0};
   // Hands the subtrees it remembers on to a searcher of a later part (see FastMemo), once done.
   std::unique_ptr<FastMemo> TakeMemo() { return std::move(memo_); }
   // The steps a slice's work budget counts.
@@ -110,6 +116,11 @@ class FastSearcher {
   ComboScore Evaluate(int depth, const ChoiceVector& choice);
   bool Backtrack();
   void Offer(const ComboScore& score, const ChoiceVector& choice);
+  std::uint64_t OutsideLast() const {
+    return outside_ ? outside_->load(std::memory_order_relaxed) : NO_BOUND;
+  }
+  // Whether an entry with this key, offered now, would take a place.
+  bool Takes(std::uint64_t key) const { return key < OutsideLast() && list_.Takes(key); }
   struct LaterFigures {
     std::int32_t Fill = 0;    // the sum over the subjects of the most gap bits one fills
     std::int32_t Shares = 0;  // the sum over the subjects of their least share of gaps
@@ -123,6 +134,7 @@ class FastSearcher {
   const int subjects_;
   int base_;
   FastList list_;
+  const std::atomic<std::uint64_t>* outside_ = nullptr;
   std::uint64_t examined_ = 0;
   std::uint64_t nodes_entered_ = 0;
   std::uint64_t leaves_evaluated_ = 0;
