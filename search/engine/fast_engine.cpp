@@ -107,6 +107,7 @@ class FastEngine final : public SearchEngine {
   // will take long enough for more threads to pay: setting up the blocks and searching them
   // with looser cuts than the one thread has by then costs about as much as a few times the
   // time alone.
+  // FIXME: the share examined is a rough guide to the work left, since the cuts fall unevenly.
   bool WorthSharing() const {
     if (alone_for_ == Clock::duration::zero()) return true;
     const double done = static_cast<double>(examined_) / static_cast<double>(total_);
