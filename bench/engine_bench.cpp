@@ -154,7 +154,7 @@ BENCHMARK(BM_Fast4)
 // The hardest terms found (see bench/README.md), once each: they take seconds.
 void HardTerms(benchmark::internal::Benchmark* b) {
   b->Args({4, 0, 4, 200})->Args({2, 1, 5, 200})->Args({9, 1, 5, 200})->Args({4, 1, 5, 200});
-  b->Args({4, 1, 5, 32767})->Args({2, 1, 5, 32767});
+  b->Args({4, 1, 5, 1435})->Args({2, 1, 5, 1435});
   b->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(BM_FastHard)->Apply(HardTerms);

@@ -27,6 +27,6 @@ for file in "$dir"/${3:-*}.json; do
     *10x40*) run "$file" --mode breaks --day-limit 5 ;;
   esac
   case "$file" in
-    *hard-10x40*) run "$file" --mode breaks --day-limit 5 --max-break 32767 ;;
+    *hard-10x40*) run "$file" --mode breaks --day-limit 5 --max-break 1435 ;;
   esac
 done
