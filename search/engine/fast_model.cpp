@@ -74,8 +74,8 @@ FastModel::FastModel(const Schedule& schedule) {
   DrawCourses(schedule, line);
   ListWordsAndKinds();
   FindShortestGaps();
+  FindNeighbours();
   IndexClassStarts();
-  WeighGaps();
   FindConflicts();
   CountFewestDays();
   SortByDays();
@@ -213,7 +213,6 @@ void FastModel::ListWordsAndKinds() {
       if (fc.Original != c) copies_[i] |= std::uint64_t{1} << (c - 1);
       if (fc.ClashesWithItself || fc.Original != c) continue;
       kinds_[i] |= std::uint64_t{1} << (c - 1);
-      by_gap_weight_[i].push_back(static_cast<std::uint8_t>(c));
       for (int d = 0; d < WEEK_DAYS; ++d) {
         if ((fc.RowMask >> d) & 1) on_row_[i][d] |= std::uint64_t{1} << (c - 1);
       }
@@ -249,6 +248,56 @@ void FastModel::FindShortestGaps() {
   }
 }
 
+// For every class, how far the nearest class that can be chosen with it lies before and after.
+void FastModel::FindNeighbours() {
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    for (int i = 1; i <= subject_count_; ++i) {
+      std::vector<int> ends;    // last bits of the other subjects' classes, sorted
+      std::vector<int> starts;  // first bits, sorted
+      for (int j = 1; j <= subject_count_; ++j) {
+        if (j == i) continue;
+        for (int c = 1; c <= course_count_[j]; ++c) {
+          const FastCourse& fc = courses_[Index(j, c)];
+          if (fc.ClashesWithItself) continue;
+          for (int k = 0; k < fc.ClassCount; ++k) {
+            const FastClass& y = classes_[fc.FirstClass + k];
+            if (y.Row != d) continue;
+            ends.push_back(y.Last);
+            starts.push_back(y.First);
+          }
+        }
+      }
+      std::sort(ends.begin(), ends.end());
+      std::sort(starts.begin(), starts.end());
+      for (int c = 1; c <= course_count_[i]; ++c) {
+        const FastCourse& fc = courses_[Index(i, c)];
+        FastClass* own = classes_.data() + fc.FirstClass;
+        for (int k = 0; k < fc.ClassCount; ++k) {
+          FastClass& x = own[k];
+          if (x.Row != d) continue;
+          int before = -1;                // the latest end before it
+          int after = rows_[d].BitCount;  // the earliest start after it
+          const auto e = std::lower_bound(ends.begin(), ends.end(), x.First);
+          if (e != ends.begin()) before = *(e - 1);
+          const auto b = std::upper_bound(starts.begin(), starts.end(), x.Last);
+          if (b != starts.end()) after = *b;
+          for (int m = 0; m < fc.ClassCount; ++m) {
+            const FastClass& y = own[m];
+            if (m == k || y.Row != d) continue;
+            if (y.Last < x.First) before = std::max(before, y.Last);
+            if (y.First > x.Last) after = std::min(after, y.First);
+          }
+          x.ApartBefore = before < 0 ? NO_NEIGHBOUR
+                                     : counted_before_[d][x.First] - counted_before_[d][before + 1];
+          x.ApartAfter = after >= rows_[d].BitCount
+                             ? NO_NEIGHBOUR
+                             : counted_before_[d][after] - counted_before_[d][x.Last + 1];
+        }
+      }
+    }
+  }
+}
+
 // Per subject and row, the courses with a class starting before and from each bit.
 void FastModel::IndexClassStarts() {
   for (int i = 1; i <= subject_count_; ++i) {
@@ -270,25 +319,6 @@ void FastModel::IndexClassStarts() {
       }
       for (int b = 1; b <= bits; ++b) before[b] |= before[b - 1];
       for (int b = bits - 1; b >= 0; --b) from[b] |= from[b + 1];
-    }
-  }
-}
-
-// The least share of the final break of each course, and the courses by it.
-void FastModel::WeighGaps() {
-  gap_weight_.assign(COURSE_SLOTS, 0);
-  for (int i = 1; i <= subject_count_; ++i) {
-    for (int c = 1; c <= course_count_[i]; ++c) {
-      const FastCourse& fc = courses_[Index(i, c)];
-      for (int k = 0; k < fc.ClassCount; ++k) {
-        gap_weight_[Index(i, c)] += min_gap_[classes_[fc.FirstClass + k].Row];
-      }
-    }
-    std::stable_sort(by_gap_weight_[i].begin(), by_gap_weight_[i].end(), [&](int a, int b) {
-      return gap_weight_[Index(i, a)] < gap_weight_[Index(i, b)];
-    });
-    if (!by_gap_weight_[i].empty()) {
-      most_gap_weight_[i] = gap_weight_[Index(i, by_gap_weight_[i].back())];
     }
   }
 }

@@ -142,8 +142,9 @@ FastSearcher::LaterFigures FastSearcher::LaterCourses(int depth, std::uint8_t ro
       }
     }
     inner_kinds &= n.Alive[j];
-    in_gap_courses_[j] = inner_kinds;
-    for (std::uint64_t a = inner_kinds; a != 0; a &= a - 1) {
+    // For the figures every course still possible counts; for the union only those in a gap.
+    const std::uint64_t counted = want_figures ? n.Alive[j] & model_.FirstOfKinds(j) : inner_kinds;
+    for (std::uint64_t a = counted; a != 0; a &= a - 1) {
       const int c = std::countr_zero(a) + 1;
       // A class lands in a gap exactly when it starts inside its row's classes, since it
       // shares no column with them; then every counted bit of it fills the gap.
@@ -157,7 +158,7 @@ FastSearcher::LaterFigures FastSearcher::LaterCourses(int depth, std::uint8_t ro
         const bool inner = static_cast<std::uint32_t>(x[k].First) - from[d] < width[d];
         any_inner |= inner;
         filled += inner ? x[k].Counted : 0;
-        beside += inner ? 0 : model_.MinGap(d);
+        if (!inner && want_figures) beside += Beside(n, x[k]);
       }
       if (any_inner) {
         const FastWord* w = model_.Words(j, c);
@@ -173,19 +174,27 @@ FastSearcher::LaterFigures FastSearcher::LaterCourses(int depth, std::uint8_t ro
     }
     figures.Fill += most;
     if (!want_figures) continue;
-    // A course with no class in a gap has its GapWeight for its share.
-    for (const std::uint8_t c : model_.ByGapWeight(j)) {
-      if ((n.Alive[j] >> (c - 1)) & 1) {
-        least = std::min(least, model_.GapWeight(j, c));
-        break;
-      }
-    }
     if (least == INT32_MAX) least = 0;
     least_share_[j] = least;
-    most_share_[j] = std::max(most_share, model_.MostGapWeight(j));
+    most_share_[j] = most_share;
     figures.Shares += least;
   }
   return figures;
+}
+
+std::int32_t FastSearcher::Beside(const Node& n, const FastClass& x) const {
+  // A class beside its row's classes leaves a gap to its neighbour on the side of those
+  // classes: no shorter than the way to them, nor than the way to the nearest class of
+  // another subject; on a row without classes yet, no shorter than the row's shortest gap.
+  const int d = x.Row;
+  if (n.RowFirst[d] < 0) return model_.MinGap(d);
+  if (x.First > n.RowLast[d]) {
+    const int to_them =
+        model_.CountedBefore(d, x.First) - model_.CountedBefore(d, n.RowLast[d] + 1);
+    return std::min(to_them, x.ApartBefore);
+  }
+  const int to_them = model_.CountedBefore(d, n.RowFirst[d]) - model_.CountedBefore(d, x.Last + 1);
+  return std::min(to_them, x.ApartAfter);
 }
 
 bool FastSearcher::LongestCanFit(int depth) {
@@ -265,12 +274,10 @@ void FastSearcher::DropByShares(int depth, std::int32_t bound, std::int64_t last
   for (int j = depth + 1; j <= subjects_; ++j) {
     const std::int64_t room = last_break - (bound - least_share_[j]);
     if (most_share_[j] < room) continue;
-    const std::uint64_t on_rows = in_gap_courses_[j];
+    // LaterCourses worked out the share of every course still possible.
     for (std::uint64_t a = n.Alive[j] & model_.FirstOfKinds(j); a != 0; a &= a - 1) {
       const int c = std::countr_zero(a) + 1;
-      const std::uint64_t bit = a & (~a + 1);
-      const std::int32_t share = on_rows & bit ? share_[j][c] : model_.GapWeight(j, c);
-      if (share >= room) n.Alive[j] &= ~bit;
+      if (share_[j][c] >= room) n.Alive[j] &= ~(a & (~a + 1));
     }
   }
 }

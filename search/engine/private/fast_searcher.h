@@ -128,6 +128,8 @@ class FastSearcher {
   // Union of the courses still possible for subjects depth+1.. that have a class in a gap of
   // one of `rows`, into union_ (only those rows of it count), with their figures.
   LaterFigures LaterCourses(int depth, std::uint8_t rows, bool want_figures);
+  // The least gap a later class that lands beside its row's chosen classes brings.
+  std::int32_t Beside(const Node& n, const FastClass& x) const;
 
   const FastModel& model_;
   const SearchOptions options_;
@@ -153,13 +155,10 @@ class FastSearcher {
   // Entries of the subtree of a course that has copies, per subject, ReportCount per course.
   std::vector<FoundEntry> kept_[MAX_SUBJECTS + 1];
   int kept_count_[MAX_SUBJECTS + 1][MAX_COURSES + 1] = {};
-  // The figures of each course of the last subject under the current node, for its copies.
-  // Each later subject's least share and the shares of its courses on rows with gaps, as
-  // LaterCourses found them.
+  // Each later subject's least and greatest share and the share of each of its courses still
+  // possible, as LaterCourses found them.
   std::int32_t least_share_[MAX_SUBJECTS + 1] = {};
   std::int32_t most_share_[MAX_SUBJECTS + 1] = {};
-  std::uint64_t in_gap_courses_[MAX_SUBJECTS + 1] =
-      {};  // the courses that may have a class in a gap
   std::int32_t share_[MAX_SUBJECTS + 1][MAX_COURSES + 1] = {};
   // Equivalent prefixes: where the memo is asked (subtrees big enough to be worth it).
   std::unique_ptr<FastMemo> memo_;
@@ -167,6 +166,7 @@ class FastSearcher {
   std::vector<FoundEntry> subtree_entries_;
   std::vector<std::uint64_t> evaluated_;  // scratch of Evaluate
   std::uint64_t memo_replays_ = 0;
+  // The figures of each course of the last subject under the current node, for its copies.
   bool leaf_taken_[MAX_COURSES + 1] = {};
   ComboScore leaf_score_[MAX_COURSES + 1];
 };

@@ -31,7 +31,12 @@ struct FastClass {
   int First = 0;
   int Last = 0;
   int Counted = 0;
+  // The fewest counted bits between it and a class of another subject (or of its own course)
+  // ending before it or starting after it; NO_NEIGHBOUR when there is none.
+  int ApartBefore = 0;
+  int ApartAfter = 0;
 };
+inline constexpr int NO_NEIGHBOUR = 1 << 20;
 
 // One word of a course's bit set that has bits.
 struct FastWord {
@@ -94,9 +99,6 @@ class FastModel {
   // Whether every course draws only on days it counts, so that a combination never has more
   // rows with classes than days.
   bool RowsWithinDays() const { return rows_within_days_; }
-  // MinGap summed over the classes of a course: its least share of the final break when none
-  // of its classes lands in a gap of the chosen ones.
-  int GapWeight(int subject, int course) const { return gap_weight_[Index(subject, course)]; }
   // The usable courses of a subject that are the first of their kind.
   std::uint64_t FirstOfKinds(int subject) const { return kinds_[subject]; }
   // The first courses of their kind of a subject that may have a class on `row` starting after
@@ -108,12 +110,6 @@ class FastModel {
   }
   // The courses of a subject that have the same effect as an earlier one.
   std::uint64_t Copies(int subject) const { return copies_[subject]; }
-  // The greatest GapWeight of those courses.
-  int MostGapWeight(int subject) const { return most_gap_weight_[subject]; }
-  // The usable courses of a subject that are the first of their kind, least GapWeight first.
-  const std::vector<std::uint8_t>& ByGapWeight(int subject) const {
-    return by_gap_weight_[subject];
-  }
   // The usable courses of a subject that are the first of their kind and draw on one of `rows`.
   std::uint64_t Searched(int subject, std::uint8_t rows) const {
     std::uint64_t m = 0;
@@ -157,8 +153,8 @@ class FastModel {
   void DrawCourses(const Schedule& schedule, const ColumnLine& line);
   void ListWordsAndKinds();
   void FindShortestGaps();
+  void FindNeighbours();
   void IndexClassStarts();
-  void WeighGaps();
   void FindConflicts();
   void CountFewestDays();
   void SortByDays();
@@ -183,9 +179,6 @@ class FastModel {
   // then BitCount + 1 sets of those with a class starting at or after bit b.
   std::vector<std::uint64_t> starts_;
   std::size_t starts_at_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
-  int most_gap_weight_[MAX_SUBJECTS + 1] = {};
-  std::vector<int> gap_weight_;
-  std::vector<std::uint8_t> by_gap_weight_[MAX_SUBJECTS + 1];
   std::uint64_t on_row_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
   std::vector<std::uint64_t> compatible_;
   std::uint64_t usable_[MAX_SUBJECTS + 1] = {};
