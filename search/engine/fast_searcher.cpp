@@ -238,8 +238,9 @@ bool FastSearcher::LongestCanFit(int depth) {
 }
 
 // FIXME: on terms whose combinations have near-equal breaks (the hard profile in "Min. breaks"
-// with a break limit) this bound stays a few steps below the best subtrees' breaks, and two
-// generated 10 x 40 terms still take minutes; a bound over the whole remaining week is wanted.
+// with a break limit) this bound stays a few steps below the best subtrees' breaks, and three
+// of twenty generated 10 x 40 terms take 20 to 70 s; a bound over the whole remaining week is
+// wanted.
 std::int32_t FastSearcher::GapsBound(int depth, int day_limit, std::int32_t shares) const {
   // The final total break is today's gaps, less the counted bits of the later classes that
   // land in them, plus a gap at least MinGap long beside every later class that lands outside
