@@ -33,6 +33,8 @@ namespace fs = std::filesystem;
 constexpr int NAME_X = 124, NAME_Y = 78, NAME_CELLS = 60;
 constexpr int FIELD_Y = NAME_Y - 4;  // the name field's row
 constexpr int LIST_X = 124, LIST_Y = 176, LIST_WIDTH = 240, LIST_ROWS = 10;
+// Two columns of names fit above the buttons.
+constexpr std::size_t LISTED_FILES = 2 * LIST_ROWS;
 constexpr int BUTTON_Y = 402, OK_X = 432, CANCEL_X = 532;
 // Two clicks on one file within this time (hundredths of a second) open or save it.
 constexpr unsigned DOUBLE_CLICK_HUNDREDTHS = 50;
@@ -65,7 +67,8 @@ bool SameFile(const std::string& a, const std::string& b) {
   return !ec && pa == pb;
 }
 
-// The data files of the current folder whose names a list item can show, sorted.
+// The data files of the current folder whose names a list item can show, sorted; the dialog
+// lists the first LISTED_FILES of them.
 std::vector<std::string> DataFilesHere() {
   std::vector<std::string> names;
   std::error_code ec;
@@ -76,7 +79,6 @@ std::vector<std::string> DataFilesHere() {
     if (name && name->size() <= CHOICE_TEXT_LENGTH - 1) names.push_back(*name);
   }
   std::sort(names.begin(), names.end());
-  if (names.size() > MAX_CHOICE_ITEMS) names.resize(MAX_CHOICE_ITEMS);
   return names;
 }
 
@@ -85,7 +87,13 @@ std::vector<std::string> DataFilesHere() {
 // or the list has the keyboard; a click works on either.
 class FileDialog {
  public:
-  explicit FileDialog(bool save) : save_(save), files_(DataFilesHere()) {}
+  explicit FileDialog(bool save) : save_(save), files_(DataFilesHere()) {
+    static_assert(LISTED_FILES <= MAX_CHOICE_ITEMS, "every listed file is an item of the list");
+    if (files_.size() > LISTED_FILES) {
+      unlisted_ = files_.size() - LISTED_FILES;
+      files_.resize(LISTED_FILES);
+    }
+  }
 
   // Asks for a name until the user takes one (true, in `name`) or leaves.
   bool AskName(std::string& name);
@@ -103,6 +111,7 @@ class FileDialog {
 
   bool save_;
   std::vector<std::string> files_;
+  std::size_t unlisted_ = 0;  // data files past the listed ones, which only a typed name takes
   std::string typed_ = Proposal();
   bool offered_ = true;  // typed_ is the proposal or a clicked file, not what the user typed
   bool list_focus_ = false;
@@ -133,6 +142,10 @@ void FileDialog::DrawScreen() {
                   : "Enter or Load: load.  Esc or Cancel: leave the data as it is.");
   DrawButton(OK_X, BUTTON_Y, save_ ? "Save" : "Load");
   DrawButton(CANCEL_X, BUTTON_Y, "Cancel");
+  if (unlisted_ > 0) {
+    SetColor(Colour::WHITE);
+    OutTextXY(LIST_X, BUTTON_Y + 4, std::to_string(unlisted_) + " more: type the name.");
+  }
   if (!files_.empty()) {
     list_.Init();
     list_.SetNormalColour(Colour::LIGHT_GREEN);

@@ -221,6 +221,23 @@ TEST_F(FileDialogsTest, ANameTypedOverTheProposalLoadsThatFile) {
   EXPECT_FALSE(Drawn("File does not exist"));
 }
 
+// Two columns of twenty names fit above the buttons: more files are counted, not drawn over
+// the buttons, and a typed name still takes one of them; the buttons still answer.
+TEST_F(FileDialogsTest, FilesPastTheListedOnesAreCountedAndTakenByName) {
+  for (int k = 1; k <= 23; ++k) {
+    std::ofstream(std::string(k < 10 ? "file-0" : "file-") + std::to_string(k) + ".json") << "{}";
+  }
+  SaveAndForget("zz.json");
+  EXPECT_EQ(Load(TypeName("zz.json") + "key Enter\n"), 1);
+  EXPECT_TRUE(Drawn("4 more: type the name."));
+  for (const headless::TextRecord& record : headless::TextLog()) {
+    if (record.Text.find(".json") == std::string::npos) continue;
+    EXPECT_LT(record.Y, 396) << record.Text << " is drawn over the buttons";
+  }
+  EXPECT_EQ(TheSchedule.SubjectCount, 2);
+  EXPECT_EQ(Load(Click(CANCEL_BUTTON)), 0);
+}
+
 // A click on a listed file takes it into the name field; a second click on it soon after, a
 // click on the Load button or Enter loads it; Cancel leaves. Typing replaces a clicked name too.
 TEST_F(FileDialogsTest, TheMouseTakesFilesAndWorksTheButtons) {
