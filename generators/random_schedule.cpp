@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr const char* DAY_NAMES[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-
 // A lab or a second meeting in one of the special slots, sometimes on a day that the course's
 // weekday slots already use: right after the class (touching), overlapping it, or apart.
 void AddSpecial(Dice& dice, Course& course, int slot, int min_start, int max_start) {
@@ -257,7 +255,7 @@ std::string DescribeSchedule(const Schedule& schedule) {
         if (slot.Day == NO_DAY) continue;
         out << " [";
         if (j >= 7) out << "Special " << (j - 6) << " ";
-        out << (slot.Day < 7 ? DAY_NAMES[slot.Day] : "?") << " " << TimeText(slot.Start) << "-"
+        out << (slot.Day < 7 ? SLOT_NAMES[slot.Day] : "?") << " " << TimeText(slot.Start) << "-"
             << TimeText(slot.Finish) << "]";
       }
       out << "\n";

@@ -32,11 +32,11 @@ int Number(std::string_view text) {
   return value;
 }
 
+}  // namespace
+
 std::string TwoDigits(int value) {
   return (value < 10 ? "0" : "") + std::to_string(value);
 }
-
-}  // namespace
 
 std::optional<CalendarDate> ParseIsoDate(std::string_view text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;

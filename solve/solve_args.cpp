@@ -40,7 +40,9 @@ bool ReadCalendarOption(const std::string& name, const std::string& value, Solve
     out.Position = static_cast<int>(number);
   } else if (name == "--term-start") {
     out.TermStart = ParseIsoDate(value);
-    if (!out.TermStart) return bad("a date YYYY-MM-DD (from 1900 to 9998)");
+    if (!out.TermStart) {
+      return bad("a date YYYY-MM-DD (" + FromTo({MIN_TERM_YEAR, MAX_TERM_YEAR}) + ")");
+    }
   } else {
     if (!WholeNumber(value, {MIN_TERM_WEEKS, MAX_TERM_WEEKS}, number)) {
       return bad("a whole number of weeks " + FromTo({MIN_TERM_WEEKS, MAX_TERM_WEEKS}));

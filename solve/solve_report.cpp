@@ -9,16 +9,9 @@
 
 namespace {
 
-constexpr const char* SLOT_NAMES[SLOT_COUNT] = {"Mon", "Tue", "Wed",       "Thu",      "Fri",
-                                                "Sat", "Sun", "Special 1", "Special 2"};
-
 // A name or code without its padding, for the terminal.
-// FIXME: the data file's FileText and the services' TrimBlanks cut the same blanks; one helper in
-// the model would serve all three.
 std::string Shown(const std::string& latin1) {
-  std::size_t end = latin1.size();
-  while (end > 0 && latin1[end - 1] == ' ') --end;
-  return Latin1ToUtf8(std::string_view(latin1).substr(0, end));
+  return Latin1ToUtf8(WithoutPadding(latin1));
 }
 
 // Five-minute steps as "1 h 05 min", "45 min".

@@ -7,14 +7,9 @@
 
 namespace {
 
-constexpr const char* DAY_NAMES[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                      "Friday", "Saturday", "Sunday"};
-
 // The subject's name without its padding, in quotes.
 std::string Quoted(const Schedule& s, int i) {
-  std::string name = s.Subjects[i].Name.Str();
-  while (!name.empty() && name.back() == ' ') name.pop_back();
-  return "\"" + name + "\"";
+  return "\"" + std::string(WithoutPadding(s.Subjects[i].Name.Str())) + "\"";
 }
 
 // "A", "A and B", "A, B and C".
@@ -47,8 +42,8 @@ std::string WhyNothingFits(const Schedule& s, const SearchOptions& options) {
   if (set.size() > 2) return out + "no choice of their courses is free of clashes.";
   const std::optional<ClassMoment> moment = SharedClassMoment(s, set[0], set[1]);
   if (moment) {
-    out += "every course of both has a class on " + std::string(DAY_NAMES[moment->Day]) + " at " +
-           TimeText(moment->Time);
+    out += "every course of both has a class on " + std::string(DAY_NAMES_IN_FULL[moment->Day]) +
+           " at " + TimeText(moment->Time);
   } else {
     out += "every course of " + Quoted(s, set[0]) + " clashes with every course of " +
            Quoted(s, set[1]);

@@ -11,18 +11,11 @@ namespace {
 
 constexpr const char* CRLF = "\r\n";
 constexpr std::size_t MAX_LINE_BYTES = 75;
-constexpr int WEEKDAYS = 7;
 constexpr TimeOfDay MIDNIGHT = 2400;
-constexpr const char* SLOT_NAMES[SLOT_COUNT] = {"Mon", "Tue", "Wed",       "Thu",      "Fri",
-                                                "Sat", "Sun", "Special 1", "Special 2"};
-constexpr const char* DAY_NAMES[WEEKDAYS] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                             "Friday", "Saturday", "Sunday"};
 
 // A name or code without its padding, in UTF-8.
 std::string Shown(const std::string& latin1) {
-  std::size_t end = latin1.size();
-  while (end > 0 && latin1[end - 1] == ' ') --end;
-  return Latin1ToUtf8(std::string_view(latin1).substr(0, end));
+  return Latin1ToUtf8(WithoutPadding(latin1));
 }
 
 // A TEXT value: backslash, semicolon, comma and line breaks escaped.
@@ -56,10 +49,6 @@ void AddLine(std::string& out, std::string_view line) {
   }
   out.append(line);
   out += CRLF;
-}
-
-std::string TwoDigits(int n) {
-  return (n < 10 ? "0" : "") + std::to_string(n);
 }
 
 std::string DateValue(const CalendarDate& d) {
@@ -126,7 +115,7 @@ CalendarTerm ChooseTerm(const TermDates& file, const std::optional<CalendarDate>
 
 std::string TermText(const CalendarTerm& term) {
   std::string out = std::to_string(term.Weeks) + (term.Weeks == 1 ? " week" : " weeks") + " from " +
-                    DAY_NAMES[WeekdayOf(term.Start)] + " " + IsoDateText(term.Start);
+                    DAY_NAMES_IN_FULL[WeekdayOf(term.Start)] + " " + IsoDateText(term.Start);
   if (term.StartDefaulted && term.WeeksDefaulted) {
     out +=
         " (no term given: the coming Monday and " + std::to_string(DEFAULT_TERM_WEEKS) + " weeks)";
@@ -157,7 +146,7 @@ bool TimetableIcs(const Schedule& schedule, const ChoiceVector& choice, int posi
     const std::string code = Shown(course.Code.Str());
     for (int j = 0; j < SLOT_COUNT; ++j) {
       const TimeSlot& slot = course.Slots[j];
-      if (slot.Day >= WEEKDAYS) continue;  // unused
+      if (slot.Day >= WEEKDAY_COUNT) continue;  // unused
       if (!IsTimeOfDay(slot.Start, false) || !IsTimeOfDay(slot.Finish, true)) {
         error = "subject " + std::to_string(i) + ", course " + std::to_string(k) + ", slot \"" +
                 SLOT_NAMES[j] + "\" holds a time that is not a time of day";

@@ -14,9 +14,6 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* FORMAT_NAME = "slotsmith-schedule";
 constexpr int FORMAT_VERSION = 1;
-constexpr const char* SLOT_KEYS[SLOT_COUNT] = {"Mon", "Tue", "Wed",       "Thu",      "Fri",
-                                               "Sat", "Sun", "Special 1", "Special 2"};
-constexpr const char* DAY_KEYS[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 constexpr int FIRST_SPECIAL_SLOT = 7;
 
 // A refusal: `place: rule`, or the rule alone for the file as a whole.
@@ -171,7 +168,7 @@ bool ReadSlot(const Json& value, int slot, const std::string& place, TimeSlot& o
     const std::string& name = day->get_ref<const std::string&>();
     int found = -1;
     for (int d = 0; d < 7; ++d) {
-      if (name == DAY_KEYS[d]) found = d;
+      if (name == SLOT_NAMES[d]) found = d;
     }
     if (found < 0) {
       return Refuse(error, place,
@@ -212,7 +209,7 @@ bool ReadCourse(const Json& value, const std::string& place, Course& out, std::s
   for (const auto& item : slots->items()) {
     int slot = -1;
     for (int j = 0; j < SLOT_COUNT; ++j) {
-      if (item.key() == SLOT_KEYS[j]) slot = j;
+      if (item.key() == SLOT_NAMES[j]) slot = j;
     }
     if (slot < 0) {
       return Refuse(
@@ -220,7 +217,7 @@ bool ReadCourse(const Json& value, const std::string& place, Course& out, std::s
           "unknown slot " + Quoted(item.key()) +
               " (expected Mon, Tue, Wed, Thu, Fri, Sat, Sun, \"Special 1\", \"Special 2\")");
     }
-    const std::string slot_place = place + ", slot \"" + SLOT_KEYS[slot] + "\"";
+    const std::string slot_place = place + ", slot \"" + SLOT_NAMES[slot] + "\"";
     if (!ReadSlot(item.value(), slot, slot_place, out.Slots[slot], error)) return false;
   }
   return true;
@@ -431,9 +428,7 @@ bool IsTimeOfDay(TimeOfDay t, bool finish) {
 
 // The text of a name or a code for the file: its characters without the trailing blanks.
 std::string FileText(const std::string& latin1) {
-  std::size_t end = latin1.size();
-  while (end > 0 && latin1[end - 1] == ' ') --end;
-  return Latin1ToUtf8(std::string_view(latin1).substr(0, end));
+  return Latin1ToUtf8(WithoutPadding(latin1));
 }
 
 }  // namespace
@@ -515,11 +510,11 @@ bool FormatScheduleText(const Schedule& schedule, std::string& text, std::string
         const TimeSlot& slot = course.Slots[j];
         if (slot.Day == NO_DAY) continue;
         const std::string slot_place =
-            place + ", course " + std::to_string(k) + ", slot \"" + SLOT_KEYS[j] + "\"";
+            place + ", course " + std::to_string(k) + ", slot \"" + SLOT_NAMES[j] + "\"";
         Json entry = Json::object();
         if (j >= FIRST_SPECIAL_SLOT) {
           if (slot.Day > 6) return Refuse(error, slot_place, "its day is not a weekday");
-          entry["day"] = DAY_KEYS[slot.Day];
+          entry["day"] = SLOT_NAMES[slot.Day];
         } else if (slot.Day != j) {
           return Refuse(error, slot_place, "the slot is marked for another day");
         }
@@ -530,7 +525,7 @@ bool FormatScheduleText(const Schedule& schedule, std::string& text, std::string
         }
         entry["start"] = TimeText(slot.Start);
         entry["finish"] = TimeText(slot.Finish);
-        slots[SLOT_KEYS[j]] = std::move(entry);
+        slots[SLOT_NAMES[j]] = std::move(entry);
       }
       courses.push_back(Json{{"code", FileText(course.Code.Str())}, {"slots", std::move(slots)}});
     }

@@ -14,6 +14,13 @@
 inline constexpr int MAX_SUBJECTS = 10;
 inline constexpr int MAX_COURSES = 40;
 inline constexpr int SLOT_COUNT = 9;
+inline constexpr int WEEKDAY_COUNT = 7;
+// The slots' names as the data file, the calendar and the reports write them (the first seven
+// are also the days' short names), and the days' names in full.
+inline constexpr const char* SLOT_NAMES[SLOT_COUNT] = {"Mon", "Tue", "Wed",       "Thu",      "Fri",
+                                                       "Sat", "Sun", "Special 1", "Special 2"};
+inline constexpr const char* DAY_NAMES_IN_FULL[WEEKDAY_COUNT] = {
+    "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 inline constexpr std::uint8_t NO_DAY = 100;
 inline constexpr std::int16_t EMPTY_TIME = 1300;
 inline constexpr int NAME_LENGTH = 30;

@@ -10,6 +10,12 @@
 // characters 1..N in and out as a fixed-width field and leave the length alone, so what lies
 // past the length must survive exactly as it would in a fixed character array. A fresh text
 // is empty and holds zero bytes.
+// A name or code as it is shown and written: without the blanks that pad it on the right.
+inline std::string_view WithoutPadding(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
 template <std::size_t N>
 struct ShortText {
   static constexpr int CAPACITY = static_cast<int>(N);

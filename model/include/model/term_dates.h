@@ -34,6 +34,8 @@ inline constexpr int MAX_TERM_YEAR = 9998;
 // Gregorian calendar in the years MIN_TERM_YEAR..MAX_TERM_YEAR; nothing otherwise.
 std::optional<CalendarDate> ParseIsoDate(std::string_view text);
 std::string IsoDateText(const CalendarDate& date);
+// 0..99 as two digits ("07"), for dates and times written in fixed widths.
+std::string TwoDigits(int value);
 
 // 0 for Monday .. 6 for Sunday.
 int WeekdayOf(const CalendarDate& date);
