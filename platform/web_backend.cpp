@@ -39,6 +39,10 @@ constexpr double YIELD_INTERVAL_MS = 16;
 constexpr double POINTER_IDLE_AFTER_MS = 5;
 constexpr double KEYBOARD_IDLE_AFTER_MS = 200;
 constexpr double POINTER_POLLED_RECENTLY_MS = 10;
+// A program that has not read the pointer for this long (a loop that reads only the keyboard,
+// such as the search) gets its state at once, as the window backend gives it: button changes
+// kept until then would act, one by one and at their old places, on a later screen.
+constexpr double POINTER_UNREAD_AFTER_MS = 200;
 constexpr int IDLE_SLEEP_MS = 10;
 // ReadKey and Delay sleep this long at a time.
 constexpr int BLOCKING_SLEEP_MS = 10;
@@ -131,11 +135,16 @@ class WebBackend final : public Backend {
 
   // Every change of the buttons is kept, so that a click that begins and ends while the
   // program sleeps still reaches it as a press and a release, one state per MouseGetState;
-  // a move with the same buttons moves the pointer at once (or the last state kept).
+  // a move with the same buttons moves the pointer at once (or the last state kept). A program
+  // that has stopped reading the pointer keeps none.
   void PointerEvent(int x, int y, int buttons) {
     const PointerState state{std::clamp(x, 0, SCREEN_WIDTH - 1),
                              std::clamp(y, 0, SCREEN_HEIGHT - 1), buttons & 7};
-    if (!pending_.empty() && pending_.back().Buttons == state.Buttons)
+    if (web::NowMs() - last_pointer_poll_ > POINTER_UNREAD_AFTER_MS) {
+      pending_.clear();
+      MovePointer(state);
+      ThePointer().Buttons = state.Buttons;
+    } else if (!pending_.empty() && pending_.back().Buttons == state.Buttons)
       pending_.back() = state;
     else if (pending_.empty() && state.Buttons == ThePointer().Buttons)
       MovePointer(state);

@@ -143,7 +143,12 @@
       return;
     }
     file.arrayBuffer().then(buffer => {
-      FS.writeFile(target, new Uint8Array(buffer));
+      try {
+        FS.writeFile(target, new Uint8Array(buffer));
+      } catch (error) {  // a folder of that name, for instance
+        say(`${name} could not be put into the program's folder: ${error.message || error}`);
+        return;
+      }
       keepFolder();
       say(name + " is in the program's folder.");
       keys.focus();

@@ -22,7 +22,9 @@ void PrintTimetable(const ComboScore& score, std::uint8_t position, const Choice
   std::string calendar_file, calendar;
   const bool calendar_written = WriteCalendarBeside(position, choice, calendar_file, calendar);
   if (calendar_written) ReportFileSaved(calendar_file);
-  ShowNotice("The timetable is downloaded as " + file + calendar +
-                 "; the browser's print dialog prints the page.",
+  // The page makes the PDF and opens the dialog after this returns, so the notice says what is
+  // offered, not what became of it (the page's status line says when it fails).
+  const std::string offered = "The timetable is offered for download as " + file + calendar + ".";
+  ShowNotice("The browser's print dialog prints the page. " + offered,
              calendar_written ? NoticeKind::Report : NoticeKind::Problem);
 }

@@ -13,6 +13,12 @@ const IDLE_SPELL_MS = 2000;
 const IDLE_SLEEP_MS = 10;  // what the backend sleeps per poll once the program waits
 
 const sleep = ms => new Promise(resume => setTimeout(resume, ms));
+// Waits until the program has gone to sleep once more, so that it is waiting again and its
+// picture is presented.
+async function sleptAgain(page) {
+  const before = await page.evaluate(() => window.slotsmithWaits.sleeps);
+  await page.waitForFunction(count => window.slotsmithWaits.sleeps > count, {}, before);
+}
 
 async function run(env, replay) {
   const page = await userPage(env, h.freshDir("page-downloads"));
@@ -27,14 +33,14 @@ async function run(env, replay) {
     const script = path.join(h.freshDir("first-script"), "first.txt");
     fs.writeFileSync(script, "wait-text Choose data input type:\nsnap first\n");
     const native = h.replayNatively(replay, "first", script, {});
-    await sleep(300);  // the picture is presented before the program sleeps
+    await sleptAgain(page);  // the picture is presented before the program sleeps
     const picture = h.comparePixels(await h.pngPixels(page, path.join(native.dir, "out", "first.png")),
                                     await h.canvasPixels(page));
     h.check("the canvas shows the native first screen", picture.differing === 0,
             `${picture.differing} pixels differ, first ${picture.first}`);
 
     // A waiting menu only sleeps: no mere yields, at most one wake-up per sleep.
-    await sleep(500);
+    await sleptAgain(page);
     const cdp = await page.target().createCDPSession();
     await cdp.send("Performance.enable");
     const metric = async () => (await cdp.send("Performance.getMetrics")).metrics.find(m => m.name === "TaskDuration").value;
