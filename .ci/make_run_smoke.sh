@@ -49,8 +49,9 @@ xdotool key --delay 30 Down Return      # "Manual input" -> "Quit"
 wait_for "the Quit? question" 20 eval 'shot && check is question "$work/shot.ppm"'
 xdotool key --delay 30 Up Return        # "Yes"
 status=0
-for ((i = 0; i < 100; i++)); do kill -0 "$make_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$make_pid" 2>/dev/null && fail "the program did not end after Quit and Yes"
+make_ended() { ! kill -0 "$make_pid" 2>/dev/null; }
+watched_pid=""  # its end is what is waited for now, not a failure
+wait_for "the program to end after Quit and Yes" "$STEP_LIMIT" make_ended
 wait "$make_pid" || status=$?
 make_pid="" watched_pid=""
 ((status == 0)) || fail "make run ended with exit code $status"
