@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-// The graphics calls of our BGI-style layer: a 640 x 480 picture of colour numbers 0..15 with a
+// The graphics calls of our own layer: a 640 x 480 picture of colour numbers 0..15 with a
 // 16-entry palette. Drawing is pixel-exact and deterministic: both corners of a rectangle and
 // both end points of a line are drawn, everything outside the screen is clipped, GetPixel
 // outside the screen gives 0. The graphics state (colour, fill colour, text style, current
