@@ -46,7 +46,8 @@ class FastMemo {
   // The record stored under the current key of `depth`, if any.
   bool Find(int depth, Record& record) const;
   // Stores the entries the subtree of the current key of `depth` kept, unless a prefix with
-  // a lower or equal total break is stored under it already, or the table is full.
+  // a lower or equal total break is stored under it already or another key with the same hash
+  // holds its place; a full table is emptied first and fills again.
   void Store(int depth, std::int32_t total_break, const std::vector<FoundEntry>& kept);
   // Bytes held, for the measurements.
   std::size_t Bytes() const;
