@@ -130,7 +130,12 @@ bool ReadRegularFile(const fs::path& path, std::uintmax_t max_bytes, std::string
     return false;
   }
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0) {
+    error = std::string("cannot be read: ") + std::strerror(errno);
+    ::close(fd);
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
     error = "is " + NotAFile(st.st_mode);
     ::close(fd);
     return false;
@@ -206,6 +211,8 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes, LinkRule links, s
   if (keep) {
     mode = old_file.st_mode & 07777;
   } else {
+    // FIXME: the mask is read by setting it twice; a file another thread created in between
+    // would get no mask. Reading it once at start-up would avoid that.
     const mode_t mask = ::umask(0);
     ::umask(mask);
     mode &= ~mask;
