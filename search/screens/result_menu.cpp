@@ -15,6 +15,7 @@
 #include "screen/screen_frame.h"
 #include "search/nothing_fits.h"
 #include "services/services.h"
+#include "services/text_helpers.h"
 
 const std::array<std::string_view, MAX_REPORT + 1> OrdinalWords = {
     "",      "The",     "Second", "Third", "Fourth", "Fifth",
@@ -48,21 +49,8 @@ constexpr int WHY_LINE_HEIGHT = 12;
 constexpr std::size_t WHY_MAX_LINES = 9;
 
 std::vector<std::string> WhyLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    std::size_t end = text.find(' ', i);
-    if (end == std::string::npos) end = text.size();
-    const std::string word = text.substr(i, end - i);
-    if (!line.empty() && line.size() + 1 + word.size() > WHY_LINE_CHARS) {
-      lines.push_back(line);
-      line.clear();
-    }
-    line += (line.empty() ? "" : " ") + word;
-    i = end + 1;
-  }
-  if (!line.empty()) lines.push_back(line);
+  std::vector<std::string> lines = WrapWords(text, WHY_LINE_CHARS);
+  if (lines.back().empty()) lines.pop_back();
   if (lines.size() > WHY_MAX_LINES) {
     lines.clear();
     for (std::size_t at = 0; at < text.size(); at += WHY_LINE_CHARS) {

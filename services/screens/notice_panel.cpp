@@ -10,6 +10,7 @@
 #include "platform/keyboard.h"
 #include "platform/sound.h"
 #include "screen/panel.h"
+#include "services/text_helpers.h"
 
 namespace {
 
@@ -22,48 +23,17 @@ constexpr std::size_t MAX_LINES = 20;
 }  // namespace
 
 std::vector<std::string> NoticeLines(std::string_view text) {
-  const std::string all(text);
-  std::vector<std::string> lines;
-  std::string line;
-  std::size_t i = 0;
-  while (i < all.size()) {
-    if (all[i] == '\n') {
-      lines.push_back(line);
-      line.clear();
-      ++i;
-      continue;
-    }
-    std::size_t end = all.find_first_of(" \n", i);
-    if (end == std::string::npos) end = all.size();
-    std::string word = all.substr(i, end - i);
-    // A word longer than a line (a long file name) is cut into pieces.
-    while (word.size() > LINE_CHARS) {
-      if (!line.empty()) lines.push_back(line);
-      lines.push_back(word.substr(0, LINE_CHARS));
-      word.erase(0, LINE_CHARS);
-      line.clear();
-    }
-    const std::size_t need = line.empty() ? word.size() : line.size() + 1 + word.size();
-    if (need > LINE_CHARS) {
-      lines.push_back(line);
-      line = word;
-    } else {
-      line = line.empty() ? word : line + " " + word;
-    }
-    i = end;
-    if (i < all.size() && all[i] == ' ') ++i;
-  }
+  std::vector<std::string> lines = WrapWords(text, LINE_CHARS);
+  std::string& last = lines.back();
   // "Press ESC." is never split: it ends the last line or stands on a line of its own.
   constexpr std::string_view PRESS_ESC = "Press ESC.";
-  if (line.empty()) {
-    line = PRESS_ESC;
-  } else if (line.size() + 1 + PRESS_ESC.size() <= LINE_CHARS) {
-    line += " " + std::string(PRESS_ESC);
+  if (last.empty()) {
+    last = PRESS_ESC;
+  } else if (last.size() + 1 + PRESS_ESC.size() <= LINE_CHARS) {
+    last += " " + std::string(PRESS_ESC);
   } else {
-    lines.push_back(line);
-    line = PRESS_ESC;
+    lines.emplace_back(PRESS_ESC);
   }
-  lines.push_back(line);
   if (lines.size() > MAX_LINES) lines.erase(lines.begin(), lines.end() - MAX_LINES);
   return lines;
 }

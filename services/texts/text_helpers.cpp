@@ -18,3 +18,39 @@ std::string FoldCase(std::string_view text) {
   }
   return out;
 }
+
+std::vector<std::string> WrapWords(std::string_view text, std::size_t width) {
+  const std::string all(text);
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t i = 0;
+  while (i < all.size()) {
+    if (all[i] == '\n') {
+      lines.push_back(line);
+      line.clear();
+      ++i;
+      continue;
+    }
+    std::size_t end = all.find_first_of(" \n", i);
+    if (end == std::string::npos) end = all.size();
+    std::string word = all.substr(i, end - i);
+    // A word longer than a line (a long file name) is cut into pieces.
+    while (word.size() > width) {
+      if (!line.empty()) lines.push_back(line);
+      lines.push_back(word.substr(0, width));
+      word.erase(0, width);
+      line.clear();
+    }
+    const std::size_t need = line.empty() ? word.size() : line.size() + 1 + word.size();
+    if (need > width) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = line.empty() ? word : line + " " + word;
+    }
+    i = end;
+    if (i < all.size() && all[i] == ' ') ++i;
+  }
+  lines.push_back(line);
+  return lines;
+}
