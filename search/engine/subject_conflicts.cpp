@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "search/evaluation.h"
+#include "search/fast_model.h"
 
 namespace {
 
@@ -49,15 +50,6 @@ bool ClashesWithItself(const CourseRuns& c) {
   return false;
 }
 
-bool Clash(const CourseRuns& a, const CourseRuns& b) {
-  for (int p = 0; p < a.Count; ++p) {
-    for (int q = 0; q < b.Count; ++q) {
-      if (RunsMeet(a.Runs[p], b.Runs[q])) return true;
-    }
-  }
-  return false;
-}
-
 // The class of the course that covers the column on the day, or nullptr.
 const ClassRun* Covering(const CourseRuns& c, int day, int column) {
   for (int p = 0; p < c.Count; ++p) {
@@ -68,30 +60,25 @@ const ClassRun* Covering(const CourseRuns& c, int day, int column) {
 }
 
 // The courses of each subject as bit sets (bit k - 1 for course k) and which of them can be
-// taken next to which course of another subject. Courses of a subject that get on with exactly
-// the same courses of every other subject are interchangeable, so only the first of them is a
+// taken next to which course of another subject, from the fast engine's conflict masks (the
+// search's own rule for classes that meet). Courses of a subject that get on with exactly the
+// same courses of every other subject are interchangeable, so only the first of them is a
 // candidate: that keeps the search small when sections repeat each other's times.
 class ClashModel {
  public:
   explicit ClashModel(const Schedule& schedule) : subject_count_(schedule.SubjectCount) {
-    std::vector<std::vector<CourseRuns>> runs(MAX_SUBJECTS + 1,
-                                              std::vector<CourseRuns>(MAX_COURSES + 1));
+    const FastModel model(schedule);
+    for (int i = 1; i <= subject_count_; ++i) candidates_[i] = model.Usable(i);
     for (int i = 1; i <= subject_count_; ++i) {
-      const Subject& subject = schedule.Subjects[i];
-      for (int k = 1; k <= subject.CourseCount; ++k) {
-        runs[i][k] = RunsOf(subject.Courses[k]);
-        if (!ClashesWithItself(runs[i][k])) candidates_[i] |= Bit(k);
-      }
-    }
-    for (int i = 1; i <= subject_count_; ++i) {
-      for (int k = 1; k <= schedule.Subjects[i].CourseCount; ++k) {
-        for (int j = 1; j <= subject_count_; ++j) {
-          if (j == i) continue;
-          std::uint64_t fits = 0;
-          for (int l = 1; l <= schedule.Subjects[j].CourseCount; ++l) {
-            if (!Clash(runs[i][k], runs[j][l])) fits |= Bit(l);
-          }
+      for (int k = 1; k <= model.CourseCount(i); ++k) {
+        for (int j = i + 1; j <= subject_count_; ++j) {
+          // The masks look forward only, so each one gives the backward fits too: course k of i
+          // fits course l of j exactly when l is in k's mask of j.
+          const std::uint64_t fits = model.Compatible(i, k, j);
           fits_[i][k][j] = fits & candidates_[j];
+          for (int l = 1; l <= model.CourseCount(j); ++l) {
+            if ((fits & Bit(l)) != 0) fits_[j][l][i] |= Bit(k) & candidates_[i];
+          }
         }
       }
     }
