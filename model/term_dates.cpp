@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "model/digits.h"
+
 namespace {
 
 using std::chrono::sys_days;
@@ -19,19 +21,6 @@ CalendarDate FromYmd(const year_month_day& ymd) {
           static_cast<int>(static_cast<unsigned>(ymd.day()))};
 }
 
-bool Digits(std::string_view text) {
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
-int Number(std::string_view text) {
-  int value = 0;
-  for (char c : text) value = value * 10 + (c - '0');
-  return value;
-}
-
 }  // namespace
 
 std::string TwoDigits(int value) {
@@ -42,8 +31,9 @@ std::optional<CalendarDate> ParseIsoDate(std::string_view text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
   const std::string_view year = text.substr(0, 4), month = text.substr(5, 2),
                          day = text.substr(8, 2);
-  if (!Digits(year) || !Digits(month) || !Digits(day)) return std::nullopt;
-  const CalendarDate date{Number(year), Number(month), Number(day)};
+  const std::optional<int> y = DigitsValue(year), m = DigitsValue(month), d = DigitsValue(day);
+  if (!y || !m || !d) return std::nullopt;
+  const CalendarDate date{*y, *m, *d};
   if (date.Year < MIN_TERM_YEAR || date.Year > MAX_TERM_YEAR) return std::nullopt;
   if (date.Month < 1 || date.Month > 12 || date.Day < 1 || !Ymd(date).ok()) return std::nullopt;
   return date;

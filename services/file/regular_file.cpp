@@ -8,6 +8,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
+
+#include "model/digits.h"
 
 namespace {
 
@@ -80,12 +83,8 @@ pid_t TempOwner(std::string_view name) {
   const std::size_t dash = rest.find('-');
   if (dash == 0 || dash == std::string_view::npos || rest.size() != dash + 1 + TEMP_RANDOM.size())
     return 0;
-  long long pid = 0;
-  for (const char c : rest.substr(0, dash)) {
-    if (c < '0' || c > '9' || pid > 1'000'000'000) return 0;
-    pid = pid * 10 + (c - '0');
-  }
-  return static_cast<pid_t>(pid);
+  const std::optional<int> pid = DigitsValue(rest.substr(0, dash));
+  return pid ? static_cast<pid_t>(*pid) : 0;
 }
 
 // Removes the temporary files of saves whose process no longer runs: regular files of ours,

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "encoding/latin1.h"
+#include "model/digits.h"
 
 namespace {
 
@@ -133,12 +136,11 @@ bool ReadTime(const std::string& text, bool finish, TimeOfDay& time) {
   const std::size_t colon = text.find(':');
   if (colon != 1 && colon != 2) return false;
   if (text.size() != colon + 3) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (i != colon && (text[i] < '0' || text[i] > '9')) return false;
-  }
-  const int hours = std::stoi(text.substr(0, colon));
-  const int minutes = std::stoi(text.substr(colon + 1));
-  if (minutes > 59) return false;
+  const std::string_view t(text);
+  const std::optional<int> h = DigitsValue(t.substr(0, colon)),
+                           m = DigitsValue(t.substr(colon + 1));
+  if (!h || !m || *m > 59) return false;
+  const int hours = *h, minutes = *m;
   if (hours > 24 || (hours == 24 && (!finish || minutes != 0))) return false;
   time = static_cast<TimeOfDay>(hours * 100 + minutes);
   return true;

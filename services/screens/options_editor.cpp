@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fields/shared_fields.h"
+#include "model/digits.h"
 #include "model/shared_values.h"
 #include "platform/colours.h"
 #include "platform/graph.h"
@@ -40,13 +41,8 @@ const char* const HINTS[] = {
 // A whole number typed into a cell, or nothing.
 std::optional<int> WholeNumber(const std::string& text) {
   const std::string t = TrimBlanks(text);
-  if (t.empty() || t.size() > 4) return std::nullopt;
-  int n = 0;
-  for (char c : t) {
-    if (c < '0' || c > '9') return std::nullopt;
-    n = n * 10 + (c - '0');
-  }
-  return n;
+  if (t.size() > 4) return std::nullopt;
+  return DigitsValue(t);
 }
 
 std::optional<int> BreakMinutes(const std::string& text) {

@@ -1,26 +1,7 @@
 #include "services/time_text.h"
 
-#include <cctype>
-
+#include "model/digits.h"
 #include "services/text_helpers.h"
-
-namespace {
-
-bool AllDigits(std::string_view s) {
-  if (s.empty()) return false;
-  for (char c : s) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  }
-  return true;
-}
-
-int ToNumber(std::string_view s) {
-  int n = 0;
-  for (char c : s) n = n * 10 + (c - '0');
-  return n;
-}
-
-}  // namespace
 
 ParsedTime ParseTimeText(std::string_view text, bool allow_midnight_end) {
   const std::string t = TrimBlanks(text);
@@ -40,9 +21,9 @@ ParsedTime ParseTimeText(std::string_view text, bool allow_midnight_end) {
   } else {
     return {TimeEntry::Invalid, 0};
   }
-  if (!AllDigits(hours) || !AllDigits(minutes)) return {TimeEntry::Invalid, 0};
-  const int h = ToNumber(hours);
-  const int m = ToNumber(minutes);
+  const std::optional<int> hour = DigitsValue(hours), minute = DigitsValue(minutes);
+  if (!hour || !minute) return {TimeEntry::Invalid, 0};
+  const int h = *hour, m = *minute;
   if (m > 59) return {TimeEntry::Invalid, 0};
   if (h > 23 && !(allow_midnight_end && h == 24 && m == 0)) return {TimeEntry::Invalid, 0};
   return {TimeEntry::Valid, static_cast<TimeOfDay>(h * 100 + m)};
