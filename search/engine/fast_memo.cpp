@@ -32,6 +32,45 @@ FastMemo::FastMemo(const FastModel& model, int report, int max_break)
       later_first_[depth][d] = first < row.BitCount ? first : -1;
       later_last_[depth][d] = first < row.BitCount ? PreviousSet(u, row.BitCount) : -1;
     }
+    FindReaches(depth);
+  }
+}
+
+void FastMemo::FindReaches(int depth) {
+  std::vector<int> starts[WEEK_DAYS];
+  std::vector<int> ends[WEEK_DAYS];
+  for (int j = depth + 1; j <= model_.SubjectCount(); ++j) {
+    for (std::uint64_t a = model_.Usable(j); a != 0; a &= a - 1) {
+      const int c = std::countr_zero(a) + 1;
+      const FastClass* x = model_.Classes(j, c);
+      for (int k = 0; k < model_.Course(j, c).ClassCount; ++k) {
+        starts[x[k].Row].push_back(x[k].First);
+        ends[x[k].Row].push_back(x[k].Last);
+      }
+    }
+  }
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    const int bits = model_.Row(d).BitCount;
+    std::sort(starts[d].begin(), starts[d].end());
+    std::sort(ends[d].begin(), ends[d].end());
+    const auto too_long = [&](int from, int to) {
+      return 5 * (model_.CountedBefore(d, to) - model_.CountedBefore(d, from)) > max_break_;
+    };
+    std::vector<int>& after = too_far_after_[depth][d];
+    std::vector<int>& before = too_far_before_[depth][d];
+    after.assign(static_cast<std::size_t>(bits) + 1, bits);
+    before.assign(static_cast<std::size_t>(bits) + 1, -1);
+    // Breaks grow with the distance, so each answer is the edge of a sorted range.
+    for (int b = 0; b <= bits; ++b) {
+      const auto from = std::lower_bound(starts[d].begin(), starts[d].end(), b);
+      const auto far = std::partition_point(from, starts[d].end(),
+                                            [&](int t) { return !too_long(b, t); });
+      if (far != starts[d].end()) after[static_cast<std::size_t>(b)] = *far;
+      const auto to = std::lower_bound(ends[d].begin(), ends[d].end(), b);
+      const auto near = std::partition_point(ends[d].begin(), to,
+                                             [&](int e) { return too_long(e + 1, b); });
+      if (near != ends[d].begin()) before[static_cast<std::size_t>(b)] = *(near - 1);
+    }
   }
 }
 
@@ -50,7 +89,8 @@ void FastMemo::MakeKey(int depth, const Prefix& prefix) {
     key.push_back(static_cast<std::int32_t>(shared >> 32));
   }
   // Per row its first bit if a later class can land before it, its last bit if one can land
-  // after it, and the ends of each gap that is too long and that a later class can split.
+  // after it, and the reach of the ends of each gap that is too long and that a later class
+  // can split.
   for (int d = 0; d < WEEK_DAYS; ++d) {
     const int first = prefix.RowFirst[d];
     const int last = prefix.RowLast[d];
@@ -70,8 +110,8 @@ void FastMemo::MakeKey(int depth, const Prefix& prefix) {
       pos = NextSet(w, row.WordCount, gap, true);
       if (5 * (model_.CountedBefore(d, pos) - model_.CountedBefore(d, gap)) <= max_break_) continue;
       if (NextSet(u, row.WordCount, gap, true) >= pos) continue;
-      key.push_back(gap);
-      key.push_back(pos);
+      key.push_back(too_far_after_[depth][d][static_cast<std::size_t>(gap)]);
+      key.push_back(too_far_before_[depth][d][static_cast<std::size_t>(pos)]);
     }
   }
   std::uint64_t h = 0;

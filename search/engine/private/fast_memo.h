@@ -13,9 +13,12 @@
 // before it, its last bit only when one can land after it, and its gaps only where they are
 // longer than the longest break allowed and a later class can split them (a completion's gap
 // inside a shorter one is shorter still; one that no later class can split makes every
-// completion unacceptable). Two prefixes of one depth are equivalent when they draw the same
-// bits where later courses draw (so the same later courses fit), count the same days and
-// agree in all those: for every completion they then have the same days, the same
+// completion unacceptable). Of such a gap only the reach of its ends matters: which later
+// classes could start near enough after its start, and which could end near enough before its
+// end, to leave a break short enough; the break itself does not depend on where the gap lies.
+// Two prefixes of one depth are equivalent when they draw the same bits where later courses
+// draw (so the same later courses fit), count the same days and agree in all those: for every
+// completion they then have the same days, the same
 // acceptability and total breaks that differ by the difference of their own. A subtree searched
 // once therefore holds among the entries it kept every completion that can take a place after
 // an equivalent prefix whose total break is not lower: that one comes later in the odometer
@@ -61,6 +64,7 @@ class FastMemo {
     std::int32_t TotalBreak = 0;
   };
   bool Same(const Stored& stored, int depth) const;
+  void FindReaches(int depth);
 
   const FastModel& model_;
   const int report_;
@@ -70,6 +74,11 @@ class FastMemo {
   // Per depth and row, the first and last bit where later courses draw (-1: none).
   int later_first_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
   int later_last_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
+  // Per depth and row, for each bit b: the first start at or after b of a later class that
+  // would leave too long a break after b (BitCount: none), and the last end before b of one
+  // that would leave too long a break before b (-1: none).
+  std::vector<int> too_far_after_[MAX_SUBJECTS + 1][WEEK_DAYS];
+  std::vector<int> too_far_before_[MAX_SUBJECTS + 1][WEEK_DAYS];
   std::vector<std::int32_t> key_[MAX_SUBJECTS + 1];
   std::uint64_t hash_[MAX_SUBJECTS + 1] = {};
   std::unordered_map<std::uint64_t, std::uint32_t> index_;
