@@ -32,7 +32,7 @@ ComboScore FastSearcher::Evaluate(int depth, const ChoiceVector& choice) {
 }
 
 void FastSearcher::ReplayEquivalent(int i, const FastMemo::Record& record) {
-  // The total breaks of all its completions differ from the original's by the same amount.
+  // The total breaks of its completions exceed the original's by at least this.
   const std::int32_t more = nodes_[i].TotalBreak - record.TotalBreak;
   for (int k = 0; k < record.Count; ++k) {
     const FoundEntry& e = record.Entries[k];
@@ -49,7 +49,7 @@ bool FastSearcher::PrefixKey(std::vector<std::int32_t>& key, std::int32_t& total
   if (done_ || base_ == 0) return false;
   const Node& n = nodes_[base_];
   memo_->MakeKey(base_, {cover_.data(), n.DayMask, n.RowFirst, n.RowLast, n.RowLongest});
-  key = memo_->Key(base_);
+  key = memo_->ExactKey(base_);
   total_break = n.TotalBreak;
   return true;
 }

@@ -10,6 +10,8 @@ namespace {
 // The most subtrees remembered at once, a few megabytes: when the table is full it starts
 // afresh, so that it keeps the recent ones, which the odometer order meets again soonest.
 constexpr std::size_t MOST_RECORDS = 50000;
+// The prefixes a key keeps: the latest, since the odometer order meets their like soonest.
+constexpr int MOST_PER_KEY = 8;
 
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
   h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -31,6 +33,12 @@ FastMemo::FastMemo(const FastModel& model, int report, int max_break)
       const int first = NextSet(u, row.WordCount, 0, true);
       later_first_[depth][d] = first < row.BitCount ? first : -1;
       later_last_[depth][d] = first < row.BitCount ? PreviousSet(u, row.BitCount) : -1;
+      std::vector<int>& before = later_before_[depth][d];
+      before.assign(static_cast<std::size_t>(row.BitCount) + 1, 0);
+      for (int b = 0; b < row.BitCount; ++b) {
+        before[static_cast<std::size_t>(b) + 1] = before[static_cast<std::size_t>(b)] +
+                                                   static_cast<int>((u[b / 64] >> (b % 64)) & 1);
+      }
     }
     FindReaches(depth);
   }
@@ -88,17 +96,19 @@ void FastMemo::MakeKey(int depth, const Prefix& prefix) {
     key.push_back(static_cast<std::int32_t>(shared & 0xffffffffu));
     key.push_back(static_cast<std::int32_t>(shared >> 32));
   }
-  // Per row its first bit if a later class can land before it, its last bit if one can land
-  // after it, and the reach of the ends of each gap that is too long and that a later class
-  // can split.
+  // Per row which of its ends matter (its first bit if a later class can land before it, its
+  // last bit if one can land after it), and the reach of the ends of each gap that is too long
+  // and that a later class can split.
   for (int d = 0; d < WEEK_DAYS; ++d) {
     const int first = prefix.RowFirst[d];
     const int last = prefix.RowLast[d];
     const int later_first = later_first_[depth][d];
+    first_[depth][d] = last_[depth][d] = -1;
     if (first < 0 || later_first < 0) continue;
+    if (later_first < first) first_[depth][d] = first;
+    if (later_last_[depth][d] > last) last_[depth][d] = last;
     key.push_back(-2 - d);
-    key.push_back(later_first < first ? first : -1);
-    key.push_back(later_last_[depth][d] > last ? last : -1);
+    key.push_back((first_[depth][d] >= 0 ? 1 : 0) + (last_[depth][d] >= 0 ? 2 : 0));
     if (5 * prefix.RowLongest[d] <= max_break_) continue;
     const FastRow& row = model_.Row(d);
     const std::uint64_t* w = cover + row.FirstWord;
@@ -119,52 +129,103 @@ void FastMemo::MakeKey(int depth, const Prefix& prefix) {
   hash_[depth] = h;
 }
 
+std::vector<std::int32_t> FastMemo::ExactKey(int depth) const {
+  std::vector<std::int32_t> key = key_[depth];
+  key.insert(key.end(), first_[depth], first_[depth] + WEEK_DAYS);
+  key.insert(key.end(), last_[depth], last_[depth] + WEEK_DAYS);
+  return key;
+}
+
 bool FastMemo::Same(const Stored& stored, int depth) const {
   const std::vector<std::int32_t>& key = key_[depth];
   return stored.KeyLength == key.size() &&
          std::equal(key.begin(), key.end(), keys_.begin() + stored.KeyAt);
 }
 
-bool FastMemo::Find(int depth, Record& record) const {
+bool FastMemo::LaterDrawBetween(int depth, int row, int from, int to) const {
+  const std::vector<int>& before = later_before_[depth][row];
+  return before[static_cast<std::size_t>(to)] != before[static_cast<std::size_t>(from)];
+}
+
+std::int32_t FastMemo::StickingOut(const Stored& stored, int depth) const {
+  std::int32_t out = 0;
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    // Before the first class: the stretch [from, to) between the two first bits.
+    const int mine_first = first_[depth][d];
+    const int its_first = stored.First[d];
+    if (mine_first != its_first) {
+      const int from = std::min(mine_first, its_first);
+      const int to = std::max(mine_first, its_first);
+      if (LaterDrawBetween(depth, d, from, to)) return -1;
+      if (mine_first < its_first) {
+        const std::vector<int>& reach = too_far_before_[depth][d];
+        if (reach[static_cast<std::size_t>(from)] != reach[static_cast<std::size_t>(to)]) return -1;
+        out += model_.CountedBefore(d, to) - model_.CountedBefore(d, from);
+      }
+    }
+    // After the last class: the stretch (from, to] between the two last bits.
+    const int mine_last = last_[depth][d];
+    const int its_last = stored.Last[d];
+    if (mine_last != its_last) {
+      const int from = std::min(mine_last, its_last) + 1;
+      const int to = std::max(mine_last, its_last) + 1;
+      if (LaterDrawBetween(depth, d, from, to)) return -1;
+      if (mine_last > its_last) {
+        const std::vector<int>& reach = too_far_after_[depth][d];
+        if (reach[static_cast<std::size_t>(from)] != reach[static_cast<std::size_t>(to)]) return -1;
+        out += model_.CountedBefore(d, to) - model_.CountedBefore(d, from);
+      }
+    }
+  }
+  return out;
+}
+
+bool FastMemo::Find(int depth, std::int32_t total_break, Record& record) const {
   const auto found = index_.find(hash_[depth]);
   if (found == index_.end()) return false;
-  const Stored& stored = stored_[found->second];
-  if (!Same(stored, depth)) return false;
-  record = {stored.TotalBreak, stored.Count, entries_.data() + stored.EntriesAt};
-  return true;
+  for (std::uint32_t at = found->second; at != NONE; at = stored_[at].Next) {
+    const Stored& stored = stored_[at];
+    if (!Same(stored, depth)) continue;
+    const std::int32_t out = StickingOut(stored, depth);
+    if (out < 0 || total_break < stored.TotalBreak + out) continue;
+    record = {stored.TotalBreak + out, stored.Count, entries_.data() + stored.EntriesAt};
+    return true;
+  }
+  return false;
 }
 
 void FastMemo::Store(int depth, std::int32_t total_break, const std::vector<FoundEntry>& kept) {
-  const auto found = index_.find(hash_[depth]);
-  Stored* stored = nullptr;
-  if (found != index_.end()) {
-    stored = &stored_[found->second];
-    // Another key with the same hash keeps its place.
-    if (!Same(*stored, depth) || stored->TotalBreak <= total_break) return;
-  } else {
-    if (stored_.size() >= MOST_RECORDS) {
-      index_.clear();
-      stored_.clear();
-      keys_.clear();
-      entries_.clear();
-    }
-    const std::vector<std::int32_t>& key = key_[depth];
-    Stored fresh;
-    fresh.KeyAt = static_cast<std::uint32_t>(keys_.size());
-    fresh.KeyLength = static_cast<std::uint32_t>(key.size());
-    keys_.insert(keys_.end(), key.begin(), key.end());
-    index_.emplace(hash_[depth], static_cast<std::uint32_t>(stored_.size()));
-    stored_.push_back(fresh);
-    stored = &stored_.back();
+  if (stored_.size() >= MOST_RECORDS) {
+    index_.clear();
+    stored_.clear();
+    keys_.clear();
+    entries_.clear();
   }
-  // Most subtrees keep nothing; the others get their entries at the end of the pool, which a
-  // record that is replaced leaves behind.
+  const std::vector<std::int32_t>& key = key_[depth];
+  Stored fresh;
+  fresh.KeyAt = static_cast<std::uint32_t>(keys_.size());
+  fresh.KeyLength = static_cast<std::uint32_t>(key.size());
+  fresh.EntriesAt = static_cast<std::uint32_t>(entries_.size());
   const int count = static_cast<int>(std::min<std::size_t>(kept.size(), report_));
-  if (count > stored->Count) stored->EntriesAt = static_cast<std::uint32_t>(entries_.size());
-  if (count > stored->Count) entries_.resize(entries_.size() + static_cast<std::size_t>(count));
-  stored->TotalBreak = total_break;
-  stored->Count = count;
-  std::copy(kept.begin(), kept.begin() + count, entries_.begin() + stored->EntriesAt);
+  fresh.Count = count;
+  fresh.TotalBreak = total_break;
+  std::copy(first_[depth], first_[depth] + WEEK_DAYS, fresh.First);
+  std::copy(last_[depth], last_[depth] + WEEK_DAYS, fresh.Last);
+  keys_.insert(keys_.end(), key.begin(), key.end());
+  entries_.insert(entries_.end(), kept.begin(), kept.begin() + count);
+  const auto at = static_cast<std::uint32_t>(stored_.size());
+  auto [slot, added] = index_.try_emplace(hash_[depth], at);
+  fresh.Next = added ? NONE : slot->second;
+  slot->second = at;
+  // Only the latest few of a hash stay in its chain.
+  int kept_in_chain = 1;
+  for (std::uint32_t k = fresh.Next; k != NONE; k = stored_[k].Next) {
+    if (++kept_in_chain == MOST_PER_KEY) {
+      stored_[k].Next = NONE;
+      break;
+    }
+  }
+  stored_.push_back(fresh);
 }
 
 std::size_t FastMemo::Bytes() const {

@@ -537,7 +537,7 @@ bool FastSearcher::Run(std::uint64_t steps, const std::function<bool()>& stop) {
       const Node& n = nodes_[i];
       memo_->MakeKey(i, {cover_.data(), n.DayMask, n.RowFirst, n.RowLast, n.RowLongest});
       FastMemo::Record record;
-      if (memo_->Find(i, record) && nodes_[i].TotalBreak >= record.TotalBreak) {
+      if (memo_->Find(i, nodes_[i].TotalBreak, record)) {
         ++memo_replays_;
         ReplayEquivalent(i, record);
         if (fc.HasCopies) KeepForCopies(i, c);

@@ -16,18 +16,26 @@
 // completion unacceptable). Of such a gap only the reach of its ends matters: which later
 // classes could start near enough after its start, and which could end near enough before its
 // end, to leave a break short enough; the break itself does not depend on where the gap lies.
-// Two prefixes of one depth are equivalent when they draw the same bits where later courses
-// draw (so the same later courses fit), count the same days and agree in all those: for every
-// completion they then have the same days, the same
-// acceptability and total breaks that differ by the difference of their own. A subtree searched
-// once therefore holds among the entries it kept every completion that can take a place after
-// an equivalent prefix whose total break is not lower: that one comes later in the odometer
-// order with a key as high or higher.
+//
+// Two prefixes of one depth share a key when they draw the same bits where later courses draw
+// (so the same later courses fit), count the same days and agree in those gaps and in which
+// ends matter. Of two such prefixes A (searched) and B, B's completions are never better than
+// A's with the same later choices when, on every side of a row that matters, either B's end
+// lies inside A's, or it sticks out by a stretch that no later class draws on, that keeps the
+// same later classes within reach, and whose counted bits, summed over the rows, B's own total
+// break exceeds A's by at least (a completion's total break is the counted bits from each
+// row's first to its last class less those of the classes, so B's can fall short of A's only
+// by what B's rows stick out). B then comes later in the odometer order with keys as high or
+// higher for every completion, so among the entries A's subtree kept are all of B's
+// completions that can take a place.
 class FastMemo {
  public:
   struct Record {
-    std::int32_t TotalBreak = 0;  // of the prefix that was searched
-    int Count = 0;                // its subtree's kept entries, best first
+    // The prefix that was searched's own total break, plus what the current prefix's rows
+    // stick out beyond its: the current prefix's completions have total breaks at least the
+    // remembered ones' plus the current total break less this.
+    std::int32_t TotalBreak = 0;
+    int Count = 0;  // its subtree's kept entries, best first
     const FoundEntry* Entries = nullptr;
   };
 
@@ -42,15 +50,16 @@ class FastMemo {
 
   FastMemo(const FastModel& model, int report, int max_break);
 
-  // Works out the key of the prefix at `depth`; it stays the key of that depth until the next
-  // call for it.
+  // Works out the key of the prefix at `depth` and the ends that matter; they stay those of
+  // that depth until the next call for it.
   void MakeKey(int depth, const Prefix& prefix);
-  const std::vector<std::int32_t>& Key(int depth) const { return key_[depth]; }
-  // The record stored under the current key of `depth`, if any.
-  bool Find(int depth, Record& record) const;
-  // Stores the entries the subtree of the current key of `depth` kept, unless a prefix with
-  // a lower or equal total break is stored under it already or another key with the same hash
-  // holds its place; a full table is emptied first and fills again.
+  // The key with the ends that matter: prefixes with the same one are equivalent.
+  std::vector<std::int32_t> ExactKey(int depth) const;
+  // A record stored under the current key of `depth` whose prefix the current one, with
+  // `total_break` of its own, is never better than, if any.
+  bool Find(int depth, std::int32_t total_break, Record& record) const;
+  // Stores the entries the subtree of the current prefix of `depth` kept (a key keeps its few
+  // latest prefixes); a full table is emptied first and fills again.
   void Store(int depth, std::int32_t total_break, const std::vector<FoundEntry>& kept);
   // Bytes held, for the measurements.
   std::size_t Bytes() const;
@@ -62,8 +71,16 @@ class FastMemo {
     std::uint32_t EntriesAt = 0;
     int Count = 0;
     std::int32_t TotalBreak = 0;
+    std::uint32_t Next = 0;  // the previous prefix stored under the same hash, or NONE
+    std::int32_t First[WEEK_DAYS];  // the ends that matter; -1 where none does
+    std::int32_t Last[WEEK_DAYS];
   };
+  static constexpr std::uint32_t NONE = ~std::uint32_t{0};
   bool Same(const Stored& stored, int depth) const;
+  // How far the current prefix of `depth` sticks out beyond the stored one, or -1 when its
+  // completions could be better than the stored one's (see above).
+  std::int32_t StickingOut(const Stored& stored, int depth) const;
+  bool LaterDrawBetween(int depth, int row, int from, int to) const;
   void FindReaches(int depth);
 
   const FastModel& model_;
@@ -79,7 +96,11 @@ class FastMemo {
   // that would leave too long a break before b (-1: none).
   std::vector<int> too_far_after_[MAX_SUBJECTS + 1][WEEK_DAYS];
   std::vector<int> too_far_before_[MAX_SUBJECTS + 1][WEEK_DAYS];
+  // Per depth and row, the count of bits where later courses draw before each bit.
+  std::vector<int> later_before_[MAX_SUBJECTS + 1][WEEK_DAYS];
   std::vector<std::int32_t> key_[MAX_SUBJECTS + 1];
+  std::int32_t first_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
+  std::int32_t last_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
   std::uint64_t hash_[MAX_SUBJECTS + 1] = {};
   std::unordered_map<std::uint64_t, std::uint32_t> index_;
   std::vector<Stored> stored_;
