@@ -21,7 +21,10 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
 }  // namespace
 
 FastMemo::FastMemo(const FastModel& model, int report, int max_break)
-    : model_(model), report_(report), max_break_(max_break) {
+    : model_(model),
+      report_(report),
+      max_break_(max_break),
+      too_long_(max_break >= 0 ? max_break / 5 + 1 : 0) {
   for (int depth = 0; depth <= model.SubjectCount(); ++depth) {
     const std::uint64_t* later = model.SuffixUnion(depth);
     for (int k = 0; k < model.WordCount(); ++k) {
@@ -147,7 +150,12 @@ bool FastMemo::LaterDrawBetween(int depth, int row, int from, int to) const {
   return before[static_cast<std::size_t>(to)] != before[static_cast<std::size_t>(from)];
 }
 
-std::int32_t FastMemo::StickingOut(const Stored& stored, int depth) const {
+std::int32_t FastMemo::StickingOut(const Stored& stored, int depth,
+                                   std::int32_t hopeless_break) const {
+  // A later class within reach of the current end only leaves a break of at least this.
+  const auto within_reach = [&](std::int32_t sticking) {
+    return too_long_ - sticking >= hopeless_break;
+  };
   std::int32_t out = 0;
   for (int d = 0; d < WEEK_DAYS; ++d) {
     // Before the first class: the stretch [from, to) between the two first bits.
@@ -159,8 +167,12 @@ std::int32_t FastMemo::StickingOut(const Stored& stored, int depth) const {
       if (LaterDrawBetween(depth, d, from, to)) return -1;
       if (mine_first < its_first) {
         const std::vector<int>& reach = too_far_before_[depth][d];
-        if (reach[static_cast<std::size_t>(from)] != reach[static_cast<std::size_t>(to)]) return -1;
-        out += model_.CountedBefore(d, to) - model_.CountedBefore(d, from);
+        const std::int32_t sticking = model_.CountedBefore(d, to) - model_.CountedBefore(d, from);
+        if (reach[static_cast<std::size_t>(from)] != reach[static_cast<std::size_t>(to)] &&
+            !within_reach(sticking)) {
+          return -1;
+        }
+        out += sticking;
       }
     }
     // After the last class: the stretch (from, to] between the two last bits.
@@ -172,21 +184,26 @@ std::int32_t FastMemo::StickingOut(const Stored& stored, int depth) const {
       if (LaterDrawBetween(depth, d, from, to)) return -1;
       if (mine_last > its_last) {
         const std::vector<int>& reach = too_far_after_[depth][d];
-        if (reach[static_cast<std::size_t>(from)] != reach[static_cast<std::size_t>(to)]) return -1;
-        out += model_.CountedBefore(d, to) - model_.CountedBefore(d, from);
+        const std::int32_t sticking = model_.CountedBefore(d, to) - model_.CountedBefore(d, from);
+        if (reach[static_cast<std::size_t>(from)] != reach[static_cast<std::size_t>(to)] &&
+            !within_reach(sticking)) {
+          return -1;
+        }
+        out += sticking;
       }
     }
   }
   return out;
 }
 
-bool FastMemo::Find(int depth, std::int32_t total_break, Record& record) const {
+bool FastMemo::Find(int depth, std::int32_t total_break, std::int32_t hopeless_break,
+                    Record& record) const {
   const auto found = index_.find(hash_[depth]);
   if (found == index_.end()) return false;
   for (std::uint32_t at = found->second; at != NONE; at = stored_[at].Next) {
     const Stored& stored = stored_[at];
     if (!Same(stored, depth)) continue;
-    const std::int32_t out = StickingOut(stored, depth);
+    const std::int32_t out = StickingOut(stored, depth, hopeless_break);
     if (out < 0 || total_break < stored.TotalBreak + out) continue;
     record = {stored.TotalBreak + out, stored.Count, entries_.data() + stored.EntriesAt};
     return true;

@@ -360,6 +360,38 @@ WITH_POPCOUNT_CLONE bool FastSearcher::MayTakeAPlace(int depth) {
   return n.TotalBreak - std::min(fill, reachable) < last_break;
 }
 
+std::int32_t FastSearcher::HopelessBreak(int depth) const {
+  const Node& n = nodes_[depth];
+  const std::uint64_t outside = OutsideLast();
+  if (options_.Mode > 1 || (!list_.Full() && outside == NO_BOUND)) return INT32_MAX;
+  const std::uint64_t last =
+      std::min(list_.Full() ? list_[list_.Count() - 1].Key : NO_BOUND, outside);
+  std::uint64_t last_break = last;
+  if (options_.Mode == 0) {
+    // Only completions with as many days as the last entry compare by their breaks.
+    const auto days = static_cast<std::uint64_t>(std::popcount(static_cast<unsigned>(n.DayMask)));
+    if (days < (last >> 32)) return INT32_MAX;
+    if (days > (last >> 32)) return 0;
+    last_break = last & 0xffffffffu;
+  }
+  // The empty bits inside the chosen classes that no later course draws on stay break.
+  const std::uint64_t* cover = cover_.data();
+  const std::uint64_t* counted = model_.Counted();
+  const std::uint64_t* later = model_.SuffixUnion(depth);
+  std::int64_t unfillable = 0;
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    if (n.RowBreak[d] == 0) continue;
+    const FastRow& row = model_.Row(d);
+    for (int k = 0; k < row.WordCount; ++k) {
+      const int w = row.FirstWord + k;
+      unfillable += std::popcount(counted[w] & ~cover[w] & ~later[w] &
+                                  Between(k, n.RowFirst[d], n.RowLast[d]));
+    }
+  }
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(static_cast<std::int64_t>(last_break) - unfillable, 0, INT32_MAX));
+}
+
 void FastSearcher::Offer(const ComboScore& score, const ChoiceVector& choice) {
   FoundEntry e;
   e.Key = ScoreKey(options_.Mode, score.DayCount, score.TotalBreak);
@@ -537,7 +569,7 @@ bool FastSearcher::Run(std::uint64_t steps, const std::function<bool()>& stop) {
       const Node& n = nodes_[i];
       memo_->MakeKey(i, {cover_.data(), n.DayMask, n.RowFirst, n.RowLast, n.RowLongest});
       FastMemo::Record record;
-      if (memo_->Find(i, nodes_[i].TotalBreak, record)) {
+      if (memo_->Find(i, nodes_[i].TotalBreak, HopelessBreak(i), record)) {
         ++memo_replays_;
         ReplayEquivalent(i, record);
         if (fc.HasCopies) KeepForCopies(i, c);

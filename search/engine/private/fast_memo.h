@@ -27,7 +27,9 @@
 // row's first to its last class less those of the classes, so B's can fall short of A's only
 // by what B's rows stick out). B then comes later in the odometer order with keys as high or
 // higher for every completion, so among the entries A's subtree kept are all of B's
-// completions that can take a place.
+// completions that can take a place. Where B's end sticks out and a later class is within
+// reach of it but not of A's, that class leaves B a break almost too long beside its end: when
+// a break that long would keep any completion of B out of the list, it does not matter.
 class FastMemo {
  public:
   struct Record {
@@ -56,8 +58,10 @@ class FastMemo {
   // The key with the ends that matter: prefixes with the same one are equivalent.
   std::vector<std::int32_t> ExactKey(int depth) const;
   // A record stored under the current key of `depth` whose prefix the current one, with
-  // `total_break` of its own, is never better than, if any.
-  bool Find(int depth, std::int32_t total_break, Record& record) const;
+  // `total_break` of its own, is never better than, if any. `hopeless_break`: a break beside
+  // the current prefix's classes at least this long keeps every completion out of the list.
+  bool Find(int depth, std::int32_t total_break, std::int32_t hopeless_break,
+            Record& record) const;
   // Stores the entries the subtree of the current prefix of `depth` kept (a key keeps its few
   // latest prefixes); a full table is emptied first and fills again.
   void Store(int depth, std::int32_t total_break, const std::vector<FoundEntry>& kept);
@@ -79,13 +83,14 @@ class FastMemo {
   bool Same(const Stored& stored, int depth) const;
   // How far the current prefix of `depth` sticks out beyond the stored one, or -1 when its
   // completions could be better than the stored one's (see above).
-  std::int32_t StickingOut(const Stored& stored, int depth) const;
+  std::int32_t StickingOut(const Stored& stored, int depth, std::int32_t hopeless_break) const;
   bool LaterDrawBetween(int depth, int row, int from, int to) const;
   void FindReaches(int depth);
 
   const FastModel& model_;
   const int report_;
   const int max_break_;
+  const int too_long_;  // the fewest counted bits of a break longer than max_break_
   // The words where later courses draw, per depth.
   std::vector<int> later_words_[MAX_SUBJECTS + 1];
   // Per depth and row, the first and last bit where later courses draw (-1: none).

@@ -115,6 +115,9 @@ class FastSearcher {
   // The exact figures of the current prefix completed with the later choices of `choice`.
   ComboScore Evaluate(int depth, const ChoiceVector& choice);
   bool Backtrack();
+  // A break beside the current prefix's classes at least this long keeps every completion of
+  // it out of the list (INT32_MAX: none is known to).
+  WITH_POPCOUNT_CLONE std::int32_t HopelessBreak(int depth) const;
   void Offer(const ComboScore& score, const ChoiceVector& choice);
   std::uint64_t OutsideLast() const {
     return outside_ ? outside_->load(std::memory_order_relaxed) : NO_BOUND;
