@@ -286,6 +286,7 @@ void FastSearcher::DropByShares(int depth, std::int32_t bound, std::int64_t last
 WITH_POPCOUNT_CLONE bool FastSearcher::MayTakeAPlace(int depth) {
   if (depth == subjects_) return true;
   Node& n = nodes_[depth];
+  n.Bound = NO_BREAK_BOUND;
   // A day that every course still possible for some later subject uses is as good as taken.
   std::uint8_t forced = n.DayMask;
   for (int j = depth + 1; j <= subjects_; ++j) {
@@ -346,6 +347,7 @@ WITH_POPCOUNT_CLONE bool FastSearcher::MayTakeAPlace(int depth) {
   const LaterFigures later_figures = LaterCourses(depth, rows, true);
   const std::int32_t bound = GapsBound(depth, day_limit, later_figures.Shares);
   if (bound >= last_break) return false;
+  n.Bound = bound;
   DropByShares(depth, bound, last_break);
   if (n.TotalBreak < last_break) return true;
   const std::int32_t fill = later_figures.Fill;
@@ -360,18 +362,19 @@ WITH_POPCOUNT_CLONE bool FastSearcher::MayTakeAPlace(int depth) {
   return n.TotalBreak - std::min(fill, reachable) < last_break;
 }
 
-std::int32_t FastSearcher::HopelessBreak(int depth) const {
+FastMemo::Hopeless FastSearcher::HopelessBreaks(int depth) const {
   const Node& n = nodes_[depth];
   const std::uint64_t outside = OutsideLast();
-  if (options_.Mode > 1 || (!list_.Full() && outside == NO_BOUND)) return INT32_MAX;
+  FastMemo::Hopeless none;
+  if (options_.Mode > 1 || (!list_.Full() && outside == NO_BOUND)) return none;
   const std::uint64_t last =
       std::min(list_.Full() ? list_[list_.Count() - 1].Key : NO_BOUND, outside);
   std::uint64_t last_break = last;
   if (options_.Mode == 0) {
     // Only completions with as many days as the last entry compare by their breaks.
     const auto days = static_cast<std::uint64_t>(std::popcount(static_cast<unsigned>(n.DayMask)));
-    if (days < (last >> 32)) return INT32_MAX;
-    if (days > (last >> 32)) return 0;
+    if (days < (last >> 32)) return none;
+    if (days > (last >> 32)) return {0, 0};
     last_break = last & 0xffffffffu;
   }
   // The empty bits inside the chosen classes that no later course draws on stay break.
@@ -388,8 +391,11 @@ std::int32_t FastSearcher::HopelessBreak(int depth) const {
                                   Between(k, n.RowFirst[d], n.RowLast[d]));
     }
   }
-  return static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(static_cast<std::int64_t>(last_break) - unfillable, 0, INT32_MAX));
+  const auto room = [&](std::int64_t below) {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(static_cast<std::int64_t>(last_break) - below, 0, INT32_MAX));
+  };
+  return {room(unfillable), n.Bound == NO_BREAK_BOUND ? INT32_MAX : room(n.Bound)};
 }
 
 void FastSearcher::Offer(const ComboScore& score, const ChoiceVector& choice) {
@@ -565,11 +571,16 @@ bool FastSearcher::Run(std::uint64_t steps, const std::function<bool()>& stop) {
       continue;
     }
     subtree_first_seq_[i] = next_seq_;
+    if (!MayTakeAPlace(i)) {
+      FlipCourseBits(i, c);
+      examined_ += model_.LeavesBelow(i);
+      continue;
+    }
     if (memo_depth_[i]) {
       const Node& n = nodes_[i];
       memo_->MakeKey(i, {cover_.data(), n.DayMask, n.RowFirst, n.RowLast, n.RowLongest});
       FastMemo::Record record;
-      if (memo_->Find(i, nodes_[i].TotalBreak, HopelessBreak(i), record)) {
+      if (memo_->Find(i, n.TotalBreak, HopelessBreaks(i), record)) {
         ++memo_replays_;
         ReplayEquivalent(i, record);
         if (fc.HasCopies) KeepForCopies(i, c);
@@ -577,11 +588,6 @@ bool FastSearcher::Run(std::uint64_t steps, const std::function<bool()>& stop) {
         examined_ += model_.LeavesBelow(i);
         continue;
       }
-    }
-    if (!MayTakeAPlace(i)) {
-      FlipCourseBits(i, c);
-      examined_ += model_.LeavesBelow(i);
-      continue;
     }
     depth_ = i;
     next_[i + 1] = 1;

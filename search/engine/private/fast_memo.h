@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -57,11 +58,17 @@ class FastMemo {
   void MakeKey(int depth, const Prefix& prefix);
   // The key with the ends that matter: prefixes with the same one are equivalent.
   std::vector<std::int32_t> ExactKey(int depth) const;
+  // Breaks beside the current prefix's classes that keep every completion of it out of the
+  // list: one at least Break long, or one at least CountedBreak longer than what the total
+  // break bound counted for the class that leaves it (no more than the way from that class
+  // to the nearest class of another subject, FastClass's Apart figures).
+  struct Hopeless {
+    std::int32_t Break = INT32_MAX;
+    std::int32_t CountedBreak = INT32_MAX;
+  };
   // A record stored under the current key of `depth` whose prefix the current one, with
-  // `total_break` of its own, is never better than, if any. `hopeless_break`: a break beside
-  // the current prefix's classes at least this long keeps every completion out of the list.
-  bool Find(int depth, std::int32_t total_break, std::int32_t hopeless_break,
-            Record& record) const;
+  // `total_break` of its own, is never better than, if any.
+  bool Find(int depth, std::int32_t total_break, const Hopeless& hopeless, Record& record) const;
   // Stores the entries the subtree of the current prefix of `depth` kept (a key keeps its few
   // latest prefixes); a full table is emptied first and fills again.
   void Store(int depth, std::int32_t total_break, const std::vector<FoundEntry>& kept);
@@ -83,7 +90,7 @@ class FastMemo {
   bool Same(const Stored& stored, int depth) const;
   // How far the current prefix of `depth` sticks out beyond the stored one, or -1 when its
   // completions could be better than the stored one's (see above).
-  std::int32_t StickingOut(const Stored& stored, int depth, std::int32_t hopeless_break) const;
+  std::int32_t StickingOut(const Stored& stored, int depth, const Hopeless& hopeless) const;
   bool LaterDrawBetween(int depth, int row, int from, int to) const;
   void FindReaches(int depth);
 
@@ -101,6 +108,10 @@ class FastMemo {
   // that would leave too long a break before b (-1: none).
   std::vector<int> too_far_after_[MAX_SUBJECTS + 1][WEEK_DAYS];
   std::vector<int> too_far_before_[MAX_SUBJECTS + 1][WEEK_DAYS];
+  // Per depth and row, the most counted bits between a later class and the nearest class of
+  // another subject before it (ApartBefore) and after it (ApartAfter), where there is one.
+  int most_apart_before_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
+  int most_apart_after_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
   // Per depth and row, the count of bits where later courses draw before each bit.
   std::vector<int> later_before_[MAX_SUBJECTS + 1][WEEK_DAYS];
   std::vector<std::int32_t> key_[MAX_SUBJECTS + 1];

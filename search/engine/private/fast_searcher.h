@@ -94,8 +94,10 @@ class FastSearcher {
     std::int32_t RowLast[WEEK_DAYS];
     std::int32_t TotalBreak;
     std::int32_t Longest;
+    std::int32_t Bound;  // the total break bound MayTakeAPlace found, or NO_BREAK_BOUND
     std::uint8_t DayMask;
   };
+  static constexpr std::int32_t NO_BREAK_BOUND = INT32_MIN;
 
   void FlipCourseBits(int subject, int course);
   bool Enter(int subject, int course);
@@ -115,9 +117,9 @@ class FastSearcher {
   // The exact figures of the current prefix completed with the later choices of `choice`.
   ComboScore Evaluate(int depth, const ChoiceVector& choice);
   bool Backtrack();
-  // A break beside the current prefix's classes at least this long keeps every completion of
-  // it out of the list (INT32_MAX: none is known to).
-  WITH_POPCOUNT_CLONE std::int32_t HopelessBreak(int depth) const;
+  // The breaks beside the current prefix's classes that keep every completion of it out of
+  // the list, after MayTakeAPlace.
+  WITH_POPCOUNT_CLONE FastMemo::Hopeless HopelessBreaks(int depth) const;
   void Offer(const ComboScore& score, const ChoiceVector& choice);
   std::uint64_t OutsideLast() const {
     return outside_ ? outside_->load(std::memory_order_relaxed) : NO_BOUND;
