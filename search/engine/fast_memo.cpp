@@ -11,7 +11,9 @@ namespace {
 // afresh, so that it keeps the recent ones, which the odometer order meets again soonest.
 constexpr std::size_t MOST_RECORDS = 50000;
 // The prefixes a key keeps: the latest, since the odometer order meets their like soonest.
-constexpr int MOST_PER_KEY = 8;
+// Prefixes of one key differ in their ends and their own breaks, and one that a later prefix
+// is compared with in vain may serve the next, so a key keeps many.
+constexpr int MOST_PER_KEY = 128;
 
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
   h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
