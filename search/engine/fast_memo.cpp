@@ -7,9 +7,9 @@
 
 namespace {
 
-// The most subtrees remembered at once, a few megabytes: when the table is full it starts
+// The most subtrees remembered at once, about 30 megabytes: when the table is full it starts
 // afresh, so that it keeps the recent ones, which the odometer order meets again soonest.
-constexpr std::size_t MOST_RECORDS = 50000;
+constexpr std::size_t MOST_RECORDS = 200000;
 // The prefixes a key keeps: the latest, since the odometer order meets their like soonest.
 // Prefixes of one key differ in their ends and their own breaks, and one that a later prefix
 // is compared with in vain may serve the next, so a key keeps many.
