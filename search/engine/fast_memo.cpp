@@ -57,13 +57,8 @@ void FastMemo::FindReaches(int depth) {
       const int c = std::countr_zero(a) + 1;
       const FastClass* x = model_.Classes(j, c);
       for (int k = 0; k < model_.Course(j, c).ClassCount; ++k) {
-        const int d = x[k].Row;
-        starts[d].push_back(x[k].First);
-        ends[d].push_back(x[k].Last);
-        int& before = most_apart_before_[depth][d];
-        int& after = most_apart_after_[depth][d];
-        if (x[k].ApartBefore != NO_NEIGHBOUR) before = std::max(before, x[k].ApartBefore);
-        if (x[k].ApartAfter != NO_NEIGHBOUR) after = std::max(after, x[k].ApartAfter);
+        starts[x[k].Row].push_back(x[k].First);
+        ends[x[k].Row].push_back(x[k].Last);
       }
     }
   }
@@ -158,12 +153,11 @@ bool FastMemo::LaterDrawBetween(int depth, int row, int from, int to) const {
 }
 
 std::int32_t FastMemo::StickingOut(const Stored& stored, int depth,
-                                   const Hopeless& hopeless) const {
+                                   const Besides& besides) const {
   // A later class within reach of the current end but not of the stored one's leaves a break
   // of at least too_long_ - sticking beside the current prefix's classes.
-  const auto within_reach = [&](std::int32_t sticking, int most_apart) {
-    const std::int32_t at_least = too_long_ - sticking;
-    return at_least >= hopeless.Break || at_least - most_apart >= hopeless.CountedBreak;
+  const auto harmless = [&](std::int32_t sticking, std::int32_t longest_beside) {
+    return longest_beside < too_long_ - sticking;
   };
   std::int32_t out = 0;
   for (int d = 0; d < WEEK_DAYS; ++d) {
@@ -178,7 +172,7 @@ std::int32_t FastMemo::StickingOut(const Stored& stored, int depth,
         const std::vector<int>& reach = too_far_before_[depth][d];
         const std::int32_t sticking = model_.CountedBefore(d, to) - model_.CountedBefore(d, from);
         if (reach[static_cast<std::size_t>(from)] != reach[static_cast<std::size_t>(to)] &&
-            !within_reach(sticking, most_apart_after_[depth][d])) {
+            !harmless(sticking, besides.Before[d])) {
           return -1;
         }
         out += sticking;
@@ -195,7 +189,7 @@ std::int32_t FastMemo::StickingOut(const Stored& stored, int depth,
         const std::vector<int>& reach = too_far_after_[depth][d];
         const std::int32_t sticking = model_.CountedBefore(d, to) - model_.CountedBefore(d, from);
         if (reach[static_cast<std::size_t>(from)] != reach[static_cast<std::size_t>(to)] &&
-            !within_reach(sticking, most_apart_before_[depth][d])) {
+            !harmless(sticking, besides.After[d])) {
           return -1;
         }
         out += sticking;
@@ -205,14 +199,14 @@ std::int32_t FastMemo::StickingOut(const Stored& stored, int depth,
   return out;
 }
 
-bool FastMemo::Find(int depth, std::int32_t total_break, const Hopeless& hopeless,
+bool FastMemo::Find(int depth, std::int32_t total_break, const Besides& besides,
                     Record& record) const {
   const auto found = index_.find(hash_[depth]);
   if (found == index_.end()) return false;
   for (std::uint32_t at = found->second; at != NONE; at = stored_[at].Next) {
     const Stored& stored = stored_[at];
     if (!Same(stored, depth)) continue;
-    const std::int32_t out = StickingOut(stored, depth, hopeless);
+    const std::int32_t out = StickingOut(stored, depth, besides);
     if (out < 0 || total_break < stored.TotalBreak + out) continue;
     record = {stored.TotalBreak + out, stored.Count, entries_.data() + stored.EntriesAt};
     return true;

@@ -362,40 +362,53 @@ WITH_POPCOUNT_CLONE bool FastSearcher::MayTakeAPlace(int depth) {
   return n.TotalBreak - std::min(fill, reachable) < last_break;
 }
 
-FastMemo::Hopeless FastSearcher::HopelessBreaks(int depth) const {
+void FastSearcher::HopefulBesides(int depth, FastMemo::Besides& besides) const {
   const Node& n = nodes_[depth];
+  std::fill(besides.Before, besides.Before + WEEK_DAYS, FastMemo::ANY);
+  std::fill(besides.After, besides.After + WEEK_DAYS, FastMemo::ANY);
   const std::uint64_t outside = OutsideLast();
-  FastMemo::Hopeless none;
-  if (options_.Mode > 1 || (!list_.Full() && outside == NO_BOUND)) return none;
+  if (options_.Mode > 1 || (!list_.Full() && outside == NO_BOUND)) return;
   const std::uint64_t last =
       std::min(list_.Full() ? list_[list_.Count() - 1].Key : NO_BOUND, outside);
-  std::uint64_t last_break = last;
+  std::int64_t last_break = static_cast<std::int64_t>(last);
+  bool none = false;
   if (options_.Mode == 0) {
     // Only completions with as many days as the last entry compare by their breaks.
     const auto days = static_cast<std::uint64_t>(std::popcount(static_cast<unsigned>(n.DayMask)));
-    if (days < (last >> 32)) return none;
-    if (days > (last >> 32)) return {0, 0};
-    last_break = last & 0xffffffffu;
+    if (days < (last >> 32)) return;
+    none = days > (last >> 32);
+    last_break = static_cast<std::int64_t>(last & 0xffffffffu);
   }
-  // The empty bits inside the chosen classes that no later course draws on stay break.
-  const std::uint64_t* cover = cover_.data();
-  const std::uint64_t* counted = model_.Counted();
-  const std::uint64_t* later = model_.SuffixUnion(depth);
-  std::int64_t unfillable = 0;
-  for (int d = 0; d < WEEK_DAYS; ++d) {
-    if (n.RowBreak[d] == 0) continue;
-    const FastRow& row = model_.Row(d);
-    for (int k = 0; k < row.WordCount; ++k) {
-      const int w = row.FirstWord + k;
-      unfillable += std::popcount(counted[w] & ~cover[w] & ~later[w] &
-                                  Between(k, n.RowFirst[d], n.RowLast[d]));
+  if (!none && n.Bound == NO_BREAK_BOUND) return;
+  std::fill(besides.Before, besides.Before + WEEK_DAYS, -1);
+  std::fill(besides.After, besides.After + WEEK_DAYS, -1);
+  if (none) return;
+  // A completion whose class x is the first beside the row's classes has a total break of at
+  // least the bound with its course's share instead of its subject's least, and with the
+  // break beside x instead of what the bound counted for it (Beside).
+  for (int j = depth + 1; j <= subjects_; ++j) {
+    for (std::uint64_t a = n.Alive[j] & model_.FirstOfKinds(j); a != 0; a &= a - 1) {
+      const int c = std::countr_zero(a) + 1;
+      const std::int64_t with_course = n.Bound + share_[j][c] - least_share_[j];
+      if (with_course >= last_break) continue;
+      const FastClass* x = model_.Classes(j, c);
+      for (int k = 0; k < model_.Course(j, c).ClassCount; ++k) {
+        const int d = x[k].Row;
+        if (n.RowFirst[d] < 0) continue;
+        const bool after = x[k].First > n.RowLast[d];
+        if (!after && x[k].Last >= n.RowFirst[d]) continue;
+        const std::int32_t beside =
+            after ? model_.CountedBefore(d, x[k].First) - model_.CountedBefore(d, n.RowLast[d] + 1)
+                  : model_.CountedBefore(d, n.RowFirst[d]) - model_.CountedBefore(d, x[k].Last + 1);
+        // A break too long already makes every completion with x first beside unacceptable.
+        if (5 * beside > options_.MaxBreak) continue;
+        const std::int32_t counted = std::min(beside, after ? x[k].ApartBefore : x[k].ApartAfter);
+        if (with_course + (beside - counted) >= last_break) continue;
+        std::int32_t& longest = after ? besides.After[d] : besides.Before[d];
+        longest = std::max(longest, beside);
+      }
     }
   }
-  const auto room = [&](std::int64_t below) {
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(static_cast<std::int64_t>(last_break) - below, 0, INT32_MAX));
-  };
-  return {room(unfillable), n.Bound == NO_BREAK_BOUND ? INT32_MAX : room(n.Bound)};
 }
 
 void FastSearcher::Offer(const ComboScore& score, const ChoiceVector& choice) {
@@ -580,7 +593,9 @@ bool FastSearcher::Run(std::uint64_t steps, const std::function<bool()>& stop) {
       const Node& n = nodes_[i];
       memo_->MakeKey(i, {cover_.data(), n.DayMask, n.RowFirst, n.RowLast, n.RowLongest});
       FastMemo::Record record;
-      if (memo_->Find(i, n.TotalBreak, HopelessBreaks(i), record)) {
+      FastMemo::Besides besides;
+      HopefulBesides(i, besides);
+      if (memo_->Find(i, n.TotalBreak, besides, record)) {
         ++memo_replays_;
         ReplayEquivalent(i, record);
         if (fc.HasCopies) KeepForCopies(i, c);

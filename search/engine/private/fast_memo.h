@@ -29,8 +29,8 @@
 // by what B's rows stick out). B then comes later in the odometer order with keys as high or
 // higher for every completion, so among the entries A's subtree kept are all of B's
 // completions that can take a place. Where B's end sticks out and a later class is within
-// reach of it but not of A's, that class leaves B a break almost too long beside its end: when
-// a break that long would keep any completion of B out of the list, it does not matter.
+// reach of it but not of A's, that class leaves B a break almost too long beside its end: it
+// does not matter when no completion of B with such a break can take a place.
 class FastMemo {
  public:
   struct Record {
@@ -58,17 +58,17 @@ class FastMemo {
   void MakeKey(int depth, const Prefix& prefix);
   // The key with the ends that matter: prefixes with the same one are equivalent.
   std::vector<std::int32_t> ExactKey(int depth) const;
-  // Breaks beside the current prefix's classes that keep every completion of it out of the
-  // list: one at least Break long, or one at least CountedBreak longer than what the total
-  // break bound counted for the class that leaves it (no more than the way from that class
-  // to the nearest class of another subject, FastClass's Apart figures).
-  struct Hopeless {
-    std::int32_t Break = INT32_MAX;
-    std::int32_t CountedBreak = INT32_MAX;
+  // Per row, the longest break beside the current prefix's classes, before its first class and
+  // after its last, that a later class leaves in a completion that can still take a place;
+  // -1 when none can, ANY when that is not known.
+  struct Besides {
+    std::int32_t Before[WEEK_DAYS];
+    std::int32_t After[WEEK_DAYS];
   };
+  static constexpr std::int32_t ANY = INT32_MAX;
   // A record stored under the current key of `depth` whose prefix the current one, with
   // `total_break` of its own, is never better than, if any.
-  bool Find(int depth, std::int32_t total_break, const Hopeless& hopeless, Record& record) const;
+  bool Find(int depth, std::int32_t total_break, const Besides& besides, Record& record) const;
   // Stores the entries the subtree of the current prefix of `depth` kept (a key keeps its few
   // latest prefixes); a full table is emptied first and fills again.
   void Store(int depth, std::int32_t total_break, const std::vector<FoundEntry>& kept);
@@ -90,7 +90,7 @@ class FastMemo {
   bool Same(const Stored& stored, int depth) const;
   // How far the current prefix of `depth` sticks out beyond the stored one, or -1 when its
   // completions could be better than the stored one's (see above).
-  std::int32_t StickingOut(const Stored& stored, int depth, const Hopeless& hopeless) const;
+  std::int32_t StickingOut(const Stored& stored, int depth, const Besides& besides) const;
   bool LaterDrawBetween(int depth, int row, int from, int to) const;
   void FindReaches(int depth);
 
@@ -108,10 +108,6 @@ class FastMemo {
   // that would leave too long a break before b (-1: none).
   std::vector<int> too_far_after_[MAX_SUBJECTS + 1][WEEK_DAYS];
   std::vector<int> too_far_before_[MAX_SUBJECTS + 1][WEEK_DAYS];
-  // Per depth and row, the most counted bits between a later class and the nearest class of
-  // another subject before it (ApartBefore) and after it (ApartAfter), where there is one.
-  int most_apart_before_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
-  int most_apart_after_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
   // Per depth and row, the count of bits where later courses draw before each bit.
   std::vector<int> later_before_[MAX_SUBJECTS + 1][WEEK_DAYS];
   std::vector<std::int32_t> key_[MAX_SUBJECTS + 1];
