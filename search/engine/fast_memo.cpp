@@ -200,15 +200,22 @@ std::int32_t FastMemo::StickingOut(const Stored& stored, int depth,
 }
 
 bool FastMemo::Find(int depth, std::int32_t total_break, const Besides& besides,
-                    Record& record) const {
+                    Record& record) {
   const auto found = index_.find(hash_[depth]);
   if (found == index_.end()) return false;
-  for (std::uint32_t at = found->second; at != NONE; at = stored_[at].Next) {
-    const Stored& stored = stored_[at];
+  std::uint32_t before = NONE;
+  for (std::uint32_t at = found->second; at != NONE; before = at, at = stored_[at].Next) {
+    Stored& stored = stored_[at];
     if (!Same(stored, depth)) continue;
     const std::int32_t out = StickingOut(stored, depth, besides);
     if (out < 0 || total_break < stored.TotalBreak + out) continue;
     record = {stored.TotalBreak + out, stored.Count, entries_.data() + stored.EntriesAt};
+    // A prefix that served once is likely to serve the next ones too: it goes first.
+    if (before != NONE) {
+      stored_[before].Next = stored.Next;
+      stored.Next = found->second;
+      found->second = at;
+    }
     return true;
   }
   return false;

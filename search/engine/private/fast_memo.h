@@ -68,7 +68,7 @@ class FastMemo {
   static constexpr std::int32_t ANY = INT32_MAX;
   // A record stored under the current key of `depth` whose prefix the current one, with
   // `total_break` of its own, is never better than, if any.
-  bool Find(int depth, std::int32_t total_break, const Besides& besides, Record& record) const;
+  bool Find(int depth, std::int32_t total_break, const Besides& besides, Record& record);
   // Stores the entries the subtree of the current prefix of `depth` kept (a key keeps its few
   // latest prefixes); a full table is emptied first and fills again.
   void Store(int depth, std::int32_t total_break, const std::vector<FoundEntry>& kept);
