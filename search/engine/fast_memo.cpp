@@ -153,11 +153,21 @@ bool FastMemo::LaterDrawBetween(int depth, int row, int from, int to) const {
 }
 
 std::int32_t FastMemo::StickingOut(const Stored& stored, int depth,
-                                   const Besides& besides) const {
+                                   const HopefulBeside& hopeful) const {
   // A later class within reach of the current end but not of the stored one's leaves a break
   // of at least too_long_ - sticking beside the current prefix's classes.
-  const auto harmless = [&](std::int32_t sticking, std::int32_t longest_beside) {
-    return longest_beside < too_long_ - sticking;
+  const auto harmless = [&](std::int32_t sticking, bool after, int d) {
+    const std::int32_t at_least = too_long_ - sticking;
+    std::int32_t& up_to = hopeful_up_to_[d][after ? 1 : 0];
+    std::int32_t& from = hopeless_from_[d][after ? 1 : 0];
+    if (at_least <= up_to) return false;
+    if (at_least >= from) return true;
+    if (hopeful(d, after, at_least)) {
+      up_to = at_least;
+      return false;
+    }
+    from = at_least;
+    return true;
   };
   std::int32_t out = 0;
   for (int d = 0; d < WEEK_DAYS; ++d) {
@@ -172,7 +182,7 @@ std::int32_t FastMemo::StickingOut(const Stored& stored, int depth,
         const std::vector<int>& reach = too_far_before_[depth][d];
         const std::int32_t sticking = model_.CountedBefore(d, to) - model_.CountedBefore(d, from);
         if (reach[static_cast<std::size_t>(from)] != reach[static_cast<std::size_t>(to)] &&
-            !harmless(sticking, besides.Before[d])) {
+            !harmless(sticking, false, d)) {
           return -1;
         }
         out += sticking;
@@ -189,7 +199,7 @@ std::int32_t FastMemo::StickingOut(const Stored& stored, int depth,
         const std::vector<int>& reach = too_far_after_[depth][d];
         const std::int32_t sticking = model_.CountedBefore(d, to) - model_.CountedBefore(d, from);
         if (reach[static_cast<std::size_t>(from)] != reach[static_cast<std::size_t>(to)] &&
-            !harmless(sticking, besides.After[d])) {
+            !harmless(sticking, true, d)) {
           return -1;
         }
         out += sticking;
@@ -199,15 +209,17 @@ std::int32_t FastMemo::StickingOut(const Stored& stored, int depth,
   return out;
 }
 
-bool FastMemo::Find(int depth, std::int32_t total_break, const Besides& besides,
+bool FastMemo::Find(int depth, std::int32_t total_break, const HopefulBeside& hopeful,
                     Record& record) {
   const auto found = index_.find(hash_[depth]);
   if (found == index_.end()) return false;
+  std::fill(&hopeful_up_to_[0][0], &hopeful_up_to_[0][0] + 2 * WEEK_DAYS, INT32_MIN);
+  std::fill(&hopeless_from_[0][0], &hopeless_from_[0][0] + 2 * WEEK_DAYS, INT32_MAX);
   std::uint32_t before = NONE;
   for (std::uint32_t at = found->second; at != NONE; before = at, at = stored_[at].Next) {
     Stored& stored = stored_[at];
     if (!Same(stored, depth)) continue;
-    const std::int32_t out = StickingOut(stored, depth, besides);
+    const std::int32_t out = StickingOut(stored, depth, hopeful);
     if (out < 0 || total_break < stored.TotalBreak + out) continue;
     record = {stored.TotalBreak + out, stored.Count, entries_.data() + stored.EntriesAt};
     // A prefix that served once is likely to serve the next ones too: it goes first.

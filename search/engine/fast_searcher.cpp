@@ -362,53 +362,70 @@ WITH_POPCOUNT_CLONE bool FastSearcher::MayTakeAPlace(int depth) {
   return n.TotalBreak - std::min(fill, reachable) < last_break;
 }
 
-void FastSearcher::HopefulBesides(int depth, FastMemo::Besides& besides) const {
+bool FastSearcher::HopefulBeside(int depth, int d, bool after, std::int32_t at_least) const {
   const Node& n = nodes_[depth];
-  std::fill(besides.Before, besides.Before + WEEK_DAYS, FastMemo::ANY);
-  std::fill(besides.After, besides.After + WEEK_DAYS, FastMemo::ANY);
   const std::uint64_t outside = OutsideLast();
-  if (options_.Mode > 1 || (!list_.Full() && outside == NO_BOUND)) return;
+  if (options_.Mode > 1 || (!list_.Full() && outside == NO_BOUND)) return true;
   const std::uint64_t last =
       std::min(list_.Full() ? list_[list_.Count() - 1].Key : NO_BOUND, outside);
   std::int64_t last_break = static_cast<std::int64_t>(last);
-  bool none = false;
   if (options_.Mode == 0) {
     // Only completions with as many days as the last entry compare by their breaks.
     const auto days = static_cast<std::uint64_t>(std::popcount(static_cast<unsigned>(n.DayMask)));
-    if (days < (last >> 32)) return;
-    none = days > (last >> 32);
+    if (days < (last >> 32)) return true;
+    if (days > (last >> 32)) return false;
     last_break = static_cast<std::int64_t>(last & 0xffffffffu);
   }
-  if (!none && n.Bound == NO_BREAK_BOUND) return;
-  std::fill(besides.Before, besides.Before + WEEK_DAYS, -1);
-  std::fill(besides.After, besides.After + WEEK_DAYS, -1);
-  if (none) return;
+  if (n.Bound == NO_BREAK_BOUND) return true;
+  // The bits where such a class starts (after) or where the break after it ends (before): its
+  // break, counted from `base`, is at least at_least and not too long.
+  const int bits = model_.Row(d).BitCount;
+  const int base = model_.CountedBefore(d, after ? n.RowLast[d] + 1 : n.RowFirst[d]);
+  const auto beside_at = [&](int bit) {
+    return after ? model_.CountedBefore(d, bit) - base : base - model_.CountedBefore(d, bit);
+  };
+  const auto first_bit = [&](int lo, int hi, auto&& holds) {  // holds is false, then true
+    while (lo < hi) {
+      const int mid = lo + (hi - lo) / 2;
+      if (holds(mid)) {
+        hi = mid;
+      } else {
+        lo = mid + 1;
+      }
+    }
+    return lo;
+  };
+  int lo = 0;
+  int hi = 0;  // the range lo..hi - 1
+  if (after) {
+    lo = first_bit(n.RowLast[d] + 1, bits, [&](int b) { return beside_at(b) >= at_least; });
+    hi = first_bit(lo, bits, [&](int b) { return 5 * beside_at(b) > options_.MaxBreak; });
+  } else {
+    lo = first_bit(0, n.RowFirst[d], [&](int b) { return 5 * beside_at(b) <= options_.MaxBreak; });
+    hi = first_bit(lo, n.RowFirst[d] + 1, [&](int b) { return beside_at(b) < at_least; });
+  }
+  if (lo >= hi) return false;
   // A completion whose class x is the first beside the row's classes has a total break of at
   // least the bound with its course's share instead of its subject's least, and with the
   // break beside x instead of what the bound counted for it (Beside).
   for (int j = depth + 1; j <= subjects_; ++j) {
-    for (std::uint64_t a = n.Alive[j] & model_.FirstOfKinds(j); a != 0; a &= a - 1) {
+    std::uint64_t kinds = n.Alive[j] & model_.FirstOfKinds(j);
+    kinds &= after ? model_.StartingBetween(j, d, lo - 1, hi) : model_.StartingBetween(j, d, -1, hi);
+    for (std::uint64_t a = kinds; a != 0; a &= a - 1) {
       const int c = std::countr_zero(a) + 1;
       const std::int64_t with_course = n.Bound + share_[j][c] - least_share_[j];
       if (with_course >= last_break) continue;
       const FastClass* x = model_.Classes(j, c);
       for (int k = 0; k < model_.Course(j, c).ClassCount; ++k) {
-        const int d = x[k].Row;
-        if (n.RowFirst[d] < 0) continue;
-        const bool after = x[k].First > n.RowLast[d];
-        if (!after && x[k].Last >= n.RowFirst[d]) continue;
-        const std::int32_t beside =
-            after ? model_.CountedBefore(d, x[k].First) - model_.CountedBefore(d, n.RowLast[d] + 1)
-                  : model_.CountedBefore(d, n.RowFirst[d]) - model_.CountedBefore(d, x[k].Last + 1);
-        // A break too long already makes every completion with x first beside unacceptable.
-        if (5 * beside > options_.MaxBreak) continue;
+        const int at = after ? x[k].First : x[k].Last + 1;
+        if (x[k].Row != d || at < lo || at >= hi) continue;
+        const std::int32_t beside = beside_at(at);
         const std::int32_t counted = std::min(beside, after ? x[k].ApartBefore : x[k].ApartAfter);
-        if (with_course + (beside - counted) >= last_break) continue;
-        std::int32_t& longest = after ? besides.After[d] : besides.Before[d];
-        longest = std::max(longest, beside);
+        if (with_course + (beside - counted) < last_break) return true;
       }
     }
   }
+  return false;
 }
 
 void FastSearcher::Offer(const ComboScore& score, const ChoiceVector& choice) {
@@ -593,9 +610,10 @@ bool FastSearcher::Run(std::uint64_t steps, const std::function<bool()>& stop) {
       const Node& n = nodes_[i];
       memo_->MakeKey(i, {cover_.data(), n.DayMask, n.RowFirst, n.RowLast, n.RowLongest});
       FastMemo::Record record;
-      FastMemo::Besides besides;
-      HopefulBesides(i, besides);
-      if (memo_->Find(i, n.TotalBreak, besides, record)) {
+      const auto hopeful = [this, i](int row, bool after, std::int32_t at_least) {
+        return HopefulBeside(i, row, after, at_least);
+      };
+      if (memo_->Find(i, n.TotalBreak, hopeful, record)) {
         ++memo_replays_;
         ReplayEquivalent(i, record);
         if (fc.HasCopies) KeepForCopies(i, c);

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -58,17 +59,13 @@ class FastMemo {
   void MakeKey(int depth, const Prefix& prefix);
   // The key with the ends that matter: prefixes with the same one are equivalent.
   std::vector<std::int32_t> ExactKey(int depth) const;
-  // Per row, the longest break beside the current prefix's classes, before its first class and
-  // after its last, that a later class leaves in a completion that can still take a place;
-  // -1 when none can, ANY when that is not known.
-  struct Besides {
-    std::int32_t Before[WEEK_DAYS];
-    std::int32_t After[WEEK_DAYS];
-  };
-  static constexpr std::int32_t ANY = INT32_MAX;
+  // Whether a completion of the current prefix that can still take a place has, on a row, a
+  // later class first beside the prefix's classes (before its first class or after its last)
+  // that leaves a break of at least `at_least` there. Asked only when a lookup needs it.
+  using HopefulBeside = std::function<bool(int row, bool after, std::int32_t at_least)>;
   // A record stored under the current key of `depth` whose prefix the current one, with
   // `total_break` of its own, is never better than, if any.
-  bool Find(int depth, std::int32_t total_break, const Besides& besides, Record& record);
+  bool Find(int depth, std::int32_t total_break, const HopefulBeside& hopeful, Record& record);
   // Stores the entries the subtree of the current prefix of `depth` kept (a key keeps its few
   // latest prefixes); a full table is emptied first and fills again.
   void Store(int depth, std::int32_t total_break, const std::vector<FoundEntry>& kept);
@@ -90,7 +87,7 @@ class FastMemo {
   bool Same(const Stored& stored, int depth) const;
   // How far the current prefix of `depth` sticks out beyond the stored one, or -1 when its
   // completions could be better than the stored one's (see above).
-  std::int32_t StickingOut(const Stored& stored, int depth, const Besides& besides) const;
+  std::int32_t StickingOut(const Stored& stored, int depth, const HopefulBeside& hopeful) const;
   bool LaterDrawBetween(int depth, int row, int from, int to) const;
   void FindReaches(int depth);
 
@@ -111,6 +108,10 @@ class FastMemo {
   // Per depth and row, the count of bits where later courses draw before each bit.
   std::vector<int> later_before_[MAX_SUBJECTS + 1][WEEK_DAYS];
   std::vector<std::int32_t> key_[MAX_SUBJECTS + 1];
+  // HopefulBeside's answers in the current lookup, per row and side (before, after): true from
+  // at_least 0 up to the first, false from the second on.
+  mutable std::int32_t hopeful_up_to_[WEEK_DAYS][2] = {};
+  mutable std::int32_t hopeless_from_[WEEK_DAYS][2] = {};
   std::int32_t first_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
   std::int32_t last_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
   std::uint64_t hash_[MAX_SUBJECTS + 1] = {};

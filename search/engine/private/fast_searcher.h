@@ -117,9 +117,8 @@ class FastSearcher {
   // The exact figures of the current prefix completed with the later choices of `choice`.
   ComboScore Evaluate(int depth, const ChoiceVector& choice);
   bool Backtrack();
-  // The longest breaks beside the current prefix's classes that completions that can still take
-  // a place have (see FastMemo::Besides), from the figures of MayTakeAPlace.
-  void HopefulBesides(int depth, FastMemo::Besides& besides) const;
+  // FastMemo::HopefulBeside for the prefix at `depth`, from the figures of MayTakeAPlace.
+  bool HopefulBeside(int depth, int row, bool after, std::int32_t at_least) const;
   void Offer(const ComboScore& score, const ChoiceVector& choice);
   std::uint64_t OutsideLast() const {
     return outside_ ? outside_->load(std::memory_order_relaxed) : NO_BOUND;
