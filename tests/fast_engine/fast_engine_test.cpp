@@ -81,7 +81,7 @@ constexpr Case CASES[] = {
     {ScheduleProfile::University, 20000, true, 150},
     {ScheduleProfile::ConflictDense, 5000, false, 300},
     {ScheduleProfile::ConflictSparse, 5000, true, 300},
-    {ScheduleProfile::Hard, 20000, false, 200},
+    {ScheduleProfile::Hard, 20000, false, 300},
 };
 
 TEST(FastEngineTest, GivesTheReferenceListOnRandomSchedules) {
@@ -190,7 +190,7 @@ TEST(FastEngineTest, GivesTheReferenceListOnHandMadeSchedules) {
 // on one thread and on several. The slices are bounded by work, so that the single-thread
 // runs stop at the same places on any machine.
 TEST(FastEngineTest, ShowsTheSequentialListAfterEverySlice) {
-  constexpr SearchSlice SLICE{FOREVER, 10};
+  constexpr SearchSlice SLICE{FOREVER, 6};
   int partial_single_thread_slices = 0;
   int searched = 0;
   constexpr ScheduleProfile PROFILES[] = {ScheduleProfile::Hard, ScheduleProfile::University,

@@ -132,8 +132,12 @@ class FastSearcher {
   // Union of the courses still possible for subjects depth+1.. that have a class in a gap of
   // one of `rows`, into union_ (only those rows of it count), with their figures.
   LaterFigures LaterCourses(int depth, std::uint8_t rows, bool want_figures);
-  // The least gap a later class that lands beside its row's chosen classes brings.
+  // The least gap a later class that lands beside its row's chosen classes brings, after
+  // MarkNeighbours for the node.
   std::int32_t Beside(const Node& n, const FastClass& x) const;
+  // The bits where a class that can be in a completion ends (ends_) or starts (starts_): the
+  // ends and starts of the node's rows and of every class of the courses still possible.
+  void MarkNeighbours(int depth);
 
   const FastModel& model_;
   const SearchOptions options_;
@@ -156,6 +160,8 @@ class FastSearcher {
   std::vector<std::uint64_t> cover_;
   std::vector<std::uint64_t> gap_;    // the counted empty bits inside each row's classes
   std::vector<std::uint64_t> union_;  // scratch
+  std::vector<std::uint64_t> ends_;   // of MarkNeighbours
+  std::vector<std::uint64_t> starts_;
   // Entries of the subtree of a course that has copies, per subject, ReportCount per course.
   std::vector<FoundEntry> kept_[MAX_SUBJECTS + 1];
   int kept_count_[MAX_SUBJECTS + 1][MAX_COURSES + 1] = {};
