@@ -80,6 +80,7 @@ FastModel::FastModel(const Schedule& schedule) {
   CountFewestDays();
   SortByDays();
   JoinLaterCourses();
+  FindLaterNeighbours();
 }
 
 // How many combinations lie below each depth.
@@ -167,6 +168,7 @@ void FastModel::DrawCourses(const Schedule& schedule, const ColumnLine& line) {
         const int last = line.SegmentBit[v.Day][to] - 1;
         course_classes.push_back(
             {v.Day, first, last, counted_before_[v.Day][last + 1] - counted_before_[v.Day][first]});
+        course_classes.back().CountedBefore = counted_before_[v.Day][first];
         for (int k = 0; k < word_count_; ++k) mask[k] |= one[k];
         fc.RowMask |= static_cast<std::uint8_t>(1u << v.Day);
       }
@@ -406,6 +408,54 @@ void FastModel::JoinLaterCourses() {
         if (!set && first >= 0) {
           later_runs_[depth].push_back({d, first, b - 1});
           first = -1;
+        }
+      }
+    }
+  }
+}
+
+// For each depth, the nearest end before and the nearest start after each class among the
+// classes of the later subjects, row by row, kept as the larger of that way and the way to
+// the nearest class of another subject.
+void FastModel::FindLaterNeighbours() {
+  later_apart_.assign(2 * static_cast<std::size_t>(subject_count_ + 1) * classes_.size(),
+                      NO_NEIGHBOUR);
+  for (int depth = 0; depth < subject_count_; ++depth) {
+    std::vector<int> ends[WEEK_DAYS];
+    std::vector<int> starts[WEEK_DAYS];
+    for (int j = depth + 1; j <= subject_count_; ++j) {
+      for (int c = 1; c <= course_count_[j]; ++c) {
+        const FastCourse& fc = courses_[Index(j, c)];
+        if (fc.ClashesWithItself) continue;
+        for (int k = 0; k < fc.ClassCount; ++k) {
+          const FastClass& x = classes_[fc.FirstClass + k];
+          ends[x.Row].push_back(x.Last);
+          starts[x.Row].push_back(x.First);
+        }
+      }
+    }
+    for (int d = 0; d < WEEK_DAYS; ++d) {
+      std::sort(ends[d].begin(), ends[d].end());
+      std::sort(starts[d].begin(), starts[d].end());
+    }
+    for (int j = depth + 1; j <= subject_count_; ++j) {
+      for (int c = 1; c <= course_count_[j]; ++c) {
+        const FastCourse& fc = courses_[Index(j, c)];
+        for (int k = 0; k < fc.ClassCount; ++k) {
+          const FastClass& x = classes_[fc.FirstClass + k];
+          const std::vector<int>& e = ends[x.Row];
+          const std::vector<int>& b = starts[x.Row];
+          const auto end_before = std::lower_bound(e.begin(), e.end(), x.First);
+          const auto start_after = std::upper_bound(b.begin(), b.end(), x.Last);
+          const std::size_t at = LaterApartAt(depth, x);
+          if (end_before != e.begin()) {
+            const int apart = x.CountedBefore - counted_before_[x.Row][*(end_before - 1) + 1];
+            later_apart_[at] = std::max(apart, x.ApartBefore);
+          }
+          if (start_after != b.end()) {
+            const int apart = counted_before_[x.Row][*start_after] - (x.CountedBefore + x.Counted);
+            later_apart_[at + 1] = std::max(apart, x.ApartAfter);
+          }
         }
       }
     }

@@ -32,8 +32,6 @@ FastSearcher::FastSearcher(const FastModel& model, const SearchOptions& options,
   gap_.assign(words, 0);
   union_.assign(words, 0);
   evaluated_.assign(words, 0);
-  ends_.assign(words, 0);
-  starts_.assign(words, 0);
   for (int i = base_ + 1; i < subjects_; ++i) memo_depth_[i] = model.LeavesBelow(i) >= memo_leaves;
   const int report = std::min<int>(options.ReportCount, MAX_REPORT);
   for (int i = 1; i <= subjects_; ++i) {
@@ -132,7 +130,7 @@ FastSearcher::LaterFigures FastSearcher::LaterCourses(int depth, std::uint8_t ro
     from[d] = static_cast<std::uint32_t>(n.RowFirst[d] + 1);
     width[d] = gaps ? static_cast<std::uint32_t>(n.RowLast[d] - n.RowFirst[d] - 1) : 0;
   }
-  if (want_figures) MarkNeighbours(depth);
+  if (want_figures) MarkRowEnds(depth);
   // Copies of a course add nothing to either figure, so only the first of each kind counts.
   for (int j = depth + 1; j <= subjects_; ++j) {
     std::int32_t most = 0;
@@ -185,51 +183,28 @@ FastSearcher::LaterFigures FastSearcher::LaterCourses(int depth, std::uint8_t ro
   return figures;
 }
 
-void FastSearcher::MarkNeighbours(int depth) {
+void FastSearcher::MarkRowEnds(int depth) {
   const Node& n = nodes_[depth];
-  std::fill(ends_.begin(), ends_.end(), 0);
-  std::fill(starts_.begin(), starts_.end(), 0);
-  const auto mark = [&](std::vector<std::uint64_t>& bits, int d, int bit) {
-    bits[static_cast<std::size_t>(model_.Row(d).FirstWord + bit / 64)] |= std::uint64_t{1}
-                                                                         << (bit % 64);
-  };
   for (int d = 0; d < WEEK_DAYS; ++d) {
     if (n.RowFirst[d] < 0) continue;
-    mark(ends_, d, n.RowLast[d]);
-    mark(starts_, d, n.RowFirst[d]);
+    counted_to_first_[d] = model_.CountedBefore(d, n.RowFirst[d]);
+    counted_to_end_[d] = model_.CountedBefore(d, n.RowLast[d] + 1);
   }
-  for (int j = depth + 1; j <= subjects_; ++j) {
-    for (std::uint64_t a = n.Alive[j] & model_.FirstOfKinds(j); a != 0; a &= a - 1) {
-      const int c = std::countr_zero(a) + 1;
-      const FastClass* x = model_.Classes(j, c);
-      for (int k = 0; k < model_.Course(j, c).ClassCount; ++k) {
-        mark(ends_, x[k].Row, x[k].Last);
-        mark(starts_, x[k].Row, x[k].First);
-      }
-    }
-  }
+  marked_depth_ = depth;
 }
 
 std::int32_t FastSearcher::Beside(const Node& n, const FastClass& x) const {
   // A class beside its row's classes leaves a gap to its neighbour on the side of those
-  // classes: no shorter than the way to the nearest class that can be there (the row's own,
-  // or one of a course still possible), nor than the way to them or to the nearest class of
-  // another subject; on a row without classes yet, no shorter than the row's shortest gap.
+  // classes: no shorter than the way to them, nor than the way to the nearest class of a later
+  // subject or of another subject, whichever is farther; on a row without classes yet, no
+  // shorter than the row's shortest gap.
   const int d = x.Row;
   if (n.RowFirst[d] < 0) return model_.MinGap(d);
-  const FastRow& row = model_.Row(d);
   if (x.First > n.RowLast[d]) {
-    const int to_them =
-        model_.CountedBefore(d, x.First) - model_.CountedBefore(d, n.RowLast[d] + 1);
-    const int nearest = PreviousSet(ends_.data() + row.FirstWord, x.First);
-    const int to_nearest =
-        model_.CountedBefore(d, x.First) - model_.CountedBefore(d, nearest + 1);
-    return std::max(to_nearest, std::min(to_them, x.ApartBefore));
+    return std::min(x.CountedBefore - counted_to_end_[d], model_.LaterApartBefore(marked_depth_, x));
   }
-  const int to_them = model_.CountedBefore(d, n.RowFirst[d]) - model_.CountedBefore(d, x.Last + 1);
-  const int nearest = NextSet(starts_.data() + row.FirstWord, row.WordCount, x.Last + 1, true);
-  const int to_nearest = model_.CountedBefore(d, nearest) - model_.CountedBefore(d, x.Last + 1);
-  return std::max(to_nearest, std::min(to_them, x.ApartAfter));
+  return std::min(counted_to_first_[d] - (x.CountedBefore + x.Counted),
+                  model_.LaterApartAfter(marked_depth_, x));
 }
 
 bool FastSearcher::LongestCanFit(int depth) {

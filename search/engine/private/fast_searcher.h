@@ -133,11 +133,9 @@ class FastSearcher {
   // one of `rows`, into union_ (only those rows of it count), with their figures.
   LaterFigures LaterCourses(int depth, std::uint8_t rows, bool want_figures);
   // The least gap a later class that lands beside its row's chosen classes brings, after
-  // MarkNeighbours for the node.
+  // MarkRowEnds for the node.
   std::int32_t Beside(const Node& n, const FastClass& x) const;
-  // The bits where a class that can be in a completion ends (ends_) or starts (starts_): the
-  // ends and starts of the node's rows and of every class of the courses still possible.
-  void MarkNeighbours(int depth);
+  void MarkRowEnds(int depth);
 
   const FastModel& model_;
   const SearchOptions options_;
@@ -160,8 +158,10 @@ class FastSearcher {
   std::vector<std::uint64_t> cover_;
   std::vector<std::uint64_t> gap_;    // the counted empty bits inside each row's classes
   std::vector<std::uint64_t> union_;  // scratch
-  std::vector<std::uint64_t> ends_;   // of MarkNeighbours
-  std::vector<std::uint64_t> starts_;
+  // Of MarkRowEnds: the counted bits before each row's first bit and up to its last.
+  int counted_to_first_[WEEK_DAYS] = {};
+  int counted_to_end_[WEEK_DAYS] = {};
+  int marked_depth_ = 0;
   // Entries of the subtree of a course that has copies, per subject, ReportCount per course.
   std::vector<FoundEntry> kept_[MAX_SUBJECTS + 1];
   int kept_count_[MAX_SUBJECTS + 1][MAX_COURSES + 1] = {};

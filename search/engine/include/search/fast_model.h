@@ -35,6 +35,7 @@ struct FastClass {
   // ending before it or starting after it; NO_NEIGHBOUR when there is none.
   int ApartBefore = 0;
   int ApartAfter = 0;
+  int CountedBefore = 0;  // the counted bits of its row before it
 };
 inline constexpr int NO_NEIGHBOUR = 1 << 20;
 
@@ -141,12 +142,26 @@ class FastModel {
   const std::uint64_t* SuffixUnion(int depth) const {
     return suffix_union_.data() + static_cast<std::size_t>(depth) * word_count_;
   }
+  // For a class of a subject after `depth`: the fewest counted bits between it and a class
+  // that can be beside it before it (after it) in a combination whose subjects 1..depth have
+  // no class there, a class of subjects depth+1..SubjectCount or, as ApartBefore (ApartAfter)
+  // counts, of another subject; NO_NEIGHBOUR when there is none.
+  int LaterApartBefore(int depth, const FastClass& x) const {
+    return later_apart_[LaterApartAt(depth, x)];
+  }
+  int LaterApartAfter(int depth, const FastClass& x) const {
+    return later_apart_[LaterApartAt(depth, x) + 1];
+  }
   // The stretches of SuffixUnion(depth), row by row.
   const std::vector<FastRun>& LaterRuns(int depth) const { return later_runs_[depth]; }
 
  private:
   struct ColumnLine;
   static int Index(int subject, int course) { return subject * (MAX_COURSES + 1) + course; }
+  std::size_t LaterApartAt(int depth, const FastClass& x) const {
+    return 2 * (static_cast<std::size_t>(depth) * classes_.size() +
+                static_cast<std::size_t>(&x - classes_.data()));
+  }
   // The steps of setting up, in order.
   void CountCombinations(const Schedule& schedule);
   void BuildColumnLine(const Schedule& schedule, ColumnLine& line);
@@ -159,6 +174,7 @@ class FastModel {
   void CountFewestDays();
   void SortByDays();
   void JoinLaterCourses();
+  void FindLaterNeighbours();
 
   int subject_count_ = 0;
   int course_count_[MAX_SUBJECTS + 1] = {};
@@ -185,6 +201,7 @@ class FastModel {
   std::uint8_t min_days_[MAX_SUBJECTS + 1][128] = {};
   std::uint64_t within_days_[MAX_SUBJECTS + 1][128] = {};
   std::vector<std::uint64_t> suffix_union_;
+  std::vector<int> later_apart_;
   std::vector<FastRun> later_runs_[MAX_SUBJECTS + 1];
   std::uint64_t without_day_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
 };
