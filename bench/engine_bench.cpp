@@ -155,6 +155,7 @@ BENCHMARK(BM_Fast4)
 void HardTerms(benchmark::internal::Benchmark* b) {
   b->Args({4, 0, 4, 200})->Args({2, 1, 5, 200})->Args({9, 1, 5, 200})->Args({4, 1, 5, 200});
   b->Args({4, 1, 5, 1435})->Args({2, 1, 5, 1435});
+  b->Args({19, 1, 5, 200})->Args({31, 1, 5, 200})->Args({27, 1, 5, 150})->Args({11, 1, 5, 90});
   b->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(BM_FastHard)->Apply(HardTerms);

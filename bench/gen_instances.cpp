@@ -25,6 +25,20 @@ constexpr Set SETS[] = {
     {InstanceProfile::Hard, 10, 40, 10},
 };
 
+// Hard terms that a hunt over many seeds found hardest (see bench/README.md).
+constexpr std::uint32_t HARDEST_SEEDS[] = {11, 19, 27, 31};
+
+bool Write(const std::filesystem::path& dir, InstanceProfile profile, int subjects, int courses,
+           std::uint32_t seed) {
+  const Schedule schedule = MakeInstance(profile, subjects, courses, seed);
+  const std::string name = std::string(ProfileName(profile)) + "-" + std::to_string(subjects) +
+                           "x" + std::to_string(courses) + "-" + std::to_string(seed) + ".json";
+  std::string error;
+  if (WriteScheduleFile(dir / name, schedule, error)) return true;
+  std::cerr << name << ": " << error << "\n";
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -37,17 +51,13 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(dir, ec);
   for (const Set& set : SETS) {
     for (int seed = 1; seed <= set.Seeds; ++seed) {
-      const Schedule schedule =
-          MakeInstance(set.Profile, set.Subjects, set.Courses, static_cast<std::uint32_t>(seed));
-      const std::string name = std::string(ProfileName(set.Profile)) + "-" +
-                               std::to_string(set.Subjects) + "x" + std::to_string(set.Courses) +
-                               "-" + std::to_string(seed) + ".json";
-      std::string error;
-      if (!WriteScheduleFile(dir / name, schedule, error)) {
-        std::cerr << name << ": " << error << "\n";
+      if (!Write(dir, set.Profile, set.Subjects, set.Courses, static_cast<std::uint32_t>(seed))) {
         return 1;
       }
     }
+  }
+  for (const std::uint32_t seed : HARDEST_SEEDS) {
+    if (!Write(dir, InstanceProfile::Hard, 10, 40, seed)) return 1;
   }
   return 0;
 }

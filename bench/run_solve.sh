@@ -27,6 +27,10 @@ for file in "$dir"/${3:-*}.json; do
     *10x40*) run "$file" --mode breaks --day-limit 5 ;;
   esac
   case "$file" in
-    *hard-10x40*) run "$file" --mode breaks --day-limit 5 --max-break 1435 ;;
+    *hard-10x40*)
+      run "$file" --mode breaks --day-limit 5 --max-break 1435
+      run "$file" --mode breaks --day-limit 5 --max-break 150
+      run "$file" --mode breaks --day-limit 5 --max-break 90
+      ;;
   esac
 done

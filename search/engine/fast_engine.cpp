@@ -42,8 +42,11 @@ class FastEngine final : public SearchEngine {
       RankCandidate(candidate, best_, options, schedule);
       examined_ = 1;
     } else {
-      sequential_ = std::make_unique<FastSearcher>(model_, options_, ChoiceVector{}, 0,
-                                                   std::vector<std::uint64_t>{}, memo_leaves_);
+      // Its memo goes on beside the threads' own once they start.
+      sequential_ = std::make_unique<FastSearcher>(
+          model_, options_, ChoiceVector{}, 0, std::vector<std::uint64_t>{}, memo_leaves_,
+          std::make_unique<FastMemo>(model_, std::min<int>(options_.ReportCount, MAX_REPORT),
+                                     options_.MaxBreak, threads_ + 1));
       Publish();
     }
   }

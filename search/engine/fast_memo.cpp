@@ -7,9 +7,12 @@
 
 namespace {
 
-// The most subtrees remembered at once, about 30 megabytes: when the table is full it starts
-// afresh, so that it keeps the recent ones, which the odometer order meets again soonest.
+// The most subtrees a table remembers at once, about 30 megabytes, and the most that all the
+// tables of a search remember: when a table is full it starts afresh, so that it keeps the
+// recent ones, which the odometer order meets again soonest.
 constexpr std::size_t MOST_RECORDS = 200000;
+constexpr std::size_t MOST_RECORDS_IN_ALL = 600000;
+constexpr std::size_t FEWEST_RECORDS = 20000;
 // The prefixes a key keeps: the latest, since the odometer order meets their like soonest.
 // Prefixes of one key differ in their ends and their own breaks, and one that a later prefix
 // is compared with in vain may serve the next, so a key keeps many.
@@ -22,11 +25,13 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
 
 }  // namespace
 
-FastMemo::FastMemo(const FastModel& model, int report, int max_break)
+FastMemo::FastMemo(const FastModel& model, int report, int max_break, int tables)
     : model_(model),
       report_(report),
       max_break_(max_break),
-      too_long_(max_break >= 0 ? max_break / 5 + 1 : 0) {
+      too_long_(max_break >= 0 ? max_break / 5 + 1 : 0),
+      most_records_(std::clamp(MOST_RECORDS_IN_ALL / static_cast<std::size_t>(std::max(tables, 1)),
+                               FEWEST_RECORDS, MOST_RECORDS)) {
   for (int depth = 0; depth <= model.SubjectCount(); ++depth) {
     const std::uint64_t* later = model.SuffixUnion(depth);
     for (int k = 0; k < model.WordCount(); ++k) {
@@ -234,7 +239,7 @@ bool FastMemo::Find(int depth, std::int32_t total_break, const HopefulBeside& ho
 }
 
 void FastMemo::Store(int depth, std::int32_t total_break, const std::vector<FoundEntry>& kept) {
-  if (stored_.size() >= MOST_RECORDS) {
+  if (stored_.size() >= most_records_) {
     index_.clear();
     stored_.clear();
     keys_.clear();

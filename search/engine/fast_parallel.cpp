@@ -23,6 +23,7 @@ FastParallel::FastParallel(const FastModel& model, const SearchOptions& options,
     : model_(model),
       options_(options),
       memo_leaves_(memo_leaves),
+      memo_tables_(threads + 1),
       sequential_(std::move(sequential)) {
   const int report = std::min<int>(options.ReportCount, MAX_REPORT);
   merged_ = FastList(report);
@@ -294,6 +295,11 @@ void FastParallel::WorkerLoop(int worker) {
       }
       if (searcher == nullptr) {
         CarryOn(carried, keys);
+        if (!carried.Memo) {
+          carried.Memo = std::make_unique<FastMemo>(
+              model_, std::min<int>(options_.ReportCount, MAX_REPORT), options_.MaxBreak,
+              memo_tables_);
+        }
         auto made = std::make_unique<FastSearcher>(model_, options_, Prefix(block), split_, keys,
                                                    memo_leaves_, std::move(carried.Memo));
         made->SetOutsideBound(&merged_last_);

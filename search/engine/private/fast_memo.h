@@ -52,7 +52,9 @@ class FastMemo {
     const std::int32_t* RowLongest = nullptr;
   };
 
-  FastMemo(const FastModel& model, int report, int max_break);
+  // `tables`: how many memos the search keeps at once (one per thread), which share a budget
+  // of remembered subtrees.
+  FastMemo(const FastModel& model, int report, int max_break, int tables = 1);
 
   // Works out the key of the prefix at `depth` and the ends that matter; they stay those of
   // that depth until the next call for it.
@@ -95,6 +97,7 @@ class FastMemo {
   const int report_;
   const int max_break_;
   const int too_long_;  // the fewest counted bits of a break longer than max_break_
+  const std::size_t most_records_;
   // The words where later courses draw, per depth.
   std::vector<int> later_words_[MAX_SUBJECTS + 1];
   // Per depth and row, the first and last bit where later courses draw (-1: none).

@@ -86,6 +86,7 @@ class FastParallel {
   const FastModel& model_;
   const SearchOptions options_;
   const std::uint64_t memo_leaves_;
+  const int memo_tables_;  // the threads' memos and the sequential search's
   int split_ = 1;
   std::uint64_t block_size_ = 1;
   std::int64_t block_count_ = 0;
