@@ -261,7 +261,7 @@ void FastMemo::Store(int depth, std::int32_t total_break, const std::vector<Foun
   auto [slot, added] = index_.try_emplace(hash_[depth], at);
   fresh.Next = added ? NONE : slot->second;
   slot->second = at;
-  // Only the latest few of a hash stay in its chain.
+  // Only the latest MOST_PER_KEY prefixes of a hash stay in its chain.
   int kept_in_chain = 1;
   for (std::uint32_t k = fresh.Next; k != NONE; k = stored_[k].Next) {
     if (++kept_in_chain == MOST_PER_KEY) {
