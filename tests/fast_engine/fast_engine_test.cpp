@@ -118,7 +118,9 @@ TEST(FastEngineTest, GivesTheReferenceListOnRandomSchedules) {
 
 // Hand-made schedules around the cuts: a class without counted columns still splits a gap
 // that is too long, and classes on the half-hour grid leave short gaps that the total break
-// bound must not overrate. Courses: "day start finish" triples, one string per course.
+// bound must not overrate. Two prefixes whose long gaps differ by one step in what a later
+// class can reach must not answer for each other, though the second's total break is higher.
+// Courses: "day start finish" triples, one string per course.
 struct HandCase {
   const char* Name;
   std::vector<std::vector<const char*>> Subjects;
@@ -158,6 +160,16 @@ TEST(FastEngineTest, GivesTheReferenceListOnHandMadeSchedules) {
       {"a class at 11:00 is the only way under the break limit",
        {{"0 800 850 0 1400 1450", "1 800 850"}, {"0 1100 1100"}, {"0 1500 1550", "0 1600 1650"}},
        150},
+      {"a long gap ending at 12:10 leaves a class ending at 11:00 out of reach, one ending at "
+       "12:00 does not",
+       {{"0 800 830 0 1210 1240 1 800 900", "0 800 830 0 1200 1230 1 800 820 1 840 900"},
+        {"0 930 1100", "0 930 1115"}},
+       60},
+      {"a long gap starting at 8:20 leaves a class starting at 9:30 out of reach, one starting "
+       "at 8:30 does not",
+       {{"0 750 820 0 1200 1230 1 800 900", "0 800 830 0 1200 1230 1 800 820 1 840 900"},
+        {"0 930 1110", "0 915 1110"}},
+       60},
       {"half-hour grid: gaps of one and two steps",
        {{"0 800 850", "0 830 920", "1 900 950"},
         {"0 900 950", "0 930 1020", "1 1000 1050"},
