@@ -46,8 +46,8 @@ FastMemo::FastMemo(const FastModel& model, int report, int max_break, int tables
       std::vector<int>& before = later_before_[depth][d];
       before.assign(static_cast<std::size_t>(row.BitCount) + 1, 0);
       for (int b = 0; b < row.BitCount; ++b) {
-        before[static_cast<std::size_t>(b) + 1] = before[static_cast<std::size_t>(b)] +
-                                                   static_cast<int>((u[b / 64] >> (b % 64)) & 1);
+        before[static_cast<std::size_t>(b) + 1] =
+            before[static_cast<std::size_t>(b)] + static_cast<int>((u[b / 64] >> (b % 64)) & 1);
       }
     }
     FindReaches(depth);
@@ -55,22 +55,10 @@ FastMemo::FastMemo(const FastModel& model, int report, int max_break, int tables
 }
 
 void FastMemo::FindReaches(int depth) {
-  std::vector<int> starts[WEEK_DAYS];
-  std::vector<int> ends[WEEK_DAYS];
-  for (int j = depth + 1; j <= model_.SubjectCount(); ++j) {
-    for (std::uint64_t a = model_.Usable(j); a != 0; a &= a - 1) {
-      const int c = std::countr_zero(a) + 1;
-      const FastClass* x = model_.Classes(j, c);
-      for (int k = 0; k < model_.Course(j, c).ClassCount; ++k) {
-        starts[x[k].Row].push_back(x[k].First);
-        ends[x[k].Row].push_back(x[k].Last);
-      }
-    }
-  }
   for (int d = 0; d < WEEK_DAYS; ++d) {
     const int bits = model_.Row(d).BitCount;
-    std::sort(starts[d].begin(), starts[d].end());
-    std::sort(ends[d].begin(), ends[d].end());
+    const std::vector<int>& starts = model_.LaterStarts(depth, d);
+    const std::vector<int>& ends = model_.LaterEnds(depth, d);
     const auto too_long = [&](int from, int to) {
       return 5 * (model_.CountedBefore(d, to) - model_.CountedBefore(d, from)) > max_break_;
     };
@@ -80,14 +68,14 @@ void FastMemo::FindReaches(int depth) {
     before.assign(static_cast<std::size_t>(bits) + 1, -1);
     // Breaks grow with the distance, so each answer is the edge of a sorted range.
     for (int b = 0; b <= bits; ++b) {
-      const auto from = std::lower_bound(starts[d].begin(), starts[d].end(), b);
-      const auto far = std::partition_point(from, starts[d].end(),
-                                            [&](int t) { return !too_long(b, t); });
-      if (far != starts[d].end()) after[static_cast<std::size_t>(b)] = *far;
-      const auto to = std::lower_bound(ends[d].begin(), ends[d].end(), b);
-      const auto near = std::partition_point(ends[d].begin(), to,
-                                             [&](int e) { return too_long(e + 1, b); });
-      if (near != ends[d].begin()) before[static_cast<std::size_t>(b)] = *(near - 1);
+      const auto from = std::lower_bound(starts.begin(), starts.end(), b);
+      const auto far =
+          std::partition_point(from, starts.end(), [&](int t) { return !too_long(b, t); });
+      if (far != starts.end()) after[static_cast<std::size_t>(b)] = *far;
+      const auto to = std::lower_bound(ends.begin(), ends.end(), b);
+      const auto near =
+          std::partition_point(ends.begin(), to, [&](int e) { return too_long(e + 1, b); });
+      if (near != ends.begin()) before[static_cast<std::size_t>(b)] = *(near - 1);
     }
   }
 }

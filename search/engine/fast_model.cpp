@@ -414,15 +414,15 @@ void FastModel::JoinLaterCourses() {
   }
 }
 
-// For each depth, the nearest end before and the nearest start after each class among the
-// classes of the later subjects, row by row, kept as the larger of that way and the way to
+// For each depth, the classes of the later subjects row by row, and the nearest end before and
+// the nearest start after each class among them, kept as the larger of that way and the way to
 // the nearest class of another subject.
 void FastModel::FindLaterNeighbours() {
   later_apart_.assign(2 * static_cast<std::size_t>(subject_count_ + 1) * classes_.size(),
                       NO_NEIGHBOUR);
   for (int depth = 0; depth < subject_count_; ++depth) {
-    std::vector<int> ends[WEEK_DAYS];
-    std::vector<int> starts[WEEK_DAYS];
+    std::vector<int>* starts = later_starts_[depth];
+    std::vector<int>* ends = later_ends_[depth];
     for (int j = depth + 1; j <= subject_count_; ++j) {
       for (int c = 1; c <= course_count_[j]; ++c) {
         const FastCourse& fc = courses_[Index(j, c)];

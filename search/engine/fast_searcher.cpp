@@ -130,7 +130,6 @@ FastSearcher::LaterFigures FastSearcher::LaterCourses(int depth, std::uint8_t ro
     from[d] = static_cast<std::uint32_t>(n.RowFirst[d] + 1);
     width[d] = gaps ? static_cast<std::uint32_t>(n.RowLast[d] - n.RowFirst[d] - 1) : 0;
   }
-  if (want_figures) MarkRowEnds(depth);
   // Copies of a course add nothing to either figure, so only the first of each kind counts.
   for (int j = depth + 1; j <= subjects_; ++j) {
     std::int32_t most = 0;
@@ -159,7 +158,7 @@ FastSearcher::LaterFigures FastSearcher::LaterCourses(int depth, std::uint8_t ro
         const bool inner = static_cast<std::uint32_t>(x[k].First) - from[d] < width[d];
         any_inner |= inner;
         filled += inner ? x[k].Counted : 0;
-        if (!inner && want_figures) beside += Beside(n, x[k]);
+        if (!inner && want_figures) beside += Beside(depth, x[k]);
       }
       if (any_inner) {
         const FastWord* w = model_.Words(j, c);
@@ -183,28 +182,20 @@ FastSearcher::LaterFigures FastSearcher::LaterCourses(int depth, std::uint8_t ro
   return figures;
 }
 
-void FastSearcher::MarkRowEnds(int depth) {
-  const Node& n = nodes_[depth];
-  for (int d = 0; d < WEEK_DAYS; ++d) {
-    if (n.RowFirst[d] < 0) continue;
-    counted_to_first_[d] = model_.CountedBefore(d, n.RowFirst[d]);
-    counted_to_end_[d] = model_.CountedBefore(d, n.RowLast[d] + 1);
-  }
-  marked_depth_ = depth;
-}
-
-std::int32_t FastSearcher::Beside(const Node& n, const FastClass& x) const {
+std::int32_t FastSearcher::Beside(int depth, const FastClass& x) const {
   // A class beside its row's classes leaves a gap to its neighbour on the side of those
   // classes: no shorter than the way to them, nor than the way to the nearest class of a later
   // subject or of another subject, whichever is farther; on a row without classes yet, no
   // shorter than the row's shortest gap.
+  const Node& n = nodes_[depth];
   const int d = x.Row;
   if (n.RowFirst[d] < 0) return model_.MinGap(d);
   if (x.First > n.RowLast[d]) {
-    return std::min(x.CountedBefore - counted_to_end_[d], model_.LaterApartBefore(marked_depth_, x));
+    return std::min(x.CountedBefore - model_.CountedBefore(d, n.RowLast[d] + 1),
+                    model_.LaterApartBefore(depth, x));
   }
-  return std::min(counted_to_first_[d] - (x.CountedBefore + x.Counted),
-                  model_.LaterApartAfter(marked_depth_, x));
+  return std::min(model_.CountedBefore(d, n.RowFirst[d]) - (x.CountedBefore + x.Counted),
+                  model_.LaterApartAfter(depth, x));
 }
 
 bool FastSearcher::LongestCanFit(int depth) {
@@ -359,6 +350,7 @@ WITH_POPCOUNT_CLONE bool FastSearcher::MayTakeAPlace(int depth) {
   const std::int32_t bound = GapsBound(depth, day_limit, later_figures.Shares);
   if (bound >= last_break) return false;
   n.Bound = bound;
+  n.LastBreak = static_cast<std::int32_t>(last_break);
   DropByShares(depth, bound, last_break);
   if (n.TotalBreak < last_break) return true;
   const std::int32_t fill = later_figures.Fill;
@@ -375,19 +367,9 @@ WITH_POPCOUNT_CLONE bool FastSearcher::MayTakeAPlace(int depth) {
 
 bool FastSearcher::HopefulBeside(int depth, int d, bool after, std::int32_t at_least) const {
   const Node& n = nodes_[depth];
-  const std::uint64_t outside = OutsideLast();
-  if (options_.Mode > 1 || (!list_.Full() && outside == NO_BOUND)) return true;
-  const std::uint64_t last =
-      std::min(list_.Full() ? list_[list_.Count() - 1].Key : NO_BOUND, outside);
-  std::int64_t last_break = static_cast<std::int64_t>(last);
-  if (options_.Mode == 0) {
-    // Only completions with as many days as the last entry compare by their breaks.
-    const auto days = static_cast<std::uint64_t>(std::popcount(static_cast<unsigned>(n.DayMask)));
-    if (days < (last >> 32)) return true;
-    if (days > (last >> 32)) return false;
-    last_break = static_cast<std::int64_t>(last & 0xffffffffu);
-  }
+  // Without the bound nothing is known to keep a completion out.
   if (n.Bound == NO_BREAK_BOUND) return true;
+  const std::int64_t last_break = n.LastBreak;
   // The bits where such a class starts (after) or where the break after it ends (before): its
   // break, counted from `base`, is at least at_least and not too long.
   const int bits = model_.Row(d).BitCount;
@@ -421,7 +403,8 @@ bool FastSearcher::HopefulBeside(int depth, int d, bool after, std::int32_t at_l
   // break beside x instead of what the bound counted for it (Beside).
   for (int j = depth + 1; j <= subjects_; ++j) {
     std::uint64_t kinds = n.Alive[j] & model_.FirstOfKinds(j);
-    kinds &= after ? model_.StartingBetween(j, d, lo - 1, hi) : model_.StartingBetween(j, d, -1, hi);
+    kinds &=
+        after ? model_.StartingBetween(j, d, lo - 1, hi) : model_.StartingBetween(j, d, -1, hi);
     for (std::uint64_t a = kinds; a != 0; a &= a - 1) {
       const int c = std::countr_zero(a) + 1;
       const std::int64_t with_course = n.Bound + share_[j][c] - least_share_[j];
@@ -431,7 +414,7 @@ bool FastSearcher::HopefulBeside(int depth, int d, bool after, std::int32_t at_l
         const int at = after ? x[k].First : x[k].Last + 1;
         if (x[k].Row != d || at < lo || at >= hi) continue;
         const std::int32_t beside = beside_at(at);
-        if (with_course + (beside - Beside(n, x[k])) < last_break) return true;
+        if (with_course + (beside - Beside(depth, x[k])) < last_break) return true;
       }
     }
   }

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int WEEKDAYS = 7;
-
 // A class of a course on its day: the columns First..Last, as the search draws it.
 struct ClassRun {
   int Day = 0;
@@ -29,7 +27,7 @@ struct CourseRuns {
 CourseRuns RunsOf(const Course& course) {
   CourseRuns out;
   for (const TimeSlot& slot : course.Slots) {
-    if (slot.Day >= WEEKDAYS) continue;  // unused
+    if (slot.Day >= WEEKDAY_COUNT) continue;  // unused
     const int first = TimeColumn(slot.Start);
     out.Runs[out.Count++] = {slot.Day, first, std::max(first, TimeColumn(slot.Finish)), slot.Start,
                              slot.Finish};
@@ -240,7 +238,7 @@ std::optional<ClassMoment> SharedClassMoment(const Schedule& schedule, int first
   // Monday first, then by column: the first column of some run of the first course that
   // every course covers.
   const CourseRuns& lead = courses.front();
-  for (int day = 0; day < WEEKDAYS; ++day) {
+  for (int day = 0; day < WEEKDAY_COUNT; ++day) {
     int earliest = -1;
     for (int p = 0; p < lead.Count; ++p) {
       const ClassRun& run = lead.Runs[p];

@@ -34,13 +34,12 @@ constexpr int LABEL_X = 124, DAY_X = 172, START_X = 232, FINISH_X = 312, NOTE_X 
 constexpr int HEADING_Y = 106, FIRST_ROW_Y = 122, ROW_STEP = 24;
 constexpr int SPECIAL_HEADING_Y = 298, FIRST_SPECIAL_Y = 314;
 constexpr int BUTTON_Y = 372, DONE_X = 432, CANCEL_X = 532;
-constexpr int WEEKDAYS = 7;
 
 // Cells of the form: weekday slot k has start 2k and finish 2k + 1; special slot j (0, 1)
 // has its day at 14 + 3j, then start and finish; the Done button comes last.
 constexpr int DONE_CELL = 20;
 int StartCell(int slot) {
-  return slot < WEEKDAYS ? 2 * slot : 14 + 3 * (slot - WEEKDAYS) + 1;
+  return slot < WEEKDAY_COUNT ? 2 * slot : 14 + 3 * (slot - WEEKDAY_COUNT) + 1;
 }
 int FinishCell(int slot) {
   return StartCell(slot) + 1;
@@ -49,11 +48,11 @@ int DayCell(int slot) {
   return StartCell(slot) - 1;
 }  // special slots only
 int SlotOfCell(int cell) {
-  return cell < 14 ? cell / 2 : WEEKDAYS + (cell - 14) / 3;
+  return cell < 14 ? cell / 2 : WEEKDAY_COUNT + (cell - 14) / 3;
 }
 int RowY(int slot) {
-  return slot < WEEKDAYS ? FIRST_ROW_Y + ROW_STEP * slot
-                         : FIRST_SPECIAL_Y + ROW_STEP * (slot - WEEKDAYS);
+  return slot < WEEKDAY_COUNT ? FIRST_ROW_Y + ROW_STEP * slot
+                              : FIRST_SPECIAL_Y + ROW_STEP * (slot - WEEKDAY_COUNT);
 }
 bool IsStartCell(int cell) {
   return cell < DONE_CELL && StartCell(SlotOfCell(cell)) == cell;
@@ -118,7 +117,8 @@ RowState CourseEditor::Row(int slot) const {
   RowState r;
   r.Start = ParseTimeText(form_.Cells[static_cast<std::size_t>(StartCell(slot))].Text, false);
   r.Finish = ParseTimeText(form_.Cells[static_cast<std::size_t>(FinishCell(slot))].Text, true);
-  r.Day = slot < WEEKDAYS ? slot : form_.Cells[static_cast<std::size_t>(DayCell(slot))].Choice - 1;
+  r.Day =
+      slot < WEEKDAY_COUNT ? slot : form_.Cells[static_cast<std::size_t>(DayCell(slot))].Choice - 1;
   return r;
 }
 
@@ -130,8 +130,8 @@ bool CourseEditor::Offending(int slot) const {
   if (!r.Complete()) return false;
   if (r.Start.Time >= r.Finish.Time) return true;
   if (r.Finish.Time - r.Start.Time >= 100 * Options.WrongLengthHours) return true;
-  if (slot >= WEEKDAYS && Meets(r, Row(r.Day))) return true;
-  for (int j = WEEKDAYS; j < SLOT_COUNT && slot < WEEKDAYS; ++j) {
+  if (slot >= WEEKDAY_COUNT && Meets(r, Row(r.Day))) return true;
+  for (int j = WEEKDAY_COUNT; j < SLOT_COUNT && slot < WEEKDAY_COUNT; ++j) {
     const RowState s = Row(j);
     if (s.Complete() && s.Day == slot && Meets(s, r)) return true;
   }
@@ -153,7 +153,7 @@ void CourseEditor::DrawRowNote(int slot) {
     note = typing ? "..." : "not a time";
     colour = typing ? Colour::LIGHT_CYAN : Colour::LIGHT_RED;
   } else if (!r.Used()) {
-    note = slot < WEEKDAYS || r.Day < 0 ? "" : "needs a start and a finish";
+    note = slot < WEEKDAY_COUNT || r.Day < 0 ? "" : "needs a start and a finish";
     colour = Colour::LIGHT_CYAN;
   } else if (r.Start.Kind == TimeEntry::Empty) {
     note = "needs a start";
@@ -170,7 +170,7 @@ void CourseEditor::DrawRowNote(int slot) {
   } else {
     const int minutes = MinutesBetween(r.Start.Time, r.Finish.Time);
     note = MinutesText(minutes);
-    if (slot >= WEEKDAYS) {
+    if (slot >= WEEKDAY_COUNT) {
       if (Meets(r, Row(r.Day))) {
         note += ", meets " + std::string(SLOT_ROW_LABELS[static_cast<std::size_t>(r.Day)]);
         colour = Colour::LIGHT_RED;
@@ -197,7 +197,7 @@ void CourseEditor::BuildForm() {
   const Course& c = TheCourse();
   form_.Cells.assign(DONE_CELL + 1, FormCell{});
   std::vector<std::string> days = {"---"};
-  for (int d = 0; d < WEEKDAYS; ++d)
+  for (int d = 0; d < WEEKDAY_COUNT; ++d)
     days.emplace_back(SLOT_ROW_LABELS[static_cast<std::size_t>(d)]);
   for (int slot = 0; slot < SLOT_COUNT; ++slot) {
     const TimeSlot& s = c.Slots[slot];
@@ -208,7 +208,7 @@ void CourseEditor::BuildForm() {
         MakeCell(CellKind::Text, FINISH_X, RowY(slot), 5, slot, used ? TimeText(s.Finish) : "");
     form_.Cells[static_cast<std::size_t>(StartCell(slot))] = start;
     form_.Cells[static_cast<std::size_t>(FinishCell(slot))] = finish;
-    if (slot >= WEEKDAYS) {
+    if (slot >= WEEKDAY_COUNT) {
       FormCell day = MakeCell(CellKind::Choice, DAY_X, RowY(slot), 3, slot, "");
       day.Choices = days;
       day.Choice = s.Day <= 6 ? s.Day + 1 : 0;
@@ -254,7 +254,7 @@ std::string CourseEditor::CheckRows(int& cell) const {
   for (int slot = 0; slot < SLOT_COUNT; ++slot) {
     const RowState r = Row(slot);
     const std::string name = ROW_NAMES[static_cast<std::size_t>(slot)];
-    const bool has_day = slot >= WEEKDAYS && r.Day >= 0;
+    const bool has_day = slot >= WEEKDAY_COUNT && r.Day >= 0;
     if (!r.Used() && !has_day) continue;
     if (r.Start.Kind == TimeEntry::Empty || r.Finish.Kind == TimeEntry::Empty) {
       cell = r.Start.Kind == TimeEntry::Empty ? StartCell(slot) : FinishCell(slot);

@@ -94,7 +94,10 @@ class FastSearcher {
     std::int32_t RowLast[WEEK_DAYS];
     std::int32_t TotalBreak;
     std::int32_t Longest;
-    std::int32_t Bound;  // the total break bound MayTakeAPlace found, or NO_BREAK_BOUND
+    // The total break bound MayTakeAPlace found, or NO_BREAK_BOUND, and the last entry's total
+    // break it was held against (its days are the fewest a completion can have in "Min. days").
+    std::int32_t Bound;
+    std::int32_t LastBreak;
     std::uint8_t DayMask;
   };
   static constexpr std::int32_t NO_BREAK_BOUND = INT32_MIN;
@@ -132,10 +135,8 @@ class FastSearcher {
   // Union of the courses still possible for subjects depth+1.. that have a class in a gap of
   // one of `rows`, into union_ (only those rows of it count), with their figures.
   LaterFigures LaterCourses(int depth, std::uint8_t rows, bool want_figures);
-  // The least gap a later class that lands beside its row's chosen classes brings, after
-  // MarkRowEnds for the node.
-  std::int32_t Beside(const Node& n, const FastClass& x) const;
-  void MarkRowEnds(int depth);
+  // The least gap a later class that lands beside its row's chosen classes brings.
+  std::int32_t Beside(int depth, const FastClass& x) const;
 
   const FastModel& model_;
   const SearchOptions options_;
@@ -158,10 +159,6 @@ class FastSearcher {
   std::vector<std::uint64_t> cover_;
   std::vector<std::uint64_t> gap_;    // the counted empty bits inside each row's classes
   std::vector<std::uint64_t> union_;  // scratch
-  // Of MarkRowEnds: the counted bits before each row's first bit and up to its last.
-  int counted_to_first_[WEEK_DAYS] = {};
-  int counted_to_end_[WEEK_DAYS] = {};
-  int marked_depth_ = 0;
   // Entries of the subtree of a course that has copies, per subject, ReportCount per course.
   std::vector<FoundEntry> kept_[MAX_SUBJECTS + 1];
   int kept_count_[MAX_SUBJECTS + 1][MAX_COURSES + 1] = {};

@@ -16,7 +16,7 @@
 // is then its break in five-minute steps, and the line covers every TimeOfDay a slot can hold.
 // A row with no class of any course has no bits.
 
-inline constexpr int WEEK_DAYS = 7;
+inline constexpr int WEEK_DAYS = WEEKDAY_COUNT;
 
 struct FastRow {
   int FirstWord = 0;  // of the row in every bit set of the model
@@ -142,6 +142,12 @@ class FastModel {
   const std::uint64_t* SuffixUnion(int depth) const {
     return suffix_union_.data() + static_cast<std::size_t>(depth) * word_count_;
   }
+  // The first bits (LaterStarts) and the last bits (LaterEnds) of the classes on `row` of the
+  // usable courses of subjects depth+1..SubjectCount, in order.
+  const std::vector<int>& LaterStarts(int depth, int row) const {
+    return later_starts_[depth][row];
+  }
+  const std::vector<int>& LaterEnds(int depth, int row) const { return later_ends_[depth][row]; }
   // For a class of a subject after `depth`: the fewest counted bits between it and a class
   // that can be beside it before it (after it) in a combination whose subjects 1..depth have
   // no class there, a class of subjects depth+1..SubjectCount or, as ApartBefore (ApartAfter)
@@ -201,6 +207,8 @@ class FastModel {
   std::uint8_t min_days_[MAX_SUBJECTS + 1][128] = {};
   std::uint64_t within_days_[MAX_SUBJECTS + 1][128] = {};
   std::vector<std::uint64_t> suffix_union_;
+  std::vector<int> later_starts_[MAX_SUBJECTS + 1][WEEK_DAYS];
+  std::vector<int> later_ends_[MAX_SUBJECTS + 1][WEEK_DAYS];
   std::vector<int> later_apart_;
   std::vector<FastRun> later_runs_[MAX_SUBJECTS + 1];
   std::uint64_t without_day_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
