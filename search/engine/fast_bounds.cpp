@@ -1,0 +1,237 @@
+// The fast searcher's cuts: which later courses can still complete a prefix, and the bounds of
+// the total break and of the longest break that decide whether a subtree can take a place.
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+#include "private/fast_searcher.h"
+#include "private/row_scan.h"
+
+FastSearcher::LaterFigures FastSearcher::LaterCourses(int depth, std::uint8_t rows,
+                                                      bool want_figures) {
+  const Node& n = nodes_[depth];
+  LaterFigures figures;
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    if (!((rows >> d) & 1)) continue;
+    const FastRow& row = model_.Row(d);
+    std::fill(union_.begin() + row.FirstWord, union_.begin() + row.FirstWord + row.WordCount, 0);
+  }
+  // The inner bits of each row of `rows`: from - 1 is its first drawn bit, and a bit b is inner
+  // when b - from, taken unsigned, is below width.
+  std::uint32_t from[WEEK_DAYS];
+  std::uint32_t width[WEEK_DAYS];
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    const bool gaps = ((rows >> d) & 1) && n.RowLast[d] > n.RowFirst[d];
+    from[d] = static_cast<std::uint32_t>(n.RowFirst[d] + 1);
+    width[d] = gaps ? static_cast<std::uint32_t>(n.RowLast[d] - n.RowFirst[d] - 1) : 0;
+  }
+  // Copies of a course add nothing to either figure, so only the first of each kind counts.
+  for (int j = depth + 1; j <= subjects_; ++j) {
+    std::int32_t most = 0;
+    std::int32_t least = INT32_MAX;
+    std::int32_t most_share = 0;
+    std::uint64_t inner_kinds = 0;
+    for (int d = 0; d < WEEK_DAYS; ++d) {
+      if (width[d] != 0) {
+        inner_kinds |= model_.StartingBetween(j, d, n.RowFirst[d], n.RowLast[d]);
+      }
+    }
+    inner_kinds &= n.Alive[j];
+    // For the figures every course still possible counts; for the union only those in a gap.
+    const std::uint64_t counted = want_figures ? n.Alive[j] & model_.FirstOfKinds(j) : inner_kinds;
+    for (std::uint64_t a = counted; a != 0; a &= a - 1) {
+      const int c = std::countr_zero(a) + 1;
+      // A class lands in a gap exactly when it starts inside its row's classes, since it
+      // shares no column with them; then every counted bit of it fills the gap.
+      const FastClass* x = model_.Classes(j, c);
+      const int classes = model_.Course(j, c).ClassCount;
+      std::int32_t filled = 0;
+      std::int32_t beside = 0;
+      bool any_inner = false;  // a class without counted bits still splits a gap
+      for (int k = 0; k < classes; ++k) {
+        const int d = x[k].Row;
+        const bool inner = static_cast<std::uint32_t>(x[k].First) - from[d] < width[d];
+        any_inner |= inner;
+        filled += inner ? x[k].Counted : 0;
+        if (!inner && want_figures) beside += Beside(depth, x[k]);
+      }
+      if (any_inner) {
+        const FastWord* w = model_.Words(j, c);
+        const int count = model_.Course(j, c).WordCount;
+        for (int k = 0; k < count; ++k) union_[w[k].Index] |= w[k].Bits;
+      }
+      most = std::max(most, filled);
+      if (!want_figures) continue;
+      const std::int32_t share = beside - filled;
+      share_[j][c] = share;
+      least = std::min(least, share);
+      most_share = std::max(most_share, share);
+    }
+    figures.Fill += most;
+    if (!want_figures) continue;
+    if (least == INT32_MAX) least = 0;
+    least_share_[j] = least;
+    most_share_[j] = most_share;
+    figures.Shares += least;
+  }
+  return figures;
+}
+
+std::int32_t FastSearcher::Beside(int depth, const FastClass& x) const {
+  // A class beside its row's classes leaves a gap to its neighbour on the side of those
+  // classes: no shorter than the way to them, nor than the way to the nearest class of a later
+  // subject or of another subject, whichever is farther; on a row without classes yet, no
+  // shorter than the row's shortest gap.
+  const Node& n = nodes_[depth];
+  const int d = x.Row;
+  if (n.RowFirst[d] < 0) return model_.MinGap(d);
+  if (x.First > n.RowLast[d]) {
+    return std::min(x.CountedBefore - model_.CountedBefore(d, n.RowLast[d] + 1),
+                    model_.LaterApartBefore(depth, x));
+  }
+  return std::min(model_.CountedBefore(d, n.RowFirst[d]) - (x.CountedBefore + x.Counted),
+                  model_.LaterApartAfter(depth, x));
+}
+
+bool FastSearcher::LongestCanFit(int depth) {
+  // A gap longer than MaxBreak stays too long unless later classes land inside it: the empty
+  // stretches left by every course still possible are a lower bound of the final gaps.
+  const Node& n = nodes_[depth];
+  const std::int32_t limit = options_.MaxBreak;
+  if (limit < 0) return false;
+  std::uint8_t rows = 0;
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    if (5 * n.RowLongest[d] > limit) rows |= static_cast<std::uint8_t>(1u << d);
+  }
+  const std::uint64_t* cover = cover_.data();
+  for (int pass = 0; pass < 2; ++pass) {
+    const std::uint64_t* later = model_.SuffixUnion(depth);
+    if (pass == 1) {
+      LaterCourses(depth, rows, false);
+      later = union_.data();
+    }
+    bool fits = true;
+    for (int d = 0; d < WEEK_DAYS && fits; ++d) {
+      if (!((rows >> d) & 1)) continue;
+      const FastRow& row = model_.Row(d);
+      std::uint64_t merged[1024 / 64];
+      std::vector<std::uint64_t> big;
+      std::uint64_t* w = merged;
+      if (row.WordCount > 16) {
+        big.resize(static_cast<std::size_t>(row.WordCount));
+        w = big.data();
+      }
+      for (int k = 0; k < row.WordCount; ++k) {
+        w[k] = (cover[row.FirstWord + k] | later[row.FirstWord + k]) |
+               ~Between(k, n.RowFirst[d], n.RowLast[d]);
+      }
+      // Bits outside the day's classes count as drawn, so only inner stretches are gaps.
+      if (5 * ScanRow(model_, d, w).Longest > limit) fits = false;
+    }
+    if (!fits) return false;
+  }
+  return true;
+}
+
+// FIXME: the bound adds up each later subject's least share on its own, so on terms whose
+// combinations have near-equal breaks (the hard profile in "Min. breaks" with a break limit of
+// 90 to 200 minutes) it stays a few steps below the best subtrees' breaks at the first five or
+// six subjects, and the hardest generated 10 x 40 term takes about 16 s on one core; a bound
+// over the whole remaining week would cut there.
+std::int32_t FastSearcher::GapsBound(int depth, int day_limit, std::int32_t shares) const {
+  // The final total break is today's gaps, less the counted bits of the later classes that
+  // land in them, plus a gap at least MinGap long beside every later class that lands outside
+  // its row's classes, except the first class of a row that is empty now. A class's share
+  // depends on its own course alone, so the least share of each later subject adds up.
+  const Node& n = nodes_[depth];
+  std::int32_t bound = n.TotalBreak + shares;
+  // Rows that get their first class: as many as the day limit leaves, or every empty row.
+  int gaps[WEEK_DAYS];
+  int empty = 0;
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    if (n.RowFirst[d] < 0) gaps[empty++] = model_.MinGap(d);
+  }
+  int opened = empty;
+  if (model_.RowsWithinDays()) {
+    opened = std::clamp(day_limit - (WEEK_DAYS - empty), 0, empty);
+  }
+  for (int k = 0; k < opened; ++k) {
+    int* widest = gaps + k;
+    for (int* g = gaps + k + 1; g < gaps + empty; ++g) {
+      if (*g > *widest) widest = g;
+    }
+    std::swap(gaps[k], *widest);
+    bound -= gaps[k];
+  }
+  return bound;
+}
+
+void FastSearcher::DropByShares(int depth, std::int32_t bound, std::int64_t last_break) {
+  // Copies of a dropped course replay its entries, of which there are none.
+  Node& n = nodes_[depth];
+  for (int j = depth + 1; j <= subjects_; ++j) {
+    const std::int64_t room = last_break - (bound - least_share_[j]);
+    if (most_share_[j] < room) continue;
+    // LaterCourses worked out the share of every course still possible.
+    for (std::uint64_t a = n.Alive[j] & model_.FirstOfKinds(j); a != 0; a &= a - 1) {
+      const int c = std::countr_zero(a) + 1;
+      if (share_[j][c] >= room) n.Alive[j] &= ~(a & (~a + 1));
+    }
+  }
+}
+
+bool FastSearcher::HopefulBeside(int depth, int d, bool after, std::int32_t at_least) const {
+  const Node& n = nodes_[depth];
+  // Without the bound nothing is known to keep a completion out.
+  if (n.Bound == NO_BREAK_BOUND) return true;
+  const std::int64_t last_break = n.LastBreak;
+  // The bits where such a class starts (after) or where the break after it ends (before): its
+  // break, counted from `base`, is at least at_least and not too long.
+  const int bits = model_.Row(d).BitCount;
+  const int base = model_.CountedBefore(d, after ? n.RowLast[d] + 1 : n.RowFirst[d]);
+  const auto beside_at = [&](int bit) {
+    return after ? model_.CountedBefore(d, bit) - base : base - model_.CountedBefore(d, bit);
+  };
+  const auto first_bit = [&](int lo, int hi, auto&& holds) {  // holds is false, then true
+    while (lo < hi) {
+      const int mid = lo + (hi - lo) / 2;
+      if (holds(mid)) {
+        hi = mid;
+      } else {
+        lo = mid + 1;
+      }
+    }
+    return lo;
+  };
+  int lo = 0;
+  int hi = 0;  // the range lo..hi - 1
+  if (after) {
+    lo = first_bit(n.RowLast[d] + 1, bits, [&](int b) { return beside_at(b) >= at_least; });
+    hi = first_bit(lo, bits, [&](int b) { return 5 * beside_at(b) > options_.MaxBreak; });
+  } else {
+    lo = first_bit(0, n.RowFirst[d], [&](int b) { return 5 * beside_at(b) <= options_.MaxBreak; });
+    hi = first_bit(lo, n.RowFirst[d] + 1, [&](int b) { return beside_at(b) < at_least; });
+  }
+  if (lo >= hi) return false;
+  // A completion whose class x is the first beside the row's classes has a total break of at
+  // least the bound with its course's share instead of its subject's least, and with the
+  // break beside x instead of what the bound counted for it (Beside).
+  for (int j = depth + 1; j <= subjects_; ++j) {
+    std::uint64_t kinds = n.Alive[j] & model_.FirstOfKinds(j);
+    kinds &=
+        after ? model_.StartingBetween(j, d, lo - 1, hi) : model_.StartingBetween(j, d, -1, hi);
+    for (std::uint64_t a = kinds; a != 0; a &= a - 1) {
+      const int c = std::countr_zero(a) + 1;
+      const std::int64_t with_course = n.Bound + share_[j][c] - least_share_[j];
+      if (with_course >= last_break) continue;
+      const FastClass* x = model_.Classes(j, c);
+      for (int k = 0; k < model_.Course(j, c).ClassCount; ++k) {
+        const int at = after ? x[k].First : x[k].Last + 1;
+        if (x[k].Row != d || at < lo || at >= hi) continue;
+        const std::int32_t beside = beside_at(at);
+        if (with_course + (beside - Beside(depth, x[k])) < last_break) return true;
+      }
+    }
+  }
+  return false;
+}
