@@ -7,9 +7,56 @@
 #include "private/fast_searcher.h"
 #include "private/row_scan.h"
 
+namespace {
+
+// What a batch of classes on a row is measured against (see FastSearcher::Beside).
+struct RowSide {
+  std::uint32_t From;  // the inner bits: b - From, taken unsigned, is below Width
+  std::uint32_t Width;
+  std::int32_t Last;
+  std::int32_t AfterLast;
+  std::int32_t AtFirst;
+};
+
+// The share, the filled gap bits and whether it is inner, of each class of the batch at `at`
+// on a row that has classes. Every field is read whichever way a class lies and only selects
+// follow, so that the compiler can do the batch in vector registers.
+void FigureBatch(const FastRowClasses& x, const int* __restrict apart_before,
+                 const int* __restrict apart_after, int at, const RowSide& side,
+                 std::int32_t* __restrict share, std::int32_t* __restrict filled,
+                 std::int32_t* __restrict inner_class) {
+  const int* __restrict first = x.First + at;
+  const int* __restrict counted = x.Counted + at;
+  const int* __restrict counted_before = x.CountedBefore + at;
+  const int* __restrict counted_after = x.CountedAfter + at;
+  apart_before += at;
+  apart_after += at;
+  const std::uint32_t from = side.From;
+  const std::uint32_t width = side.Width;
+  const std::int32_t last = side.Last;
+  const std::int32_t after_last = side.AfterLast;
+  const std::int32_t at_first = side.AtFirst;
+  for (int l = 0; l < ROW_CLASS_BATCH; ++l) {
+    const std::int32_t to_after = counted_before[l] - after_last;
+    const std::int32_t to_before = at_first - counted_after[l];
+    const std::int32_t before_apart = apart_before[l];
+    const std::int32_t after_apart = apart_after[l];
+    const std::int32_t inner = static_cast<std::uint32_t>(first[l]) - from < width;
+    const bool after = first[l] > last;
+    const std::int32_t way = after ? to_after : to_before;
+    const std::int32_t apart = after ? before_apart : after_apart;
+    const std::int32_t beside = std::min(way, apart);
+    share[l] = inner ? -counted[l] : beside;
+    filled[l] = inner * counted[l];
+    inner_class[l] = inner;
+  }
+}
+
+}  // namespace
+
 FastSearcher::LaterFigures FastSearcher::LaterCourses(int depth, std::uint8_t rows,
                                                       bool want_figures) {
-  const Node& n = nodes_[depth];
+  Node& n = nodes_[depth];
   LaterFigures figures;
   for (int d = 0; d < WEEK_DAYS; ++d) {
     if (!((rows >> d) & 1)) continue;
@@ -25,41 +72,57 @@ FastSearcher::LaterFigures FastSearcher::LaterCourses(int depth, std::uint8_t ro
     from[d] = static_cast<std::uint32_t>(n.RowFirst[d] + 1);
     width[d] = gaps ? static_cast<std::uint32_t>(n.RowLast[d] - n.RowFirst[d] - 1) : 0;
   }
+  if (want_figures) FindRowEnds(depth);
+  const RowEnds& ends = n.Ends;
   // Copies of a course add nothing to either figure, so only the first of each kind counts.
   for (int j = depth + 1; j <= subjects_; ++j) {
     std::int32_t most = 0;
     std::int32_t least = INT32_MAX;
     std::int32_t most_share = 0;
-    std::uint64_t inner_kinds = 0;
-    for (int d = 0; d < WEEK_DAYS; ++d) {
-      if (width[d] != 0) {
-        inner_kinds |= model_.StartingBetween(j, d, n.RowFirst[d], n.RowLast[d]);
-      }
-    }
-    inner_kinds &= n.Alive[j];
     // For the figures every course still possible counts; for the union only those in a gap.
-    const std::uint64_t counted = want_figures ? n.Alive[j] & model_.FirstOfKinds(j) : inner_kinds;
+    std::uint64_t counted = n.Alive[j] & model_.FirstOfKinds(j);
+    if (!want_figures) {
+      std::uint64_t inner_kinds = 0;
+      for (int d = 0; d < WEEK_DAYS; ++d) {
+        if (width[d] != 0) {
+          inner_kinds |= model_.StartingBetween(j, d, n.RowFirst[d], n.RowLast[d]);
+        }
+      }
+      counted = inner_kinds & n.Alive[j];
+    } else if (4 * std::popcount(counted) >= 3 * model_.CourseCount(j)) {
+      // Where nearly every course is still possible, the figures of all of them worked out
+      // row by row without branches are quicker than those of the possible ones.
+      std::int32_t filled[MAX_COURSES + 1];
+      std::uint64_t inner_courses = FigureCourses(depth, j, from, width, filled) & counted;
+      for (std::uint64_t a = counted; a != 0; a &= a - 1) {
+        const int c = std::countr_zero(a) + 1;
+        most = std::max(most, filled[c]);
+        least = std::min(least, share_[j][c]);
+        most_share = std::max(most_share, share_[j][c]);
+      }
+      for (; inner_courses != 0; inner_courses &= inner_courses - 1) {
+        AddToUnion(j, std::countr_zero(inner_courses) + 1);
+      }
+      counted = 0;
+    }
     for (std::uint64_t a = counted; a != 0; a &= a - 1) {
       const int c = std::countr_zero(a) + 1;
       // A class lands in a gap exactly when it starts inside its row's classes, since it
       // shares no column with them; then every counted bit of it fills the gap.
+      const FastCourse& course = model_.Course(j, c);
       const FastClass* x = model_.Classes(j, c);
-      const int classes = model_.Course(j, c).ClassCount;
+      const int* apart = model_.LaterApart(depth, j, c);
       std::int32_t filled = 0;
       std::int32_t beside = 0;
       bool any_inner = false;  // a class without counted bits still splits a gap
-      for (int k = 0; k < classes; ++k) {
+      for (int k = 0; k < course.ClassCount; ++k) {
         const int d = x[k].Row;
         const bool inner = static_cast<std::uint32_t>(x[k].First) - from[d] < width[d];
         any_inner |= inner;
         filled += inner ? x[k].Counted : 0;
-        if (!inner && want_figures) beside += Beside(depth, x[k]);
+        if (want_figures) beside += inner ? 0 : Beside(ends, x[k], apart + 2 * k);
       }
-      if (any_inner) {
-        const FastWord* w = model_.Words(j, c);
-        const int count = model_.Course(j, c).WordCount;
-        for (int k = 0; k < count; ++k) union_[w[k].Index] |= w[k].Bits;
-      }
+      if (any_inner) AddToUnion(j, c);
       most = std::max(most, filled);
       if (!want_figures) continue;
       const std::int32_t share = beside - filled;
@@ -77,20 +140,75 @@ FastSearcher::LaterFigures FastSearcher::LaterCourses(int depth, std::uint8_t ro
   return figures;
 }
 
-std::int32_t FastSearcher::Beside(int depth, const FastClass& x) const {
+void FastSearcher::AddToUnion(int j, int c) {
+  const FastWord* w = model_.Words(j, c);
+  const int count = model_.Course(j, c).WordCount;
+  for (int k = 0; k < count; ++k) union_[w[k].Index] |= w[k].Bits;
+}
+
+std::uint64_t FastSearcher::FigureCourses(int depth, int j, const std::uint32_t* from,
+                                          const std::uint32_t* width, std::int32_t* filled) {
+  // A class lands in a gap exactly when it starts inside its row's classes, since it shares no
+  // column with them; then every counted bit of it fills the gap. Otherwise it brings its
+  // Beside figure.
+  const RowEnds& ends = nodes_[depth].Ends;
+  std::int32_t* share = share_[j];
+  const int courses = model_.CourseCount(j);
+  std::fill(share, share + courses + 1, 0);
+  std::fill(filled, filled + courses + 1, 0);
+  std::uint64_t inner_bits = 0;  // bit c: course c
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    const FastRowClasses x = model_.RowClasses(j, d);
+    if (x.Count == 0) continue;
+    const int* apart_before = model_.RowApartBefore(depth, j, d);
+    const int* apart_after = model_.RowApartAfter(depth, j, d);
+    const RowSide side{from[d], width[d], ends.Last[d], ends.AfterLast[d], ends.AtFirst[d]};
+    const std::int32_t empty_gap = ends.EmptyGap[d];  // the row is empty: no class inner
+    for (int at = 0; at < x.Count; at += ROW_CLASS_BATCH) {
+      std::int32_t class_share[ROW_CLASS_BATCH];
+      std::int32_t class_filled[ROW_CLASS_BATCH];
+      std::int32_t class_inner[ROW_CLASS_BATCH];
+      if (empty_gap >= 0) {
+        std::fill(class_share, class_share + ROW_CLASS_BATCH, empty_gap);
+        std::fill(class_filled, class_filled + ROW_CLASS_BATCH, 0);
+        std::fill(class_inner, class_inner + ROW_CLASS_BATCH, 0);
+      } else {
+        FigureBatch(x, apart_before, apart_after, at, side, class_share, class_filled,
+                    class_inner);
+      }
+      for (int l = 0; l < ROW_CLASS_BATCH; ++l) {
+        const int c = x.Course[at + l];
+        share[c] += class_share[l];
+        filled[c] += class_filled[l];
+        inner_bits |= static_cast<std::uint64_t>(class_inner[l]) << c;
+      }
+    }
+  }
+  return inner_bits >> 1;
+}
+
+void FastSearcher::FindRowEnds(int depth) {
+  Node& n = nodes_[depth];
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    const bool empty = n.RowFirst[d] < 0;
+    n.Ends.Last[d] = n.RowLast[d];
+    n.Ends.AfterLast[d] = empty ? 0 : model_.CountedBefore(d, n.RowLast[d] + 1);
+    n.Ends.AtFirst[d] = empty ? 0 : model_.CountedBefore(d, n.RowFirst[d]);
+    n.Ends.EmptyGap[d] = empty ? model_.MinGap(d) : -1;
+  }
+}
+
+std::int32_t FastSearcher::Beside(const RowEnds& ends, const FastClass& x, const int* apart) {
   // A class beside its row's classes leaves a gap to its neighbour on the side of those
   // classes: no shorter than the way to them, nor than the way to the nearest class of a later
   // subject or of another subject, whichever is farther; on a row without classes yet, no
   // shorter than the row's shortest gap.
-  const Node& n = nodes_[depth];
   const int d = x.Row;
-  if (n.RowFirst[d] < 0) return model_.MinGap(d);
-  if (x.First > n.RowLast[d]) {
-    return std::min(x.CountedBefore - model_.CountedBefore(d, n.RowLast[d] + 1),
-                    model_.LaterApartBefore(depth, x));
-  }
-  return std::min(model_.CountedBefore(d, n.RowFirst[d]) - (x.CountedBefore + x.Counted),
-                  model_.LaterApartAfter(depth, x));
+  const bool after = x.First > ends.Last[d];
+  const std::int32_t way =
+      after ? x.CountedBefore - ends.AfterLast[d] : ends.AtFirst[d] - (x.CountedBefore + x.Counted);
+  const std::int32_t beside = std::min(way, apart[after ? 0 : 1]);
+  return ends.EmptyGap[d] >= 0 ? ends.EmptyGap[d] : beside;
 }
 
 bool FastSearcher::LongestCanFit(int depth) {
@@ -225,11 +343,12 @@ bool FastSearcher::HopefulBeside(int depth, int d, bool after, std::int32_t at_l
       const std::int64_t with_course = n.Bound + share_[j][c] - least_share_[j];
       if (with_course >= last_break) continue;
       const FastClass* x = model_.Classes(j, c);
+      const int* apart = model_.LaterApart(depth, j, c);
       for (int k = 0; k < model_.Course(j, c).ClassCount; ++k) {
         const int at = after ? x[k].First : x[k].Last + 1;
         if (x[k].Row != d || at < lo || at >= hi) continue;
         const std::int32_t beside = beside_at(at);
-        if (with_course + (beside - Beside(depth, x[k])) < last_break) return true;
+        if (with_course + (beside - Beside(n.Ends, x[k], apart + 2 * k)) < last_break) return true;
       }
     }
   }

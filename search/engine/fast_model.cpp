@@ -81,6 +81,7 @@ FastModel::FastModel(const Schedule& schedule) {
   SortByDays();
   JoinLaterCourses();
   FindLaterNeighbours();
+  GroupClassesByRow();
 }
 
 // How many combinations lie below each depth.
@@ -460,4 +461,51 @@ void FastModel::FindLaterNeighbours() {
       }
     }
   }
+}
+
+void FastModel::GroupClassesByRow() {
+  std::vector<const FastClass*> grouped;
+  std::vector<int> owners;
+  for (int j = 1; j <= subject_count_; ++j) {
+    for (int d = 0; d < WEEK_DAYS; ++d) {
+      row_classes_at_[j][d] = grouped.size();
+      for (int c = 1; c <= course_count_[j]; ++c) {
+        const FastCourse& fc = courses_[Index(j, c)];
+        for (int k = 0; k < fc.ClassCount; ++k) {
+          if (classes_[fc.FirstClass + k].Row != d) continue;
+          grouped.push_back(&classes_[fc.FirstClass + k]);
+          owners.push_back(c);
+        }
+      }
+      while ((grouped.size() - row_classes_at_[j][d]) % ROW_CLASS_BATCH != 0) {
+        grouped.push_back(nullptr);
+        owners.push_back(0);
+      }
+      row_class_counts_[j][d] = static_cast<int>(grouped.size() - row_classes_at_[j][d]);
+    }
+  }
+  row_class_count_ = grouped.size();
+  const std::size_t n = row_class_count_;
+  row_class_fields_.assign(5 * n, 0);
+  row_apart_.assign(2 * static_cast<std::size_t>(subject_count_ + 1) * n, NO_NEIGHBOUR);
+  for (std::size_t e = 0; e < n; ++e) {
+    row_class_fields_[e] = owners[e];
+    const FastClass* x = grouped[e];
+    if (x == nullptr) continue;
+    row_class_fields_[n + e] = x->First;
+    row_class_fields_[2 * n + e] = x->CountedBefore;
+    row_class_fields_[3 * n + e] = x->CountedBefore + x->Counted;
+    row_class_fields_[4 * n + e] = x->Counted;
+    for (int depth = 0; depth <= subject_count_; ++depth) {
+      const std::size_t at = LaterApartAt(depth, *x);
+      row_apart_[2 * depth * n + e] = later_apart_[at];
+      row_apart_[(2 * depth + 1) * n + e] = later_apart_[at + 1];
+    }
+  }
+}
+
+FastRowClasses FastModel::RowClasses(int subject, int row) const {
+  const int* at = row_class_fields_.data() + row_classes_at_[subject][row];
+  const std::size_t n = row_class_count_;
+  return {at, at + n, at + 2 * n, at + 3 * n, at + 4 * n, row_class_counts_[subject][row]};
 }

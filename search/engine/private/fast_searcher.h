@@ -86,6 +86,13 @@ class FastSearcher {
   const FastList& List() const { return list_; }
 
  private:
+  // What the breaks beside a node's classes are counted from, row by row (see Beside).
+  struct RowEnds {
+    std::int32_t Last[WEEK_DAYS];       // the last drawn bit; -1 on an empty row
+    std::int32_t AfterLast[WEEK_DAYS];  // the counted bits before the bit after it
+    std::int32_t AtFirst[WEEK_DAYS];    // the counted bits before the first drawn bit
+    std::int32_t EmptyGap[WEEK_DAYS];   // the row's shortest gap on an empty row, else -1
+  };
   struct Node {
     std::uint64_t Alive[MAX_SUBJECTS + 1];  // courses of later subjects that still fit
     std::int32_t RowBreak[WEEK_DAYS];
@@ -99,6 +106,7 @@ class FastSearcher {
     std::int32_t Bound;
     std::int32_t LastBreak;
     std::uint8_t DayMask;
+    RowEnds Ends;  // worked out with the bound's figures
   };
   static constexpr std::int32_t NO_BREAK_BOUND = INT32_MIN;
 
@@ -135,8 +143,15 @@ class FastSearcher {
   // Union of the courses still possible for subjects depth+1.. that have a class in a gap of
   // one of `rows`, into union_ (only those rows of it count), with their figures.
   LaterFigures LaterCourses(int depth, std::uint8_t rows, bool want_figures);
-  // The least gap a later class that lands beside its row's chosen classes brings.
-  std::int32_t Beside(int depth, const FastClass& x) const;
+  void FindRowEnds(int depth);
+  // The share of every course of later subject `j` into share_[j], the gap bits each fills
+  // into `filled`, and the courses with a class in a gap of the rows `from` and `width` mark.
+  std::uint64_t FigureCourses(int depth, int j, const std::uint32_t* from,
+                              const std::uint32_t* width, std::int32_t* filled);
+  void AddToUnion(int subject, int course);
+  // The least gap a later class that lands beside its row's chosen classes brings, with the
+  // class's two LaterApart figures.
+  static std::int32_t Beside(const RowEnds& ends, const FastClass& x, const int* apart);
 
   const FastModel& model_;
   const SearchOptions options_;

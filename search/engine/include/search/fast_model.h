@@ -65,6 +65,19 @@ struct FastCourse {
   std::uint8_t CrowdedRows = 0;  // the rows it has more than one class on
 };
 
+// The classes on one row of all the courses of a subject, side by side (a structure of
+// arrays), so that the bounds can work out the figures of every course at once. Count is a
+// multiple of ROW_CLASS_BATCH; the padding belongs to course 0, which does not exist.
+inline constexpr int ROW_CLASS_BATCH = 8;
+struct FastRowClasses {
+  const int* Course = nullptr;
+  const int* First = nullptr;
+  const int* CountedBefore = nullptr;  // the counted bits of the row before the class
+  const int* CountedAfter = nullptr;   // ... and before its end
+  const int* Counted = nullptr;
+  int Count = 0;
+};
+
 class FastModel {
  public:
   explicit FastModel(const Schedule& schedule);
@@ -148,15 +161,23 @@ class FastModel {
     return later_starts_[depth][row];
   }
   const std::vector<int>& LaterEnds(int depth, int row) const { return later_ends_[depth][row]; }
-  // For a class of a subject after `depth`: the fewest counted bits between it and a class
-  // that can be beside it before it (after it) in a combination whose subjects 1..depth have
-  // no class there, a class of subjects depth+1..SubjectCount or, as ApartBefore (ApartAfter)
-  // counts, of another subject; NO_NEIGHBOUR when there is none.
-  int LaterApartBefore(int depth, const FastClass& x) const {
-    return later_apart_[LaterApartAt(depth, x)];
+  // For the classes of a course of a subject after `depth`, in order, two figures each: the
+  // fewest counted bits between the class and a class that can be beside it before it (after
+  // it) in a combination whose subjects 1..depth have no class there, a class of subjects
+  // depth+1..SubjectCount or, as ApartBefore (ApartAfter) counts, of another subject;
+  // NO_NEIGHBOUR when there is none.
+  const int* LaterApart(int depth, int subject, int course) const {
+    return later_apart_.data() + LaterApartAt(depth, classes_[Course(subject, course).FirstClass]);
   }
-  int LaterApartAfter(int depth, const FastClass& x) const {
-    return later_apart_[LaterApartAt(depth, x) + 1];
+  // The classes of a subject on a row, and their two LaterApart figures at a depth, in the
+  // same order.
+  FastRowClasses RowClasses(int subject, int row) const;
+  const int* RowApartBefore(int depth, int subject, int row) const {
+    return row_apart_.data() + 2 * static_cast<std::size_t>(depth) * row_class_count_ +
+           row_classes_at_[subject][row];
+  }
+  const int* RowApartAfter(int depth, int subject, int row) const {
+    return RowApartBefore(depth, subject, row) + row_class_count_;
   }
   // The stretches of SuffixUnion(depth), row by row.
   const std::vector<FastRun>& LaterRuns(int depth) const { return later_runs_[depth]; }
@@ -181,6 +202,7 @@ class FastModel {
   void SortByDays();
   void JoinLaterCourses();
   void FindLaterNeighbours();
+  void GroupClassesByRow();
 
   int subject_count_ = 0;
   int course_count_[MAX_SUBJECTS + 1] = {};
@@ -210,6 +232,13 @@ class FastModel {
   std::vector<int> later_starts_[MAX_SUBJECTS + 1][WEEK_DAYS];
   std::vector<int> later_ends_[MAX_SUBJECTS + 1][WEEK_DAYS];
   std::vector<int> later_apart_;
+  // The classes of each subject and row side by side: RowClasses's arrays, one after the other
+  // (row_class_count_ entries each), and per depth the figures before, then after.
+  std::size_t row_classes_at_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
+  int row_class_counts_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
+  std::size_t row_class_count_ = 0;
+  std::vector<int> row_class_fields_;
+  std::vector<int> row_apart_;
   std::vector<FastRun> later_runs_[MAX_SUBJECTS + 1];
   std::uint64_t without_day_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
 };
