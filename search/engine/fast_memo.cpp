@@ -208,10 +208,11 @@ bool FastMemo::Find(int depth, std::int32_t total_break, const HopefulBeside& ho
   if (found == index_.end()) return false;
   std::fill(&hopeful_up_to_[0][0], &hopeful_up_to_[0][0] + 2 * WEEK_DAYS, INT32_MIN);
   std::fill(&hopeless_from_[0][0], &hopeless_from_[0][0] + 2 * WEEK_DAYS, INT32_MAX);
+  // A chain holds the prefixes of one key (see Store).
+  if (!Same(stored_[found->second], depth)) return false;
   std::uint32_t before = NONE;
   for (std::uint32_t at = found->second; at != NONE; before = at, at = stored_[at].Next) {
     Stored& stored = stored_[at];
-    if (!Same(stored, depth)) continue;
     const std::int32_t out = StickingOut(stored, depth, hopeful);
     if (out < 0 || total_break < stored.TotalBreak + out) continue;
     record = {stored.TotalBreak + out, stored.Count, entries_.data() + stored.EntriesAt};
@@ -233,6 +234,9 @@ void FastMemo::Store(int depth, std::int32_t total_break, const std::vector<Foun
     keys_.clear();
     entries_.clear();
   }
+  // Another key with the same hash is not remembered, so that a lookup compares keys once.
+  const auto chain = index_.find(hash_[depth]);
+  if (chain != index_.end() && !Same(stored_[chain->second], depth)) return;
   const std::vector<std::int32_t>& key = key_[depth];
   Stored fresh;
   fresh.KeyAt = static_cast<std::uint32_t>(keys_.size());
@@ -246,9 +250,13 @@ void FastMemo::Store(int depth, std::int32_t total_break, const std::vector<Foun
   keys_.insert(keys_.end(), key.begin(), key.end());
   entries_.insert(entries_.end(), kept.begin(), kept.begin() + count);
   const auto at = static_cast<std::uint32_t>(stored_.size());
-  auto [slot, added] = index_.try_emplace(hash_[depth], at);
-  fresh.Next = added ? NONE : slot->second;
-  slot->second = at;
+  if (chain == index_.end()) {
+    fresh.Next = NONE;
+    index_.emplace(hash_[depth], at);
+  } else {
+    fresh.Next = chain->second;
+    chain->second = at;
+  }
   // Only the latest MOST_PER_KEY prefixes of a hash stay in its chain.
   int kept_in_chain = 1;
   for (std::uint32_t k = fresh.Next; k != NONE; k = stored_[k].Next) {

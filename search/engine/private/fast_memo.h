@@ -69,7 +69,8 @@ class FastMemo {
   // `total_break` of its own, is never better than, if any.
   bool Find(int depth, std::int32_t total_break, const HopefulBeside& hopeful, Record& record);
   // Stores the entries the subtree of the current prefix of `depth` kept (a key keeps its
-  // latest prefixes, 128 of them); a full table is emptied first and fills again.
+  // latest prefixes, 128 of them; a key whose hash another key already has is not kept); a
+  // full table is emptied first and fills again.
   void Store(int depth, std::int32_t total_break, const std::vector<FoundEntry>& kept);
   // Bytes held, for the measurements.
   std::size_t Bytes() const;
