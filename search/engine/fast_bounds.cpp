@@ -55,10 +55,10 @@ void FigureBatch(const FastRowClasses& x, const int* __restrict apart_before,
 }  // namespace
 
 FastSearcher::LaterFigures FastSearcher::LaterCourses(int depth, std::uint8_t rows,
-                                                      bool want_figures) {
+                                                      bool want_figures, bool want_union) {
   Node& n = nodes_[depth];
   LaterFigures figures;
-  for (int d = 0; d < WEEK_DAYS; ++d) {
+  for (int d = 0; d < WEEK_DAYS && want_union; ++d) {
     if (!((rows >> d) & 1)) continue;
     const FastRow& row = model_.Row(d);
     std::fill(union_.begin() + row.FirstWord, union_.begin() + row.FirstWord + row.WordCount, 0);
@@ -100,7 +100,7 @@ FastSearcher::LaterFigures FastSearcher::LaterCourses(int depth, std::uint8_t ro
         least = std::min(least, share_[j][c]);
         most_share = std::max(most_share, share_[j][c]);
       }
-      for (; inner_courses != 0; inner_courses &= inner_courses - 1) {
+      for (; want_union && inner_courses != 0; inner_courses &= inner_courses - 1) {
         AddToUnion(j, std::countr_zero(inner_courses) + 1);
       }
       counted = 0;
@@ -122,7 +122,7 @@ FastSearcher::LaterFigures FastSearcher::LaterCourses(int depth, std::uint8_t ro
         filled += inner ? x[k].Counted : 0;
         if (want_figures) beside += inner ? 0 : Beside(ends, x[k], apart + 2 * k);
       }
-      if (any_inner) AddToUnion(j, c);
+      if (any_inner && want_union) AddToUnion(j, c);
       most = std::max(most, filled);
       if (!want_figures) continue;
       const std::int32_t share = beside - filled;
@@ -225,7 +225,7 @@ bool FastSearcher::LongestCanFit(int depth) {
   for (int pass = 0; pass < 2; ++pass) {
     const std::uint64_t* later = model_.SuffixUnion(depth);
     if (pass == 1) {
-      LaterCourses(depth, rows, false);
+      LaterCourses(depth, rows, false, true);
       later = union_.data();
     }
     bool fits = true;

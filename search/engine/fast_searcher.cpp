@@ -173,7 +173,8 @@ WITH_POPCOUNT_CLONE bool FastSearcher::MayTakeAPlace(int depth) {
     }
   }
   if (unfillable >= last_break) return false;
-  const LaterFigures later_figures = LaterCourses(depth, rows, true);
+  // The union and the fill figure serve only the last check below.
+  const LaterFigures later_figures = LaterCourses(depth, rows, true, n.TotalBreak >= last_break);
   const std::int32_t bound = GapsBound(depth, day_limit, later_figures.Shares);
   if (bound >= last_break) return false;
   n.Bound = bound;

@@ -141,8 +141,9 @@ class FastSearcher {
     std::int32_t Shares = 0;  // the sum over the subjects of their least share of gaps
   };
   // Union of the courses still possible for subjects depth+1.. that have a class in a gap of
-  // one of `rows`, into union_ (only those rows of it count), with their figures.
-  LaterFigures LaterCourses(int depth, std::uint8_t rows, bool want_figures);
+  // one of `rows`, into union_ (only those rows of it count; only when `want_union`), with
+  // their figures (the shares only when `want_figures`).
+  LaterFigures LaterCourses(int depth, std::uint8_t rows, bool want_figures, bool want_union);
   void FindRowEnds(int depth);
   // The share of every course of later subject `j` into share_[j], the gap bits each fills
   // into `filled`, and the courses with a class in a gap of the rows `from` and `width` mark.
