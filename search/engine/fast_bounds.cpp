@@ -55,7 +55,9 @@ void FigureBatch(const FastRowClasses& x, const int* __restrict apart_before,
 }  // namespace
 
 FastSearcher::LaterFigures FastSearcher::LaterCourses(int depth, std::uint8_t rows,
-                                                      bool want_figures, bool want_union) {
+                                                      bool want_figures) {
+  // The union serves the checks of filled gaps, the shares the gap bound.
+  const bool want_union = !want_figures;
   Node& n = nodes_[depth];
   LaterFigures figures;
   for (int d = 0; d < WEEK_DAYS && want_union; ++d) {
@@ -225,7 +227,7 @@ bool FastSearcher::LongestCanFit(int depth) {
   for (int pass = 0; pass < 2; ++pass) {
     const std::uint64_t* later = model_.SuffixUnion(depth);
     if (pass == 1) {
-      LaterCourses(depth, rows, false, true);
+      LaterCourses(depth, rows, false);
       later = union_.data();
     }
     bool fits = true;

@@ -173,24 +173,27 @@ WITH_POPCOUNT_CLONE bool FastSearcher::MayTakeAPlace(int depth) {
     }
   }
   if (unfillable >= last_break) return false;
-  // The union and the fill figure serve only the last check below.
-  const LaterFigures later_figures = LaterCourses(depth, rows, true, n.TotalBreak >= last_break);
-  const std::int32_t bound = GapsBound(depth, day_limit, later_figures.Shares);
+  // A prefix already at the last entry's break must have enough of its gaps filled: the later
+  // courses that reach into them (their union, once each bit) and the most each later subject
+  // fills. Asked first, since it needs no shares.
+  if (n.TotalBreak >= last_break) {
+    const std::int32_t fill = LaterCourses(depth, rows, false).Fill;
+    std::int32_t reachable = 0;
+    for (int d = 0; d < WEEK_DAYS; ++d) {
+      if (!((rows >> d) & 1)) continue;
+      const FastRow& row = model_.Row(d);
+      for (int k = row.FirstWord; k < row.FirstWord + row.WordCount; ++k) {
+        reachable += std::popcount(gap_[k] & union_[k]);
+      }
+    }
+    if (n.TotalBreak - std::min(fill, reachable) >= last_break) return false;
+  }
+  const std::int32_t bound = GapsBound(depth, day_limit, LaterCourses(depth, rows, true).Shares);
   if (bound >= last_break) return false;
   n.Bound = bound;
   n.LastBreak = static_cast<std::int32_t>(last_break);
   DropByShares(depth, bound, last_break);
-  if (n.TotalBreak < last_break) return true;
-  const std::int32_t fill = later_figures.Fill;
-  std::int32_t reachable = 0;
-  for (int d = 0; d < WEEK_DAYS; ++d) {
-    if (!((rows >> d) & 1)) continue;
-    const FastRow& row = model_.Row(d);
-    for (int k = row.FirstWord; k < row.FirstWord + row.WordCount; ++k) {
-      reachable += std::popcount(gap_[k] & union_[k]);
-    }
-  }
-  return n.TotalBreak - std::min(fill, reachable) < last_break;
+  return true;
 }
 
 void FastSearcher::Offer(const ComboScore& score, const ChoiceVector& choice) {

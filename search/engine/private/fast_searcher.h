@@ -140,10 +140,10 @@ class FastSearcher {
     std::int32_t Fill = 0;    // the sum over the subjects of the most gap bits one fills
     std::int32_t Shares = 0;  // the sum over the subjects of their least share of gaps
   };
-  // Union of the courses still possible for subjects depth+1.. that have a class in a gap of
-  // one of `rows`, into union_ (only those rows of it count; only when `want_union`), with
-  // their figures (the shares only when `want_figures`).
-  LaterFigures LaterCourses(int depth, std::uint8_t rows, bool want_figures, bool want_union);
+  // The figures of the courses still possible for subjects depth+1.. with the gaps of `rows`:
+  // with `want_figures` their shares, else the union of those that have a class in a gap of
+  // one of `rows`, into union_ (only those rows of it count), and the fill.
+  LaterFigures LaterCourses(int depth, std::uint8_t rows, bool want_figures);
   void FindRowEnds(int depth);
   // The share of every course of later subject `j` into share_[j], the gap bits each fills
   // into `filled`, and the courses with a class in a gap of the rows `from` and `width` mark.
