@@ -235,8 +235,9 @@ void FastMemo::Store(int depth, std::int32_t total_break, const std::vector<Foun
     entries_.clear();
   }
   // Another key with the same hash is not remembered, so that a lookup compares keys once.
-  const auto chain = index_.find(hash_[depth]);
-  if (chain != index_.end() && !Same(stored_[chain->second], depth)) return;
+  const auto at = static_cast<std::uint32_t>(stored_.size());
+  const auto [chain, added] = index_.try_emplace(hash_[depth], at);
+  if (!added && !Same(stored_[chain->second], depth)) return;
   const std::vector<std::int32_t>& key = key_[depth];
   Stored fresh;
   fresh.KeyAt = static_cast<std::uint32_t>(keys_.size());
@@ -249,14 +250,8 @@ void FastMemo::Store(int depth, std::int32_t total_break, const std::vector<Foun
   std::copy(last_[depth], last_[depth] + WEEK_DAYS, fresh.Last);
   keys_.insert(keys_.end(), key.begin(), key.end());
   entries_.insert(entries_.end(), kept.begin(), kept.begin() + count);
-  const auto at = static_cast<std::uint32_t>(stored_.size());
-  if (chain == index_.end()) {
-    fresh.Next = NONE;
-    index_.emplace(hash_[depth], at);
-  } else {
-    fresh.Next = chain->second;
-    chain->second = at;
-  }
+  fresh.Next = added ? NONE : chain->second;
+  chain->second = at;
   // Only the latest MOST_PER_KEY prefixes of a hash stay in its chain.
   int kept_in_chain = 1;
   for (std::uint32_t k = fresh.Next; k != NONE; k = stored_[k].Next) {
