@@ -145,7 +145,7 @@ bool FastMemo::LaterDrawBetween(int depth, int row, int from, int to) const {
   return before[static_cast<std::size_t>(to)] != before[static_cast<std::size_t>(from)];
 }
 
-std::int32_t FastMemo::StickingOut(const Stored& stored, int depth,
+std::int32_t FastMemo::StickingOut(const Stored& stored, int depth, std::int32_t room,
                                    const HopefulBeside& hopeful) const {
   // A later class within reach of the current end but not of the stored one's leaves a break
   // of at least too_long_ - sticking beside the current prefix's classes.
@@ -162,6 +162,15 @@ std::int32_t FastMemo::StickingOut(const Stored& stored, int depth,
     from = at_least;
     return true;
   };
+  // The searcher's question is the dear part, so it comes last: after every row is known not
+  // to rule the stored prefix out, and its break with what sticks out is not too high.
+  struct Asked {
+    int Row;
+    bool After;
+    std::int32_t Sticking;
+  };
+  Asked asked[2 * WEEK_DAYS];
+  int asked_count = 0;
   std::int32_t out = 0;
   for (int d = 0; d < WEEK_DAYS; ++d) {
     // Before the first class: the stretch [from, to) between the two first bits.
@@ -174,9 +183,8 @@ std::int32_t FastMemo::StickingOut(const Stored& stored, int depth,
       if (mine_first < its_first) {
         const std::vector<int>& reach = too_far_before_[depth][d];
         const std::int32_t sticking = model_.CountedBefore(d, to) - model_.CountedBefore(d, from);
-        if (reach[static_cast<std::size_t>(from)] != reach[static_cast<std::size_t>(to)] &&
-            !harmless(sticking, false, d)) {
-          return -1;
+        if (reach[static_cast<std::size_t>(from)] != reach[static_cast<std::size_t>(to)]) {
+          asked[asked_count++] = {d, false, sticking};
         }
         out += sticking;
       }
@@ -191,13 +199,16 @@ std::int32_t FastMemo::StickingOut(const Stored& stored, int depth,
       if (mine_last > its_last) {
         const std::vector<int>& reach = too_far_after_[depth][d];
         const std::int32_t sticking = model_.CountedBefore(d, to) - model_.CountedBefore(d, from);
-        if (reach[static_cast<std::size_t>(from)] != reach[static_cast<std::size_t>(to)] &&
-            !harmless(sticking, true, d)) {
-          return -1;
+        if (reach[static_cast<std::size_t>(from)] != reach[static_cast<std::size_t>(to)]) {
+          asked[asked_count++] = {d, true, sticking};
         }
         out += sticking;
       }
     }
+  }
+  if (out > room) return -1;
+  for (int k = 0; k < asked_count; ++k) {
+    if (!harmless(asked[k].Sticking, asked[k].After, asked[k].Row)) return -1;
   }
   return out;
 }
@@ -213,8 +224,10 @@ bool FastMemo::Find(int depth, std::int32_t total_break, const HopefulBeside& ho
   std::uint32_t before = NONE;
   for (std::uint32_t at = found->second; at != NONE; before = at, at = stored_[at].Next) {
     Stored& stored = stored_[at];
-    const std::int32_t out = StickingOut(stored, depth, hopeful);
-    if (out < 0 || total_break < stored.TotalBreak + out) continue;
+    // What sticks out only adds to the remembered prefix's break.
+    if (total_break < stored.TotalBreak) continue;
+    const std::int32_t out = StickingOut(stored, depth, total_break - stored.TotalBreak, hopeful);
+    if (out < 0) continue;
     record = {stored.TotalBreak + out, stored.Count, entries_.data() + stored.EntriesAt};
     // A prefix that served once is likely to serve the next ones too: it goes first.
     if (before != NONE) {

@@ -89,8 +89,10 @@ class FastMemo {
   static constexpr std::uint32_t NONE = ~std::uint32_t{0};
   bool Same(const Stored& stored, int depth) const;
   // How far the current prefix of `depth` sticks out beyond the stored one, or -1 when its
-  // completions could be better than the stored one's (see above).
-  std::int32_t StickingOut(const Stored& stored, int depth, const HopefulBeside& hopeful) const;
+  // completions could be better than the stored one's (see above) or it sticks out by more
+  // than `room`, what the current prefix's own break exceeds the stored one's by.
+  std::int32_t StickingOut(const Stored& stored, int depth, std::int32_t room,
+                           const HopefulBeside& hopeful) const;
   bool LaterDrawBetween(int depth, int row, int from, int to) const;
   void FindReaches(int depth);
 
