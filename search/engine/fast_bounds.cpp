@@ -242,11 +242,10 @@ bool FastSearcher::LongestCanFit(int depth) {
         w = big.data();
       }
       for (int k = 0; k < row.WordCount; ++k) {
-        w[k] = (cover[row.FirstWord + k] | later[row.FirstWord + k]) |
-               ~Between(k, n.RowFirst[d], n.RowLast[d]);
+        w[k] = cover[row.FirstWord + k] | later[row.FirstWord + k];
       }
-      // Bits outside the day's classes count as drawn, so only inner stretches are gaps.
-      if (5 * ScanRow(model_, d, w).Longest > limit) fits = false;
+      // Only the stretches inside the day's classes are gaps.
+      if (HasGapOf(model_, d, w, n.RowFirst[d], n.RowLast[d], limit / 5 + 1)) fits = false;
     }
     if (!fits) return false;
   }

@@ -68,6 +68,20 @@ inline RowFigures ScanRow(const FastModel& model, int day, const std::uint64_t* 
   return f;
 }
 
+// Whether the empty stretches of a row's bits `w` between its drawn bits `first` and `last`
+// include one of at least `steps` counted bits; it stops at the first.
+inline bool HasGapOf(const FastModel& model, int day, const std::uint64_t* w, int first, int last,
+                     std::int32_t steps) {
+  const int n = model.Row(day).WordCount;
+  int pos = first;
+  while (true) {
+    const int gap = NextSet(w, n, pos, false);
+    if (gap > last) return false;
+    pos = NextSet(w, n, gap, true);
+    if (model.CountedBefore(day, pos) - model.CountedBefore(day, gap) >= steps) return true;
+  }
+}
+
 // The figures of row d after class x joins classes with figures f, the class being drawn in
 // `cover` or not; false when the row must be read again: the longest gap may be the one the
 // class splits.
