@@ -215,41 +215,55 @@ std::int32_t FastSearcher::Beside(const RowEnds& ends, const FastClass& x, const
 
 bool FastSearcher::LongestCanFit(int depth) {
   // A gap longer than MaxBreak stays too long unless later classes land inside it: the empty
-  // stretches left by every course still possible are a lower bound of the final gaps.
+  // stretches left by every course still possible are a lower bound of the final gaps. Only
+  // the prefix's own gaps that are too long can leave one.
   const Node& n = nodes_[depth];
   const std::int32_t limit = options_.MaxBreak;
   if (limit < 0) return false;
-  std::uint8_t rows = 0;
+  const std::int32_t too_long = limit / 5 + 1;
   for (int d = 0; d < WEEK_DAYS; ++d) {
-    if (5 * n.RowLongest[d] > limit) rows |= static_cast<std::uint8_t>(1u << d);
-  }
-  const std::uint64_t* cover = cover_.data();
-  for (int pass = 0; pass < 2; ++pass) {
-    const std::uint64_t* later = model_.SuffixUnion(depth);
-    if (pass == 1) {
-      LaterCourses(depth, rows, false);
-      later = union_.data();
+    if (n.RowLongest[d] < too_long) continue;
+    const FastRow& row = model_.Row(d);
+    const std::uint64_t* cover = cover_.data() + row.FirstWord;
+    int pos = n.RowFirst[d];
+    while (true) {
+      const int gap = NextSet(cover, row.WordCount, pos, false);
+      if (gap > n.RowLast[d]) break;
+      pos = NextSet(cover, row.WordCount, gap, true);
+      if (model_.CountedBefore(d, pos) - model_.CountedBefore(d, gap) < too_long) continue;
+      if (!GapCanBeSplit(depth, d, gap, pos, too_long)) return false;
     }
-    bool fits = true;
-    for (int d = 0; d < WEEK_DAYS && fits; ++d) {
-      if (!((rows >> d) & 1)) continue;
-      const FastRow& row = model_.Row(d);
-      std::uint64_t merged[1024 / 64];
-      std::vector<std::uint64_t> big;
-      std::uint64_t* w = merged;
-      if (row.WordCount > 16) {
-        big.resize(static_cast<std::size_t>(row.WordCount));
-        w = big.data();
-      }
-      for (int k = 0; k < row.WordCount; ++k) {
-        w[k] = cover[row.FirstWord + k] | later[row.FirstWord + k];
-      }
-      // Only the stretches inside the day's classes are gaps.
-      if (HasGapOf(model_, d, w, n.RowFirst[d], n.RowLast[d], limit / 5 + 1)) fits = false;
-    }
-    if (!fits) return false;
   }
   return true;
+}
+
+bool FastSearcher::GapCanBeSplit(int depth, int d, int from, int to, std::int32_t too_long) {
+  // The gap's bits from..to-1 and the drawn bits on either side, first with every later
+  // course, then with the courses still possible that have a class in it.
+  const FastRow& row = model_.Row(d);
+  const int first_word = (from - 1) >> 6;
+  const int last_word = to >> 6;
+  std::uint64_t merged[1024 / 64];
+  std::vector<std::uint64_t> big;
+  std::uint64_t* w = merged;
+  if (row.WordCount > 16) {
+    big.resize(static_cast<std::size_t>(row.WordCount));
+    w = big.data();
+  }
+  const std::uint64_t* cover = cover_.data() + row.FirstWord;
+  const std::uint64_t* later = model_.SuffixUnion(depth) + row.FirstWord;
+  for (int k = first_word; k <= last_word; ++k) w[k] = cover[k] | later[k];
+  if (HasGapOf(model_, d, w, from - 1, to, too_long)) return false;
+  for (int k = first_word; k <= last_word; ++k) w[k] = cover[k];
+  const Node& n = nodes_[depth];
+  for (int j = depth + 1; j <= subjects_; ++j) {
+    for (std::uint64_t a = n.Alive[j] & model_.StartingBetween(j, d, from - 1, to); a != 0;
+         a &= a - 1) {
+      const std::uint64_t* mask = model_.Mask(j, std::countr_zero(a) + 1) + row.FirstWord;
+      for (int k = first_word; k <= last_word; ++k) w[k] |= mask[k];
+    }
+  }
+  return !HasGapOf(model_, d, w, from - 1, to, too_long);
 }
 
 // FIXME: the bound adds up each later subject's least share on its own, so on terms whose

@@ -114,6 +114,9 @@ class FastSearcher {
   bool Enter(int subject, int course);
   WITH_POPCOUNT_CLONE bool MayTakeAPlace(int depth);
   bool LongestCanFit(int depth);
+  // Whether later courses can leave the prefix's gap from..to-1 on row `d` without a stretch
+  // of `too_long` counted bits.
+  bool GapCanBeSplit(int depth, int d, int from, int to, std::int32_t too_long);
   // Lower bound of the final total break from the gaps every later class brings.
   std::int32_t GapsBound(int depth, int day_limit, std::int32_t shares) const;
   // Drops the later courses whose own share would lift that bound to `last_break`.
