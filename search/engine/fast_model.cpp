@@ -503,9 +503,3 @@ void FastModel::GroupClassesByRow() {
     }
   }
 }
-
-FastRowClasses FastModel::RowClasses(int subject, int row) const {
-  const int* at = row_class_fields_.data() + row_classes_at_[subject][row];
-  const std::size_t n = row_class_count_;
-  return {at, at + n, at + 2 * n, at + 3 * n, at + 4 * n, row_class_counts_[subject][row]};
-}

@@ -171,7 +171,11 @@ class FastModel {
   }
   // The classes of a subject on a row, and their two LaterApart figures at a depth, in the
   // same order.
-  FastRowClasses RowClasses(int subject, int row) const;
+  FastRowClasses RowClasses(int subject, int row) const {
+    const int* at = row_class_fields_.data() + row_classes_at_[subject][row];
+    const std::size_t n = row_class_count_;
+    return {at, at + n, at + 2 * n, at + 3 * n, at + 4 * n, row_class_counts_[subject][row]};
+  }
   const int* RowApartBefore(int depth, int subject, int row) const {
     return row_apart_.data() + 2 * static_cast<std::size_t>(depth) * row_class_count_ +
            row_classes_at_[subject][row];
