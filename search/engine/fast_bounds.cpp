@@ -352,7 +352,7 @@ bool FastSearcher::HopefulBeside(int depth, int d, bool after, std::int32_t at_l
   for (int j = depth + 1; j <= subjects_; ++j) {
     std::uint64_t kinds = n.Alive[j] & model_.FirstOfKinds(j);
     kinds &=
-        after ? model_.StartingBetween(j, d, lo - 1, hi) : model_.StartingBetween(j, d, -1, hi);
+        after ? model_.StartingBetween(j, d, lo - 1, hi) : model_.EndingBetween(j, d, lo - 1, hi);
     for (std::uint64_t a = kinds; a != 0; a &= a - 1) {
       const int c = std::countr_zero(a) + 1;
       const std::int64_t with_course = n.Bound + share_[j][c] - least_share_[j];

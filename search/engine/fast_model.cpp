@@ -305,25 +305,34 @@ void FastModel::FindNeighbours() {
 void FastModel::IndexClassStarts() {
   for (int i = 1; i <= subject_count_; ++i) {
     for (int d = 0; d < WEEK_DAYS; ++d) {
-      const int bits = rows_[d].BitCount;
-      starts_at_[i][d] = starts_.size();
-      starts_.resize(starts_.size() + 2 * static_cast<std::size_t>(bits + 1), 0);
-      std::uint64_t* before = starts_.data() + starts_at_[i][d];
-      std::uint64_t* from = before + bits + 1;
-      for (int c = 1; c <= course_count_[i]; ++c) {
-        const FastCourse& fc = courses_[Index(i, c)];
-        if (fc.ClashesWithItself || fc.Original != c) continue;
-        for (int k = 0; k < fc.ClassCount; ++k) {
-          const FastClass& x = classes_[fc.FirstClass + k];
-          if (x.Row != d) continue;
-          before[x.First + 1] |= std::uint64_t{1} << (c - 1);
-          from[x.First] |= std::uint64_t{1} << (c - 1);
-        }
-      }
-      for (int b = 1; b <= bits; ++b) before[b] |= before[b - 1];
-      for (int b = bits - 1; b >= 0; --b) from[b] |= from[b + 1];
+      starts_at_[i][d] = IndexPositions(i, d, [](const FastClass& x) { return x.First; });
+      ends_at_[i][d] = IndexPositions(i, d, [](const FastClass& x) { return x.Last + 1; });
     }
   }
+}
+
+// Two sets per position p of a row (0 to BitCount): the first courses of their kind with a
+// class at a position before p, then those with one at p or after.
+template <typename Position>
+std::size_t FastModel::IndexPositions(int subject, int row, Position position) {
+  const int positions = rows_[row].BitCount + 1;
+  const std::size_t at = starts_.size();
+  starts_.resize(at + 2 * static_cast<std::size_t>(positions + 1), 0);
+  std::uint64_t* before = starts_.data() + at;
+  std::uint64_t* from = before + positions + 1;
+  for (int c = 1; c <= course_count_[subject]; ++c) {
+    const FastCourse& fc = courses_[Index(subject, c)];
+    if (fc.ClashesWithItself || fc.Original != c) continue;
+    for (int k = 0; k < fc.ClassCount; ++k) {
+      const FastClass& x = classes_[fc.FirstClass + k];
+      if (x.Row != row) continue;
+      before[position(x) + 1] |= std::uint64_t{1} << (c - 1);
+      from[position(x)] |= std::uint64_t{1} << (c - 1);
+    }
+  }
+  for (int p = 1; p <= positions; ++p) before[p] |= before[p - 1];
+  for (int p = positions - 1; p >= 0; --p) from[p] |= from[p + 1];
+  return at;
 }
 
 // For every course, the courses of each later subject it shares no column with.

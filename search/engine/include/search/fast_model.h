@@ -119,8 +119,11 @@ class FastModel {
   // bit `after` and before bit `before` (every one that has, and a few with a class before and
   // another after).
   std::uint64_t StartingBetween(int subject, int row, int after, int before) const {
-    const std::uint64_t* s = starts_.data() + starts_at_[subject][row];
-    return s[before] & s[rows_[row].BitCount + 1 + after + 1];
+    return Between(starts_.data() + starts_at_[subject][row], row, after, before);
+  }
+  // The same for classes whose last bit + 1 (the first bit after them) lies between.
+  std::uint64_t EndingBetween(int subject, int row, int after, int before) const {
+    return Between(starts_.data() + ends_at_[subject][row], row, after, before);
   }
   // The courses of a subject that have the same effect as an earlier one.
   std::uint64_t Copies(int subject) const { return copies_[subject]; }
@@ -189,6 +192,12 @@ class FastModel {
  private:
   struct ColumnLine;
   static int Index(int subject, int course) { return subject * (MAX_COURSES + 1) + course; }
+  // The courses with a position in after+1..before-1 in an index IndexClassStarts made.
+  std::uint64_t Between(const std::uint64_t* index, int row, int after, int before) const {
+    return index[before] & index[rows_[row].BitCount + 2 + after + 1];
+  }
+  template <typename Position>
+  std::size_t IndexPositions(int subject, int row, Position position);
   std::size_t LaterApartAt(int depth, const FastClass& x) const {
     return 2 * (static_cast<std::size_t>(depth) * classes_.size() +
                 static_cast<std::size_t>(&x - classes_.data()));
@@ -227,6 +236,7 @@ class FastModel {
   // then BitCount + 1 sets of those with a class starting at or after bit b.
   std::vector<std::uint64_t> starts_;
   std::size_t starts_at_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
+  std::size_t ends_at_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
   std::uint64_t on_row_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
   std::vector<std::uint64_t> compatible_;
   std::uint64_t usable_[MAX_SUBJECTS + 1] = {};
