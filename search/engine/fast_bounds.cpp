@@ -18,9 +18,10 @@ struct RowSide {
   std::int32_t AtFirst;
 };
 
-// The share, the filled gap bits and whether it is inner, of each class of the batch at `at`
-// on a row that has classes. Every field is read whichever way a class lies and only selects
-// follow, so that the compiler can do the batch in vector registers.
+// Adds to each slot's share and filled gap bits those of its class in the batch of slots at
+// `at` of a layer, on a row that has classes, and marks the slots whose class is inner. Every
+// field is read whichever way a class lies and only selects follow, so that the compiler can do
+// the batch in vector registers.
 void FigureBatch(const FastRowClasses& x, const int* __restrict apart_before,
                  const int* __restrict apart_after, int at, const RowSide& side,
                  std::int32_t* __restrict share, std::int32_t* __restrict filled,
@@ -29,6 +30,7 @@ void FigureBatch(const FastRowClasses& x, const int* __restrict apart_before,
   const int* __restrict counted = x.Counted + at;
   const int* __restrict counted_before = x.CountedBefore + at;
   const int* __restrict counted_after = x.CountedAfter + at;
+  const int* __restrict present = x.Present + at;
   apart_before += at;
   apart_after += at;
   const std::uint32_t from = side.From;
@@ -41,14 +43,15 @@ void FigureBatch(const FastRowClasses& x, const int* __restrict apart_before,
     const std::int32_t to_before = at_first - counted_after[l];
     const std::int32_t before_apart = apart_before[l];
     const std::int32_t after_apart = apart_after[l];
-    const std::int32_t inner = static_cast<std::uint32_t>(first[l]) - from < width;
+    const std::int32_t inner =
+        -static_cast<std::int32_t>(static_cast<std::uint32_t>(first[l]) - from < width);
     const bool after = first[l] > last;
     const std::int32_t way = after ? to_after : to_before;
     const std::int32_t apart = after ? before_apart : after_apart;
     const std::int32_t beside = std::min(way, apart);
-    share[l] = inner ? -counted[l] : beside;
-    filled[l] = inner * counted[l];
-    inner_class[l] = inner;
+    share[l] += present[l] & (inner ? -counted[l] : beside);
+    filled[l] += present[l] & inner & counted[l];
+    inner_class[l] |= present[l] & inner;
   }
 }
 
@@ -94,7 +97,7 @@ FastSearcher::LaterFigures FastSearcher::LaterCourses(int depth, std::uint8_t ro
     } else if (4 * std::popcount(counted) >= 3 * model_.CourseCount(j)) {
       // Where nearly every course is still possible, the figures of all of them worked out
       // row by row without branches are quicker than those of the possible ones.
-      std::int32_t filled[MAX_COURSES + 1];
+      std::int32_t filled[ROW_SLOTS];
       std::uint64_t inner_courses = FigureCourses(depth, j, from, width, filled) & counted;
       for (std::uint64_t a = counted; a != 0; a &= a - 1) {
         const int c = std::countr_zero(a) + 1;
@@ -154,39 +157,35 @@ std::uint64_t FastSearcher::FigureCourses(int depth, int j, const std::uint32_t*
   // column with them; then every counted bit of it fills the gap. Otherwise it brings its
   // Beside figure.
   const RowEnds& ends = nodes_[depth].Ends;
+  const int slots = model_.RowSlots(j);
   std::int32_t* share = share_[j];
-  const int courses = model_.CourseCount(j);
-  std::fill(share, share + courses + 1, 0);
-  std::fill(filled, filled + courses + 1, 0);
-  std::uint64_t inner_bits = 0;  // bit c: course c
+  std::int32_t inner[ROW_SLOTS];
+  std::fill(share, share + slots, 0);
+  std::fill(filled, filled + slots, 0);
+  std::fill(inner, inner + slots, 0);
   for (int d = 0; d < WEEK_DAYS; ++d) {
     const FastRowClasses x = model_.RowClasses(j, d);
-    if (x.Count == 0) continue;
+    if (x.Layers == 0) continue;
+    const std::int32_t empty_gap = ends.EmptyGap[d];  // the row is empty: no class inner
+    if (empty_gap >= 0) {
+      for (int e = 0; e < x.Layers * slots; ++e) share[e % slots] += x.Present[e] & empty_gap;
+      continue;
+    }
     const int* apart_before = model_.RowApartBefore(depth, j, d);
     const int* apart_after = model_.RowApartAfter(depth, j, d);
     const RowSide side{from[d], width[d], ends.Last[d], ends.AfterLast[d], ends.AtFirst[d]};
-    const std::int32_t empty_gap = ends.EmptyGap[d];  // the row is empty: no class inner
-    for (int at = 0; at < x.Count; at += ROW_CLASS_BATCH) {
-      std::int32_t class_share[ROW_CLASS_BATCH];
-      std::int32_t class_filled[ROW_CLASS_BATCH];
-      std::int32_t class_inner[ROW_CLASS_BATCH];
-      if (empty_gap >= 0) {
-        std::fill(class_share, class_share + ROW_CLASS_BATCH, empty_gap);
-        std::fill(class_filled, class_filled + ROW_CLASS_BATCH, 0);
-        std::fill(class_inner, class_inner + ROW_CLASS_BATCH, 0);
-      } else {
-        FigureBatch(x, apart_before, apart_after, at, side, class_share, class_filled,
-                    class_inner);
-      }
-      for (int l = 0; l < ROW_CLASS_BATCH; ++l) {
-        const int c = x.Course[at + l];
-        share[c] += class_share[l];
-        filled[c] += class_filled[l];
-        inner_bits |= static_cast<std::uint64_t>(class_inner[l]) << c;
+    for (int layer = 0; layer < x.Layers; ++layer) {
+      for (int at = 0; at < slots; at += ROW_CLASS_BATCH) {
+        FigureBatch(x, apart_before, apart_after, layer * slots + at, side, share + at,
+                    filled + at, inner + at);
       }
     }
   }
-  return inner_bits >> 1;
+  std::uint64_t inner_courses = 0;  // bit c - 1: course c
+  for (int c = slots - 1; c >= 1; --c) {
+    inner_courses = (inner_courses << 1) | static_cast<std::uint64_t>(inner[c] != 0);
+  }
+  return inner_courses;
 }
 
 void FastSearcher::FindRowEnds(int depth) {

@@ -473,38 +473,45 @@ void FastModel::FindLaterNeighbours() {
 }
 
 void FastModel::GroupClassesByRow() {
-  std::vector<const FastClass*> grouped;
-  std::vector<int> owners;
+  std::vector<const FastClass*> slots;  // nullptr: no class
   for (int j = 1; j <= subject_count_; ++j) {
+    const int per_layer =
+        (course_count_[j] + ROW_CLASS_BATCH) / ROW_CLASS_BATCH * ROW_CLASS_BATCH;
+    row_slots_[j] = per_layer;
     for (int d = 0; d < WEEK_DAYS; ++d) {
-      row_classes_at_[j][d] = grouped.size();
-      for (int c = 1; c <= course_count_[j]; ++c) {
-        const FastCourse& fc = courses_[Index(j, c)];
-        for (int k = 0; k < fc.ClassCount; ++k) {
-          if (classes_[fc.FirstClass + k].Row != d) continue;
-          grouped.push_back(&classes_[fc.FirstClass + k]);
-          owners.push_back(c);
+      row_classes_at_[j][d] = slots.size();
+      for (int layer = 0;; ++layer) {
+        std::vector<const FastClass*> this_layer(static_cast<std::size_t>(per_layer), nullptr);
+        bool any = false;
+        for (int c = 1; c <= course_count_[j]; ++c) {
+          const FastCourse& fc = courses_[Index(j, c)];
+          int on_row = 0;
+          for (int k = 0; k < fc.ClassCount; ++k) {
+            const FastClass& x = classes_[fc.FirstClass + k];
+            if (x.Row == d && on_row++ == layer) {
+              this_layer[static_cast<std::size_t>(c)] = &x;
+              any = true;
+            }
+          }
         }
+        if (!any) break;
+        slots.insert(slots.end(), this_layer.begin(), this_layer.end());
+        row_layers_[j][d] = layer + 1;
       }
-      while ((grouped.size() - row_classes_at_[j][d]) % ROW_CLASS_BATCH != 0) {
-        grouped.push_back(nullptr);
-        owners.push_back(0);
-      }
-      row_class_counts_[j][d] = static_cast<int>(grouped.size() - row_classes_at_[j][d]);
     }
   }
-  row_class_count_ = grouped.size();
+  row_class_count_ = slots.size();
   const std::size_t n = row_class_count_;
   row_class_fields_.assign(5 * n, 0);
   row_apart_.assign(2 * static_cast<std::size_t>(subject_count_ + 1) * n, NO_NEIGHBOUR);
   for (std::size_t e = 0; e < n; ++e) {
-    row_class_fields_[e] = owners[e];
-    const FastClass* x = grouped[e];
+    const FastClass* x = slots[e];
     if (x == nullptr) continue;
-    row_class_fields_[n + e] = x->First;
-    row_class_fields_[2 * n + e] = x->CountedBefore;
-    row_class_fields_[3 * n + e] = x->CountedBefore + x->Counted;
-    row_class_fields_[4 * n + e] = x->Counted;
+    row_class_fields_[e] = x->First;
+    row_class_fields_[n + e] = x->CountedBefore;
+    row_class_fields_[2 * n + e] = x->CountedBefore + x->Counted;
+    row_class_fields_[3 * n + e] = x->Counted;
+    row_class_fields_[4 * n + e] = -1;
     for (int depth = 0; depth <= subject_count_; ++depth) {
       const std::size_t at = LaterApartAt(depth, *x);
       row_apart_[2 * depth * n + e] = later_apart_[at];

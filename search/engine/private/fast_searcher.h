@@ -185,7 +185,7 @@ class FastSearcher {
   // possible, as LaterCourses found them.
   std::int32_t least_share_[MAX_SUBJECTS + 1] = {};
   std::int32_t most_share_[MAX_SUBJECTS + 1] = {};
-  std::int32_t share_[MAX_SUBJECTS + 1][MAX_COURSES + 1] = {};
+  std::int32_t share_[MAX_SUBJECTS + 1][ROW_SLOTS] = {};
   // Equivalent prefixes: where the memo is asked (subtrees big enough to be worth it).
   std::unique_ptr<FastMemo> memo_;
   bool memo_depth_[MAX_SUBJECTS + 1] = {};

@@ -66,16 +66,19 @@ struct FastCourse {
 };
 
 // The classes on one row of all the courses of a subject, side by side (a structure of
-// arrays), so that the bounds can work out the figures of every course at once. Count is a
-// multiple of ROW_CLASS_BATCH; the padding belongs to course 0, which does not exist.
+// arrays), so that the bounds can work out the figures of every course at once: slot c holds
+// course c's class, and a course with more classes on the row has its second in a second
+// layer of slots, and so on. Slots without a class are not Present.
 inline constexpr int ROW_CLASS_BATCH = 8;
+inline constexpr int ROW_SLOTS = (MAX_COURSES + 1 + ROW_CLASS_BATCH - 1) / ROW_CLASS_BATCH *
+                                 ROW_CLASS_BATCH;  // slots a layer has at most
 struct FastRowClasses {
-  const int* Course = nullptr;
   const int* First = nullptr;
   const int* CountedBefore = nullptr;  // the counted bits of the row before the class
   const int* CountedAfter = nullptr;   // ... and before its end
   const int* Counted = nullptr;
-  int Count = 0;
+  const int* Present = nullptr;  // -1 where a class is, 0 elsewhere
+  int Layers = 0;
 };
 
 class FastModel {
@@ -177,8 +180,10 @@ class FastModel {
   FastRowClasses RowClasses(int subject, int row) const {
     const int* at = row_class_fields_.data() + row_classes_at_[subject][row];
     const std::size_t n = row_class_count_;
-    return {at, at + n, at + 2 * n, at + 3 * n, at + 4 * n, row_class_counts_[subject][row]};
+    return {at, at + n, at + 2 * n, at + 3 * n, at + 4 * n, row_layers_[subject][row]};
   }
+  // The slots of a layer of RowClasses for a subject: a multiple of ROW_CLASS_BATCH.
+  int RowSlots(int subject) const { return row_slots_[subject]; }
   const int* RowApartBefore(int depth, int subject, int row) const {
     return row_apart_.data() + 2 * static_cast<std::size_t>(depth) * row_class_count_ +
            row_classes_at_[subject][row];
@@ -249,7 +254,8 @@ class FastModel {
   // The classes of each subject and row side by side: RowClasses's arrays, one after the other
   // (row_class_count_ entries each), and per depth the figures before, then after.
   std::size_t row_classes_at_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
-  int row_class_counts_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
+  int row_layers_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
+  int row_slots_[MAX_SUBJECTS + 1] = {};
   std::size_t row_class_count_ = 0;
   std::vector<int> row_class_fields_;
   std::vector<int> row_apart_;
