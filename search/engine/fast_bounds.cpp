@@ -21,8 +21,8 @@ struct RowSide {
 // Adds to each slot's share and filled gap bits those of its class in the batch of slots at
 // `at` of a layer, on a row that has classes, and marks the slots whose class is inner. Every
 // field is read whichever way a class lies and only selects follow, so that the compiler can do
-// the batch in vector registers.
-void FigureBatch(const FastRowClasses& x, const int* __restrict apart_before,
+// the batch in vector registers (inlined, so that it is built for each target of its caller).
+[[gnu::always_inline]] inline void FigureBatch(const FastRowClasses& x, const int* __restrict apart_before,
                  const int* __restrict apart_after, int at, const RowSide& side,
                  std::int32_t* __restrict share, std::int32_t* __restrict filled,
                  std::int32_t* __restrict inner_class) {
@@ -151,8 +151,10 @@ void FastSearcher::AddToUnion(int j, int c) {
   for (int k = 0; k < count; ++k) union_[w[k].Index] |= w[k].Bits;
 }
 
-std::uint64_t FastSearcher::FigureCourses(int depth, int j, const std::uint32_t* from,
-                                          const std::uint32_t* width, std::int32_t* filled) {
+WITH_WIDE_VECTOR_CLONE std::uint64_t FastSearcher::FigureCourses(int depth, int j,
+                                                                 const std::uint32_t* from,
+                                                                 const std::uint32_t* width,
+                                                                 std::int32_t* filled) {
   // A class lands in a gap exactly when it starts inside its row's classes, since it shares no
   // column with them; then every counted bit of it fills the gap. Otherwise it brings its
   // Beside figure.

@@ -29,8 +29,11 @@
 #if defined(__x86_64__) && defined(__ELF__) && (defined(__GNUC__) || defined(__clang__)) && \
     !defined(FAST_SEARCH_THREAD_SANITIZER)
 #define WITH_POPCOUNT_CLONE __attribute__((target_clones("popcnt", "default")))
+// The bound's batches run twice as wide with AVX2 (most x86-64 processors since about 2013).
+#define WITH_WIDE_VECTOR_CLONE __attribute__((target_clones("avx2", "default")))
 #else
 #define WITH_POPCOUNT_CLONE
+#define WITH_WIDE_VECTOR_CLONE
 #endif
 
 // A depth-first search through the combinations that start with a fixed choice for subjects
@@ -150,7 +153,7 @@ class FastSearcher {
   void FindRowEnds(int depth);
   // The share of every course of later subject `j` into share_[j], the gap bits each fills
   // into `filled`, and the courses with a class in a gap of the rows `from` and `width` mark.
-  std::uint64_t FigureCourses(int depth, int j, const std::uint32_t* from,
+  WITH_WIDE_VECTOR_CLONE std::uint64_t FigureCourses(int depth, int j, const std::uint32_t* from,
                               const std::uint32_t* width, std::int32_t* filled);
   void AddToUnion(int subject, int course);
   // The least gap a later class that lands beside its row's chosen classes brings, with the
