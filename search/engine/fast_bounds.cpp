@@ -94,9 +94,9 @@ FastSearcher::LaterFigures FastSearcher::LaterCourses(int depth, std::uint8_t ro
         }
       }
       counted = inner_kinds & n.Alive[j];
-    } else if (4 * std::popcount(counted) >= 3 * model_.CourseCount(j)) {
-      // Where nearly every course is still possible, the figures of all of them worked out
-      // row by row without branches are quicker than those of the possible ones.
+    } else if (2 * std::popcount(counted) >= model_.CourseCount(j)) {
+      // Where half the courses or more are still possible, the figures of all of them worked
+      // out row by row without branches are quicker than those of the possible ones.
       std::int32_t filled[ROW_SLOTS];
       std::uint64_t inner_courses = FigureCourses(depth, j, from, width, filled) & counted;
       for (std::uint64_t a = counted; a != 0; a &= a - 1) {
