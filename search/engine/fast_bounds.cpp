@@ -306,11 +306,13 @@ void FastSearcher::DropByShares(int depth, std::int32_t bound, std::int64_t last
   for (int j = depth + 1; j <= subjects_; ++j) {
     const std::int64_t room = last_break - (bound - least_share_[j]);
     if (most_share_[j] < room) continue;
-    // LaterCourses worked out the share of every course still possible.
-    for (std::uint64_t a = n.Alive[j] & model_.FirstOfKinds(j); a != 0; a &= a - 1) {
-      const int c = std::countr_zero(a) + 1;
-      if (share_[j][c] >= room) n.Alive[j] &= ~(a & (~a + 1));
+    // LaterCourses worked out the share of every course still possible (of the others, what
+    // share_ holds does not count). Every course is compared, without branches.
+    std::uint64_t too_much = 0;
+    for (int c = model_.CourseCount(j); c >= 1; --c) {
+      too_much = (too_much << 1) | static_cast<std::uint64_t>(share_[j][c] >= room);
     }
+    n.Alive[j] &= ~(too_much & model_.FirstOfKinds(j));
   }
 }
 
