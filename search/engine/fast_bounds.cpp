@@ -18,14 +18,17 @@ struct RowSide {
   std::int32_t AtFirst;
 };
 
-// Adds to each slot's share and filled gap bits those of its class in the batch of slots at
-// `at` of a layer, on a row that has classes, and marks the slots whose class is inner. Every
-// field is read whichever way a class lies and only selects follow, so that the compiler can do
-// the batch in vector registers (inlined, so that it is built for each target of its caller).
-[[gnu::always_inline]] inline void FigureBatch(const FastRowClasses& x, const int* __restrict apart_before,
-                 const int* __restrict apart_after, int at, const RowSide& side,
-                 std::int32_t* __restrict share, std::int32_t* __restrict filled,
-                 std::int32_t* __restrict inner_class) {
+// Adds to each slot's share that of its class in the batch of slots at `at` of a layer, on a
+// row that has classes: a class lands in a gap exactly when it starts inside its row's classes,
+// since it shares no column with them, and then every counted bit of it fills the gap;
+// otherwise it brings its Beside figure. Every field is read whichever way a class lies and
+// only selects follow, so that the compiler can do the batch in vector registers (inlined, so
+// that it is built for each target of its caller).
+[[gnu::always_inline]] inline void AddBatchShares(const FastRowClasses& x,
+                                                  const int* __restrict apart_before,
+                                                  const int* __restrict apart_after, int at,
+                                                  const RowSide& side,
+                                                  std::int32_t* __restrict share) {
   const int* __restrict first = x.First + at;
   const int* __restrict counted = x.Counted + at;
   const int* __restrict counted_before = x.CountedBefore + at;
@@ -43,15 +46,12 @@ struct RowSide {
     const std::int32_t to_before = at_first - counted_after[l];
     const std::int32_t before_apart = apart_before[l];
     const std::int32_t after_apart = apart_after[l];
-    const std::int32_t inner =
-        -static_cast<std::int32_t>(static_cast<std::uint32_t>(first[l]) - from < width);
+    const bool inner = static_cast<std::uint32_t>(first[l]) - from < width;
     const bool after = first[l] > last;
     const std::int32_t way = after ? to_after : to_before;
     const std::int32_t apart = after ? before_apart : after_apart;
     const std::int32_t beside = std::min(way, apart);
     share[l] += present[l] & (inner ? -counted[l] : beside);
-    filled[l] += present[l] & inner & counted[l];
-    inner_class[l] |= present[l] & inner;
   }
 }
 
@@ -97,16 +97,11 @@ FastSearcher::LaterFigures FastSearcher::LaterCourses(int depth, std::uint8_t ro
     } else if (2 * std::popcount(counted) >= model_.CourseCount(j)) {
       // Where half the courses or more are still possible, the figures of all of them worked
       // out row by row without branches are quicker than those of the possible ones.
-      std::int32_t filled[ROW_SLOTS];
-      std::uint64_t inner_courses = FigureCourses(depth, j, from, width, filled) & counted;
+      FigureShares(depth, j, from, width);
       for (std::uint64_t a = counted; a != 0; a &= a - 1) {
         const int c = std::countr_zero(a) + 1;
-        most = std::max(most, filled[c]);
         least = std::min(least, share_[j][c]);
         most_share = std::max(most_share, share_[j][c]);
-      }
-      for (; want_union && inner_courses != 0; inner_courses &= inner_courses - 1) {
-        AddToUnion(j, std::countr_zero(inner_courses) + 1);
       }
       counted = 0;
     }
@@ -151,20 +146,12 @@ void FastSearcher::AddToUnion(int j, int c) {
   for (int k = 0; k < count; ++k) union_[w[k].Index] |= w[k].Bits;
 }
 
-WITH_WIDE_VECTOR_CLONE std::uint64_t FastSearcher::FigureCourses(int depth, int j,
-                                                                 const std::uint32_t* from,
-                                                                 const std::uint32_t* width,
-                                                                 std::int32_t* filled) {
-  // A class lands in a gap exactly when it starts inside its row's classes, since it shares no
-  // column with them; then every counted bit of it fills the gap. Otherwise it brings its
-  // Beside figure.
+WITH_WIDE_VECTOR_CLONE void FastSearcher::FigureShares(int depth, int j, const std::uint32_t* from,
+                                                       const std::uint32_t* width) {
   const RowEnds& ends = nodes_[depth].Ends;
   const int slots = model_.RowSlots(j);
   std::int32_t* share = share_[j];
-  std::int32_t inner[ROW_SLOTS];
   std::fill(share, share + slots, 0);
-  std::fill(filled, filled + slots, 0);
-  std::fill(inner, inner + slots, 0);
   for (int d = 0; d < WEEK_DAYS; ++d) {
     const FastRowClasses x = model_.RowClasses(j, d);
     if (x.Layers == 0) continue;
@@ -178,16 +165,10 @@ WITH_WIDE_VECTOR_CLONE std::uint64_t FastSearcher::FigureCourses(int depth, int 
     const RowSide side{from[d], width[d], ends.Last[d], ends.AfterLast[d], ends.AtFirst[d]};
     for (int layer = 0; layer < x.Layers; ++layer) {
       for (int at = 0; at < slots; at += ROW_CLASS_BATCH) {
-        FigureBatch(x, apart_before, apart_after, layer * slots + at, side, share + at,
-                    filled + at, inner + at);
+        AddBatchShares(x, apart_before, apart_after, layer * slots + at, side, share + at);
       }
     }
   }
-  std::uint64_t inner_courses = 0;  // bit c - 1: course c
-  for (int c = slots - 1; c >= 1; --c) {
-    inner_courses = (inner_courses << 1) | static_cast<std::uint64_t>(inner[c] != 0);
-  }
-  return inner_courses;
 }
 
 void FastSearcher::FindRowEnds(int depth) {

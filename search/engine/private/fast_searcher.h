@@ -151,10 +151,10 @@ class FastSearcher {
   // one of `rows`, into union_ (only those rows of it count), and the fill.
   LaterFigures LaterCourses(int depth, std::uint8_t rows, bool want_figures);
   void FindRowEnds(int depth);
-  // The share of every course of later subject `j` into share_[j], the gap bits each fills
-  // into `filled`, and the courses with a class in a gap of the rows `from` and `width` mark.
-  WITH_WIDE_VECTOR_CLONE std::uint64_t FigureCourses(int depth, int j, const std::uint32_t* from,
-                              const std::uint32_t* width, std::int32_t* filled);
+  // The share of every course of later subject `j` into share_[j], with the gaps of the rows
+  // `from` and `width` mark.
+  WITH_WIDE_VECTOR_CLONE void FigureShares(int depth, int j, const std::uint32_t* from,
+                                           const std::uint32_t* width);
   void AddToUnion(int subject, int course);
   // The least gap a later class that lands beside its row's chosen classes brings, with the
   // class's two LaterApart figures.
