@@ -251,7 +251,7 @@ bool FastSearcher::GapCanBeSplit(int depth, int d, int from, int to, std::int32_
 // FIXME: the bound adds up each later subject's least share on its own, so on terms whose
 // combinations have near-equal breaks (the hard profile in "Min. breaks" with a break limit of
 // 90 to 200 minutes) it stays a few steps below the best subtrees' breaks at the first five or
-// six subjects, and the hardest generated 10 x 40 term takes about 14 s on one core; a bound
+// six subjects, and the hardest generated 10 x 40 term takes about 11 s on one core; a bound
 // over the whole remaining week would cut there.
 std::int32_t FastSearcher::GapsBound(int depth, int day_limit, std::int32_t shares) const {
   // The final total break is today's gaps, less the counted bits of the later classes that
