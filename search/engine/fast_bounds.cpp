@@ -18,6 +18,18 @@ struct RowSide {
   std::int32_t AtFirst;
 };
 
+// The least gap a class beside the classes of a row that has some brings (see
+// FastSearcher::Beside), from its figures: selects only, so that batches of it vectorise.
+// `last`, `after_last` and `at_first` are the row's RowEnds.
+inline std::int32_t BesideClasses(std::int32_t first, std::int32_t counted_before,
+                                  std::int32_t counted_after, std::int32_t apart_before,
+                                  std::int32_t apart_after, std::int32_t last,
+                                  std::int32_t after_last, std::int32_t at_first) {
+  const bool after = first > last;
+  const std::int32_t way = after ? counted_before - after_last : at_first - counted_after;
+  return std::min(way, after ? apart_before : apart_after);
+}
+
 // Adds to each slot's share that of its class in the batch of slots at `at` of a layer, on a
 // row that has classes: a class lands in a gap exactly when it starts inside its row's classes,
 // since it shares no column with them, and then every counted bit of it fills the gap;
@@ -36,21 +48,11 @@ struct RowSide {
   const int* __restrict present = x.Present + at;
   apart_before += at;
   apart_after += at;
-  const std::uint32_t from = side.From;
-  const std::uint32_t width = side.Width;
-  const std::int32_t last = side.Last;
-  const std::int32_t after_last = side.AfterLast;
-  const std::int32_t at_first = side.AtFirst;
   for (int l = 0; l < ROW_CLASS_BATCH; ++l) {
-    const std::int32_t to_after = counted_before[l] - after_last;
-    const std::int32_t to_before = at_first - counted_after[l];
-    const std::int32_t before_apart = apart_before[l];
-    const std::int32_t after_apart = apart_after[l];
-    const bool inner = static_cast<std::uint32_t>(first[l]) - from < width;
-    const bool after = first[l] > last;
-    const std::int32_t way = after ? to_after : to_before;
-    const std::int32_t apart = after ? before_apart : after_apart;
-    const std::int32_t beside = std::min(way, apart);
+    const bool inner = static_cast<std::uint32_t>(first[l]) - side.From < side.Width;
+    const std::int32_t beside =
+        BesideClasses(first[l], counted_before[l], counted_after[l], apart_before[l],
+                      apart_after[l], side.Last, side.AfterLast, side.AtFirst);
     share[l] += present[l] & (inner ? -counted[l] : beside);
   }
 }
@@ -188,10 +190,9 @@ std::int32_t FastSearcher::Beside(const RowEnds& ends, const FastClass& x, const
   // subject or of another subject, whichever is farther; on a row without classes yet, no
   // shorter than the row's shortest gap.
   const int d = x.Row;
-  const bool after = x.First > ends.Last[d];
-  const std::int32_t way =
-      after ? x.CountedBefore - ends.AfterLast[d] : ends.AtFirst[d] - (x.CountedBefore + x.Counted);
-  const std::int32_t beside = std::min(way, apart[after ? 0 : 1]);
+  const std::int32_t beside =
+      BesideClasses(x.First, x.CountedBefore, x.CountedBefore + x.Counted, apart[0], apart[1],
+                    ends.Last[d], ends.AfterLast[d], ends.AtFirst[d]);
   return ends.EmptyGap[d] >= 0 ? ends.EmptyGap[d] : beside;
 }
 
@@ -205,16 +206,13 @@ bool FastSearcher::LongestCanFit(int depth) {
   const std::int32_t too_long = limit / 5 + 1;
   for (int d = 0; d < WEEK_DAYS; ++d) {
     if (n.RowLongest[d] < too_long) continue;
-    const FastRow& row = model_.Row(d);
-    const std::uint64_t* cover = cover_.data() + row.FirstWord;
-    int pos = n.RowFirst[d];
-    while (true) {
-      const int gap = NextSet(cover, row.WordCount, pos, false);
-      if (gap > n.RowLast[d]) break;
-      pos = NextSet(cover, row.WordCount, gap, true);
-      if (model_.CountedBefore(d, pos) - model_.CountedBefore(d, gap) < too_long) continue;
-      if (!GapCanBeSplit(depth, d, gap, pos, too_long)) return false;
-    }
+    const std::uint64_t* cover = cover_.data() + model_.Row(d).FirstWord;
+    const bool stays_too_long =
+        FindGap(model_, d, cover, n.RowFirst[d], n.RowLast[d], [&](int gap, int end) {
+          return model_.CountedBefore(d, end) - model_.CountedBefore(d, gap) >= too_long &&
+                 !GapCanBeSplit(depth, d, gap, end, too_long);
+        });
+    if (stays_too_long) return false;
   }
   return true;
 }
@@ -232,10 +230,15 @@ bool FastSearcher::GapCanBeSplit(int depth, int d, int from, int to, std::int32_
     big.resize(static_cast<std::size_t>(row.WordCount));
     w = big.data();
   }
+  const auto leaves_one_too_long = [&] {
+    return FindGap(model_, d, w, from - 1, to, [&](int gap, int end) {
+      return model_.CountedBefore(d, end) - model_.CountedBefore(d, gap) >= too_long;
+    });
+  };
   const std::uint64_t* cover = cover_.data() + row.FirstWord;
   const std::uint64_t* later = model_.SuffixUnion(depth) + row.FirstWord;
   for (int k = first_word; k <= last_word; ++k) w[k] = cover[k] | later[k];
-  if (HasGapOf(model_, d, w, from - 1, to, too_long)) return false;
+  if (leaves_one_too_long()) return false;
   for (int k = first_word; k <= last_word; ++k) w[k] = cover[k];
   const Node& n = nodes_[depth];
   for (int j = depth + 1; j <= subjects_; ++j) {
@@ -245,7 +248,7 @@ bool FastSearcher::GapCanBeSplit(int depth, int d, int from, int to, std::int32_
       for (int k = first_word; k <= last_word; ++k) w[k] |= mask[k];
     }
   }
-  return !HasGapOf(model_, d, w, from - 1, to, too_long);
+  return !leaves_one_too_long();
 }
 
 // FIXME: the bound adds up each later subject's least share on its own, so on terms whose

@@ -109,18 +109,16 @@ void FastMemo::MakeKey(int depth, const Prefix& prefix) {
     key.push_back((first_[depth][d] >= 0 ? 1 : 0) + (last_[depth][d] >= 0 ? 2 : 0));
     if (5 * prefix.RowLongest[d] <= max_break_) continue;
     const FastRow& row = model_.Row(d);
-    const std::uint64_t* w = cover + row.FirstWord;
     const std::uint64_t* u = later + row.FirstWord;
-    int pos = first;
-    while (true) {
-      const int gap = NextSet(w, row.WordCount, pos, false);
-      if (gap > last) break;
-      pos = NextSet(w, row.WordCount, gap, true);
-      if (5 * (model_.CountedBefore(d, pos) - model_.CountedBefore(d, gap)) <= max_break_) continue;
-      if (NextSet(u, row.WordCount, gap, true) >= pos) continue;
-      key.push_back(too_far_after_[depth][d][static_cast<std::size_t>(gap)]);
-      key.push_back(too_far_before_[depth][d][static_cast<std::size_t>(pos)]);
-    }
+    FindGap(model_, d, cover + row.FirstWord, first, last, [&](int gap, int end) {
+      // A gap too long that later classes can split.
+      if (5 * (model_.CountedBefore(d, end) - model_.CountedBefore(d, gap)) > max_break_ &&
+          NextSet(u, row.WordCount, gap, true) < end) {
+        key.push_back(too_far_after_[depth][d][static_cast<std::size_t>(gap)]);
+        key.push_back(too_far_before_[depth][d][static_cast<std::size_t>(end)]);
+      }
+      return false;
+    });
   }
   std::uint64_t h = 0;
   for (const std::int32_t v : key) h = Mix(h, static_cast<std::uint32_t>(v));

@@ -39,6 +39,22 @@ inline int PreviousSet(const std::uint64_t* w, int pos) {
   return k * 64 + 63 - std::countl_zero(x);
 }
 
+// Calls found(gap, end) for each empty stretch gap..end-1 of a row's bits `w` between its
+// drawn bits `first` and `last`, in order, and stops at the first for which it returns true;
+// whether one did.
+template <typename Found>
+inline bool FindGap(const FastModel& model, int day, const std::uint64_t* w, int first, int last,
+                    Found&& found) {
+  const int n = model.Row(day).WordCount;
+  int pos = first;
+  while (true) {
+    const int gap = NextSet(w, n, pos, false);
+    if (gap > last) return false;
+    pos = NextSet(w, n, gap, true);
+    if (found(gap, pos)) return true;
+  }
+}
+
 struct RowFigures {
   std::int32_t First = -1;
   std::int32_t Last = -1;
@@ -56,30 +72,13 @@ inline RowFigures ScanRow(const FastModel& model, int day, const std::uint64_t* 
   if (k < 0) return f;
   f.Last = k * 64 + 63 - std::countl_zero(w[k]);
   f.First = NextSet(w, n, 0, true);
-  int pos = f.First;
-  while (true) {
-    const int gap = NextSet(w, n, pos, false);
-    if (gap > f.Last) break;
-    pos = NextSet(w, n, gap, true);
-    const std::int32_t steps = model.CountedBefore(day, pos) - model.CountedBefore(day, gap);
+  FindGap(model, day, w, f.First, f.Last, [&](int gap, int end) {
+    const std::int32_t steps = model.CountedBefore(day, end) - model.CountedBefore(day, gap);
     f.Break += steps;
     f.Longest = std::max(f.Longest, steps);
-  }
+    return false;
+  });
   return f;
-}
-
-// Whether the empty stretches of a row's bits `w` between its drawn bits `first` and `last`
-// include one of at least `steps` counted bits; it stops at the first.
-inline bool HasGapOf(const FastModel& model, int day, const std::uint64_t* w, int first, int last,
-                     std::int32_t steps) {
-  const int n = model.Row(day).WordCount;
-  int pos = first;
-  while (true) {
-    const int gap = NextSet(w, n, pos, false);
-    if (gap > last) return false;
-    pos = NextSet(w, n, gap, true);
-    if (model.CountedBefore(day, pos) - model.CountedBefore(day, gap) >= steps) return true;
-  }
 }
 
 // The figures of row d after class x joins classes with figures f, the class being drawn in

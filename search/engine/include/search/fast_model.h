@@ -237,8 +237,9 @@ class FastModel {
   bool rows_within_days_ = true;
   std::uint64_t kinds_[MAX_SUBJECTS + 1] = {};
   std::uint64_t copies_[MAX_SUBJECTS + 1] = {};
-  // Per subject and row: BitCount + 1 sets of the kinds with a class starting before bit b,
-  // then BitCount + 1 sets of those with a class starting at or after bit b.
+  // The indexes of class starts and of class ends (the bit after a class) per subject and
+  // row, at starts_at_ and ends_at_: for each position p from 0 to BitCount + 1 the kinds with
+  // a class at a position before p, then for each p those with one at p or after.
   std::vector<std::uint64_t> starts_;
   std::size_t starts_at_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
   std::size_t ends_at_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
