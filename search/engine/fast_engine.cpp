@@ -28,7 +28,7 @@ class FastEngine final : public SearchEngine {
         alone_for_(alone_for),
         memo_leaves_(memo_leaves) {
     MakeEmpty(best_);
-    const int report = std::min<int>(options.ReportCount, MAX_REPORT);
+    const int report = ListSize(options);
     const bool ranks =
         (options.Mode == 0 || options.Mode == 1) && report > 0 && options.MaxBreak >= 0;
     if (total_ == 0 || !ranks) {
@@ -45,8 +45,7 @@ class FastEngine final : public SearchEngine {
       // Its memo goes on beside the threads' own once they start.
       sequential_ = std::make_unique<FastSearcher>(
           model_, options_, ChoiceVector{}, 0, std::vector<std::uint64_t>{}, memo_leaves_,
-          std::make_unique<FastMemo>(model_, std::min<int>(options_.ReportCount, MAX_REPORT),
-                                     options_.MaxBreak, threads_ + 1));
+          std::make_unique<FastMemo>(model_, options_, threads_ + 1));
       Publish();
     }
   }

@@ -25,11 +25,11 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
 
 }  // namespace
 
-FastMemo::FastMemo(const FastModel& model, int report, int max_break, int tables)
+FastMemo::FastMemo(const FastModel& model, const SearchOptions& options, int tables)
     : model_(model),
-      report_(report),
-      max_break_(max_break),
-      too_long_(max_break >= 0 ? max_break / 5 + 1 : 0),
+      report_(ListSize(options)),
+      max_break_(options.MaxBreak),
+      too_long_(options.MaxBreak >= 0 ? options.MaxBreak / 5 + 1 : 0),
       most_records_(std::clamp(MOST_RECORDS_IN_ALL / static_cast<std::size_t>(std::max(tables, 1)),
                                FEWEST_RECORDS, MOST_RECORDS)) {
   for (int depth = 0; depth <= model.SubjectCount(); ++depth) {

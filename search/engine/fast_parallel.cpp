@@ -25,7 +25,7 @@ FastParallel::FastParallel(const FastModel& model, const SearchOptions& options,
       memo_leaves_(memo_leaves),
       memo_tables_(threads + 1),
       sequential_(std::move(sequential)) {
-  const int report = std::min<int>(options.ReportCount, MAX_REPORT);
+  const int report = ListSize(options);
   merged_ = FastList(report);
   earlier_ = FastList(report);
   const int subjects = model.SubjectCount();
@@ -255,7 +255,7 @@ void FastParallel::Run(Clock::time_point deadline, std::uint64_t steps) {
 
 void FastParallel::CarryOn(Carried& carried, std::vector<std::uint64_t>& keys) const {
   if (!carried.Memo || !carried.Full) return;
-  const auto report = static_cast<std::size_t>(std::min<int>(options_.ReportCount, MAX_REPORT));
+  const auto report = static_cast<std::size_t>(ListSize(options_));
   if (keys.size() < report || keys.back() > carried.Keys.back()) keys = carried.Keys;
 }
 
@@ -296,9 +296,7 @@ void FastParallel::WorkerLoop(int worker) {
       if (searcher == nullptr) {
         CarryOn(carried, keys);
         if (!carried.Memo) {
-          carried.Memo = std::make_unique<FastMemo>(
-              model_, std::min<int>(options_.ReportCount, MAX_REPORT), options_.MaxBreak,
-              memo_tables_);
+          carried.Memo = std::make_unique<FastMemo>(model_, options_, memo_tables_);
         }
         auto made = std::make_unique<FastSearcher>(model_, options_, Prefix(block), split_, keys,
                                                    memo_leaves_, std::move(carried.Memo));

@@ -21,10 +21,9 @@ FastSearcher::FastSearcher(const FastModel& model, const SearchOptions& options,
       options_(options),
       subjects_(model.SubjectCount()),
       base_(prefix_length),
-      list_(std::min<int>(options.ReportCount, MAX_REPORT)),
+      list_(ListSize(options)),
       memo_(memo ? std::move(memo)
-                 : std::make_unique<FastMemo>(model, std::min<int>(options.ReportCount, MAX_REPORT),
-                                              options.MaxBreak)) {
+                 : std::make_unique<FastMemo>(model, options)) {
   for (std::uint64_t key : earlier_keys) list_.Offer({key, {}, {}, 0, false});
   ResetChoices(choice_);
   const std::size_t words = static_cast<std::size_t>(model.WordCount());
@@ -33,7 +32,7 @@ FastSearcher::FastSearcher(const FastModel& model, const SearchOptions& options,
   union_.assign(words, 0);
   evaluated_.assign(words, 0);
   for (int i = base_ + 1; i < subjects_; ++i) memo_depth_[i] = model.LeavesBelow(i) >= memo_leaves;
-  const int report = std::min<int>(options.ReportCount, MAX_REPORT);
+  const int report = ListSize(options);
   for (int i = 1; i <= subjects_; ++i) {
     kept_[i].resize(static_cast<std::size_t>(model.CourseCount(i) + 1) * report);
   }
@@ -275,7 +274,7 @@ WITH_POPCOUNT_CLONE void FastSearcher::EvaluateLastSubject() {
 void FastSearcher::Replay(int i, int c, int original) {
   // An original that did not fit was passed over and kept nothing.
   if (!((nodes_[i - 1].Alive[i] >> (original - 1)) & 1)) return;
-  const int report = std::min<int>(options_.ReportCount, MAX_REPORT);
+  const int report = ListSize(options_);
   const FoundEntry* kept = kept_[i].data() + static_cast<std::size_t>(original) * report;
   for (int k = 0; k < kept_count_[i][original]; ++k) {
     if (!Takes(kept[k].Key)) break;
@@ -288,7 +287,7 @@ void FastSearcher::Replay(int i, int c, int original) {
 void FastSearcher::KeepForCopies(int i, int c) {
   // The subtree's own entries still in the list are all its copies can contribute: a copy
   // comes later than its original, so it can only take a place its original also took.
-  const int report = std::min<int>(options_.ReportCount, MAX_REPORT);
+  const int report = ListSize(options_);
   FoundEntry* kept = kept_[i].data() + static_cast<std::size_t>(c) * report;
   int count = 0;
   for (int k = 0; k < list_.Count(); ++k) {

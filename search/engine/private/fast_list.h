@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "model/combo_records.h"
+#include "model/search_options.h"
 
 // The working best list of one part of the fast search. It orders entries the way the ranking
 // does, by one number per combination (ScoreKey): an entry goes in before the first entry with
@@ -23,6 +25,11 @@ struct FoundEntry {
 inline std::uint64_t ScoreKey(std::uint8_t mode, std::uint8_t days, std::int32_t total_break) {
   const auto tb = static_cast<std::uint64_t>(static_cast<std::uint32_t>(total_break));
   return mode == 0 ? (std::uint64_t{days} << 32) | tb : tb;
+}
+
+// How many entries a best list keeps for these options.
+inline int ListSize(const SearchOptions& options) {
+  return std::min<int>(options.ReportCount, MAX_REPORT);
 }
 
 class FastList {

@@ -54,7 +54,7 @@ class FastMemo {
 
   // `tables`: how many memos the search keeps at once (one per thread), which share a budget
   // of remembered subtrees.
-  FastMemo(const FastModel& model, int report, int max_break, int tables = 1);
+  FastMemo(const FastModel& model, const SearchOptions& options, int tables = 1);
 
   // Works out the key of the prefix at `depth` and the ends that matter; they stay those of
   // that depth until the next call for it.
