@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "encoding/latin1.h"
-#include "model/digits.h"
+#include "model/week_text.h"
 
 namespace {
 
@@ -131,21 +131,6 @@ bool ReadText(const Json& value, const char* what, int capacity, const std::stri
   return true;
 }
 
-// "H:MM" or "HH:MM" with minutes 00..59; hours up to 23, or 24:00 when `finish`.
-bool ReadTime(const std::string& text, bool finish, TimeOfDay& time) {
-  const std::size_t colon = text.find(':');
-  if (colon != 1 && colon != 2) return false;
-  if (text.size() != colon + 3) return false;
-  const std::string_view t(text);
-  const std::optional<int> h = DigitsValue(t.substr(0, colon)),
-                           m = DigitsValue(t.substr(colon + 1));
-  if (!h || !m || *m > 59) return false;
-  const int hours = *h, minutes = *m;
-  if (hours > 24 || (hours == 24 && (!finish || minutes != 0))) return false;
-  time = static_cast<TimeOfDay>(hours * 100 + minutes);
-  return true;
-}
-
 bool ReadSlot(const Json& value, int slot, const std::string& place, TimeSlot& out,
               std::string& error) {
   if (!value.is_object()) {
@@ -184,12 +169,13 @@ bool ReadSlot(const Json& value, int slot, const std::string& place, TimeSlot& o
         Field(value, key, &Json::is_string, "a time such as \"9:00\"", place, error);
     if (field == nullptr) return false;
     const std::string& text = field->get_ref<const std::string&>();
-    TimeOfDay& time = finish ? out.Finish : out.Start;
-    if (!ReadTime(text, finish, time)) {
+    const std::optional<TimeOfDay> time = ParseClockText(text, finish);
+    if (!time) {
       return Refuse(error, place,
                     std::string(key) + " " + Quoted(text) + " is not a time (H:MM, 0:00 to " +
                         (finish ? "24:00)" : "23:59)"));
     }
+    (finish ? out.Finish : out.Start) = *time;
   }
   return true;
 }
