@@ -14,6 +14,7 @@
 #include "platform/headless.h"
 #include "screen/panel.h"
 #include "screen/pointer.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -362,10 +363,10 @@ TEST(TextFieldTest, CaretShapesAndBlink) {
       {"on again after a second", "wait 1050\nsnap caret", 3, false, true},
       {"underline blinks too", "key Ins\nwait 600\nsnap caret", 3, true, false},
   };
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "fields_caret_test";
+  const TempFolder folder("fields_caret_test");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove_all(dir);
+    const std::filesystem::path dir = folder / c.name;
     TextField field = MakeField(5, 3, 1);
     // The Tab (ignored in mode 1) lets the edit draw its caret before the script goes on.
     headless::Start("key Tab\n" + std::string(c.script) + "\nkey Enter", {dir, true});
@@ -388,7 +389,6 @@ TEST(TextFieldTest, CaretShapesAndBlink) {
       }
     }
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/sound.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -169,8 +170,8 @@ TEST(HeadlessTest, VirtualClockStartsAtNoonAndMovesWithDelaysPollsAndWaits) {
 }
 
 TEST(HeadlessTest, TextLogRecordsEveryTextWithItsStyle) {
-  const auto dir = std::filesystem::temp_directory_path() / "slotsmith_headless_test";
-  std::filesystem::remove_all(dir);
+  const TempFolder folder("slotsmith_headless_test");
+  const std::filesystem::path& dir = folder.Path();
   headless::Start("snap first\nkey a", {.OutDir = dir, .Mouse = true});
   SetColor(10);
   SetTextStyle(DEFAULT_FONT, VERT_DIR, 2);
@@ -191,7 +192,6 @@ TEST(HeadlessTest, TextLogRecordsEveryTextWithItsStyle) {
   EXPECT_EQ(std::string(signature + 1, 3), "PNG");
   headless::ClearTextLog();
   EXPECT_TRUE(headless::TextLog().empty());
-  std::filesystem::remove_all(dir);
 }
 
 TEST(HeadlessTest, SoundLogKeepsEveryTone) {

@@ -34,14 +34,11 @@ std::string ReadFile(const std::filesystem::path& file) {
 ReplayRun Replay(const std::filesystem::path& script,
                  const std::vector<std::pair<std::filesystem::path, std::string>>& files,
                  const std::string& name) {
-  ReplayRun run;
-  run.Dir = std::filesystem::temp_directory_path() / ("slotsmith-scenario-" + name);
-  std::filesystem::remove_all(run.Dir);
-  std::filesystem::create_directories(run.Dir);
+  ReplayRun run(name);
   for (const auto& [source, target] : files) {
     std::filesystem::copy_file(source, run.Dir / target);
   }
-  const std::string command = "cd '" + run.Dir.string() + "' && '" SLOTSMITH_REPLAY "' '" +
+  const std::string command = "cd '" + run.Dir.Path().string() + "' && '" SLOTSMITH_REPLAY "' '" +
                               script.string() + "' --out out 2> stderr.txt";
   const int status = std::system(command.c_str());
   run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -4,16 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
+
 // One line of the text log: where a text was drawn, and the text.
 struct LoggedText {
   int X = 0, Y = 0;
   std::string Text;
 };
 
-// Runs slotsmith-replay on a script in a fresh directory of its own and collects what it left.
+// Runs slotsmith-replay on a script in a fresh directory of its own and collects what it left;
+// the directory goes with the run.
 struct ReplayRun {
+  explicit ReplayRun(const std::string& name) : Dir("slotsmith-scenario-" + name) {}
   int ExitCode = -1;
-  std::filesystem::path Dir;      // the current directory of the run
+  TempFolder Dir;                 // the current directory of the run
   std::vector<LoggedText> Texts;  // DIR/out/text.log, in order
   std::string Stderr;
 };

@@ -160,11 +160,10 @@ TEST(Scenarios, ReplayExitCodes) {
       {"bad-key", "key NoSuchKey\n", 4},
       {"ran-out", "wait-text Choose data input type:\nkey Enter\n", 3},
   };
+  const TempFolder scripts("slotsmith-scripts");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    const std::filesystem::path script =
-        std::filesystem::temp_directory_path() / (std::string("slotsmith-") + c.Name + ".txt");
-    std::filesystem::remove(script);
+    const std::filesystem::path script = scripts / (std::string(c.Name) + ".txt");
     if (c.Script != nullptr) std::ofstream(script) << c.Script;
     const ReplayRun run = Replay(script, {}, c.Name);
     EXPECT_EQ(run.ExitCode, c.Exit);
@@ -175,14 +174,13 @@ TEST(Scenarios, ReplayExitCodes) {
 // A script is a regular file: an endless device or a named pipe without a writer is refused at
 // once, naming what it is, instead of filling the memory or waiting for ever.
 TEST(Scenarios, ReplayRefusesWhatIsNotARegularFile) {
-  const std::filesystem::path fifo =
-      std::filesystem::temp_directory_path() / ("slotsmith-fifo-" + std::to_string(::getpid()));
-  std::filesystem::remove(fifo);
+  const TempFolder folder("slotsmith-fifo");
+  const std::filesystem::path fifo = folder / "script.txt";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const std::pair<std::filesystem::path, const char*> cases[] = {
       {"/dev/zero", "is a character device, not a file"},
       {fifo, "is a named pipe (FIFO), not a file"},
-      {std::filesystem::temp_directory_path(), "is a folder, not a file"},
+      {folder.Path(), "is a folder, not a file"},
   };
   for (const auto& [script, kind] : cases) {
     SCOPED_TRACE(script);
@@ -190,7 +188,6 @@ TEST(Scenarios, ReplayRefusesWhatIsNotARegularFile) {
     EXPECT_EQ(run.ExitCode, 4);
     EXPECT_NE(run.Stderr.find(kind), std::string::npos) << run.Stderr;
   }
-  std::filesystem::remove(fifo);
 }
 
 }  // namespace

@@ -9,11 +9,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "generators/random_schedule.h"
 #include "model/shared_values.h"
 #include "replay_run.h"
 #include "search/validation.h"
 #include "services/schedule_file.h"
-#include "generators/random_schedule.h"
 
 namespace {
 
@@ -143,8 +143,8 @@ TEST(SolveMatch, RandomTermsToo) {
     if (!PassesChecks()) continue;
     ++tried;
     SCOPED_TRACE(DescribeSchedule(TheSchedule));
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("slotsmith-random-" + std::to_string(seed) + ".json");
+    const TempFolder folder("slotsmith-random");
+    const std::filesystem::path file = folder / ("random-" + std::to_string(seed) + ".json");
     std::string error;
     ASSERT_TRUE(WriteScheduleFile(file, TheSchedule, error)) << error;
     ExpectScreensMatchSolver(file, "solve-match-random");

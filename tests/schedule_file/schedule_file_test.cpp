@@ -11,6 +11,7 @@
 
 #include "encoding/latin1.h"
 #include "generators/random_schedule.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -364,16 +365,6 @@ TEST(ScheduleFileTest, RefusesBadFilesNamingThePlaceAndLeavesTheScheduleAlone) {
 
 class ScheduleFileOnDiskTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("schedule_file_test_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::permissions(dir_, fs::perms::owner_all, ignored);
-    fs::remove_all(dir_, ignored);
-  }
   static std::string Contents(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
@@ -382,7 +373,8 @@ class ScheduleFileOnDiskTest : public ::testing::Test {
   }
   static Schedule Small() { return RandomSchedule(3, {ScheduleProfile::Tiny}); }
 
-  fs::path dir_;
+  const TempFolder folder_{"schedule_file_test"};
+  const fs::path dir_ = folder_.Path();
 };
 
 TEST_F(ScheduleFileOnDiskTest, SavesAndLoadsWithoutLeavingTemporaryFiles) {

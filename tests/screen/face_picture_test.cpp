@@ -12,6 +12,7 @@
 #include "platform/data_files.h"
 #include "platform/graph.h"
 #include "platform/headless.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -26,9 +27,9 @@ struct Segment {  // pixels x0..x1 of row y, relative to (X, Y)
   int X0, X1, Y, Colour;
 };
 
-std::filesystem::path WriteFixture(const std::string& name, const std::vector<Record>& records,
-                                   int extra_bytes = 0) {
-  const auto path = std::filesystem::temp_directory_path() / ("slotsmith_face_" + name + ".fst");
+std::filesystem::path WriteFixture(const TempFolder& folder, const std::string& name,
+                                   const std::vector<Record>& records, int extra_bytes = 0) {
+  const auto path = folder / (name + ".fst");
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   for (const Record& r : records) {
     const auto v = static_cast<std::uint16_t>(static_cast<std::int16_t>(r.Second));
@@ -72,14 +73,14 @@ TEST(DrawFacePicture, RunsRowsAndBrokenFiles) {
       {"truncated_header", {{0, 10}}, 1, {}, true},
       {"empty", {}, 0, {}, true},
   };
+  const TempFolder folder("slotsmith_face");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    const auto path = WriteFixture(c.Name, c.Records, c.ExtraBytes);
+    const auto path = WriteFixture(folder, c.Name, c.Records, c.ExtraBytes);
     headless::Start("");
     testing::internal::CaptureStderr();
     DrawFacePicture(X, Y, path.string());
     const std::string complaint = testing::internal::GetCapturedStderr();
-    std::filesystem::remove(path);
 
     std::vector<int> expected(SCREEN_WIDTH * SCREEN_HEIGHT, 0);
     for (const Segment& s : c.Expected) {
@@ -129,12 +130,12 @@ TEST(DrawFacePicture, RunsAcrossTheScreenEdges) {
        {{0, 32767}, {0, 2}, {6, 32767}, {9, 5}},
        {{0, 639, 5, 6}}},
   };
+  const TempFolder folder("slotsmith_face");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    const auto path = WriteFixture(c.Name, c.Records);
+    const auto path = WriteFixture(folder, c.Name, c.Records);
     headless::Start("");
     DrawFacePicture(c.X, c.Y, path.string());
-    std::filesystem::remove(path);
     std::vector<int> expected(SCREEN_WIDTH * SCREEN_HEIGHT, 0);
     for (const Segment& s : c.Expected) {
       for (int x = s.X0; x <= s.X1; ++x) expected[s.Y * SCREEN_WIDTH + x] = s.Colour;

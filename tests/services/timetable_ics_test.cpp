@@ -14,6 +14,7 @@
 
 #include "encoding/latin1.h"
 #include "generators/random_schedule.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -282,9 +283,8 @@ TEST(TimetableIcsTest, TheCommandLineBeatsTheFileAndTheDefaultIsTheComingMonday)
 // target never written.
 TEST(TimetableIcsTest, APlantedLinkIsReplacedNotWrittenThrough) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("slotsmith_ics_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const TempFolder folder("slotsmith_ics");
+  const fs::path& dir = folder.Path();
   std::ofstream(dir / "victim.txt") << "precious";
   fs::create_symlink("victim.txt", dir / "timetable-1.ics");
   std::string error;
@@ -296,7 +296,6 @@ TEST(TimetableIcsTest, APlantedLinkIsReplacedNotWrittenThrough) {
   EXPECT_EQ(kept, "precious");
   EXPECT_FALSE(fs::is_symlink(dir / "timetable-1.ics"));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
-  fs::remove_all(dir);
 }
 
 }  // namespace

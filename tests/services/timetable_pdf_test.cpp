@@ -13,6 +13,7 @@
 #include <string>
 
 #include "encoding/latin1.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -45,8 +46,6 @@ void SetSlot(Course& course, int slot, int day, TimeOfDay start, TimeOfDay finis
 class TimetablePdfTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("slotsmith_pdf_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
     for (auto& subject : schedule_.Subjects) {
       for (auto& course : subject.Courses) {
         for (auto& slot : course.Slots) slot = {NO_DAY, EMPTY_TIME, EMPTY_TIME};
@@ -70,12 +69,12 @@ class TimetablePdfTest : public ::testing::Test {
     SetSlot(b.Courses[1], 5, 5, 1015, 1130);  // Saturday
     choice_ = {0, 2, 1};
   }
-  void TearDown() override { fs::remove_all(dir_); }
   TimetablePage Page(const ComboScore& score, int position) const {
     return LayOutTimetable(A4_LANDSCAPE, schedule_, score, position, choice_);
   }
 
-  fs::path dir_;
+  const TempFolder folder_{"slotsmith_pdf"};
+  const fs::path dir_ = folder_.Path();
   Schedule schedule_;
   ChoiceVector choice_{};
 };

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "model/term_dates.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -32,9 +33,8 @@ std::string Contents(const fs::path& path) {
 
 // `arguments` are passed through the shell as they stand (the test's own file names only).
 SolveRun Solve(const std::string& arguments) {
-  const fs::path dir = fs::temp_directory_path();
-  const std::string tag = std::to_string(::getpid());
-  const fs::path out = dir / ("solve_out_" + tag), err = dir / ("solve_err_" + tag);
+  const TempFolder dir("solve_run");
+  const fs::path out = dir / "out", err = dir / "err";
   const std::string command = std::string("'") + SLOTSMITH_SOLVE + "' " + arguments + " >'" +
                               out.string() + "' 2>'" + err.string() + "' </dev/null";
   SolveRun run;
@@ -42,8 +42,6 @@ SolveRun Solve(const std::string& arguments) {
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   run.out = Contents(out);
   run.err = Contents(err);
-  fs::remove(out);
-  fs::remove(err);
   return run;
 }
 
@@ -148,13 +146,11 @@ TEST(SolveTest, TableNamesTheCoursesOfEachPlace) {
 }
 
 TEST(SolveTest, ExitCodesTellBadArgumentsFromUnsearchableFiles) {
-  const fs::path broken =
-      fs::temp_directory_path() / ("solve_broken_" + std::to_string(::getpid()) + ".json");
+  const TempFolder folder("solve_exit_codes");
+  const fs::path broken = folder / "broken.json";
   std::ofstream(broken) << "{\"format\": \"slotsmith-schedule\", \"version\": 1, \"subjects\": [";
   // A named pipe without a writer: refused at once rather than waited on for ever.
-  const fs::path pipe =
-      fs::temp_directory_path() / ("solve_pipe_" + std::to_string(::getpid()) + ".json");
-  fs::remove(pipe);
+  const fs::path pipe = folder / "pipe.json";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   struct Case {
     std::string arguments;
@@ -198,8 +194,6 @@ TEST(SolveTest, ExitCodesTellBadArgumentsFromUnsearchableFiles) {
       EXPECT_NE(run.err.find("usage: slotsmith-solve FILE"), std::string::npos);
     }
   }
-  fs::remove(broken);
-  fs::remove(pipe);
   const SolveRun help = Solve("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("usage: slotsmith-solve FILE"), std::string::npos);
@@ -266,12 +260,8 @@ std::string WithoutUids(const std::string& listing) {
 
 class SolveCalendarTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("solve_calendar_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
+  const TempFolder folder_{"solve_calendar"};
+  const fs::path dir_ = folder_.Path();
 };
 
 TEST_F(SolveCalendarTest, WritesTheChosenCoursesWeeklyOverTheTerm) {

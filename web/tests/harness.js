@@ -51,11 +51,21 @@ async function openPage(browser) {
   return page;
 }
 
+// The run's own folder in the temporary folder, so that runs at the same time, or by another
+// user, never meet; removeRunFolder() takes it away at the end.
+let runFolder = null;
+
 function freshDir(name) {
-  const dir = path.join(os.tmpdir(), "slotsmith-web-" + name);
+  if (runFolder === null) runFolder = fs.mkdtempSync(path.join(os.tmpdir(), "slotsmith-web-"));
+  const dir = path.join(runFolder, name);
   fs.rmSync(dir, { recursive: true, force: true });
   fs.mkdirSync(dir, { recursive: true });
   return dir;
+}
+
+function removeRunFolder() {
+  if (runFolder !== null) fs.rmSync(runFolder, { recursive: true, force: true });
+  runFolder = null;
 }
 
 // slotsmith-replay on `script` in a fresh folder holding `files` ({name: source path}).
@@ -110,6 +120,6 @@ function comparePixels(a, b) {
 }
 
 module.exports = {
-  SOURCE, results, check, start, openPage, freshDir, replayNatively, pngPixels, canvasPixels,
-  comparePixels, execFileSync,
+  SOURCE, results, check, start, openPage, freshDir, removeRunFolder, replayNatively, pngPixels,
+  canvasPixels, comparePixels, execFileSync,
 };

@@ -31,6 +31,7 @@ async function main() {
   } finally {
     await env.browser.close();
     env.server.close();
+    h.removeRunFolder();
   }
   console.log(`${h.results.passed} passed, ${h.results.failed} failed`);
   process.exit(h.results.failed === 0 ? 0 : 1);
