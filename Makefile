@@ -46,7 +46,7 @@ web: deps
 	@cmake --build $(BUILD) --target psf_to_cpp -j $(JOBS) > /dev/null
 	@cd web && npm ci --omit=optional --no-audit --no-fund --loglevel=error > /dev/null
 	@cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DSLOTSMITH_BENCH=OFF \
-	  -DCMAKE_TOOLCHAIN_FILE=$(shell em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake \
+	  -DCMAKE_TOOLCHAIN_FILE="$$(em-config EMSCRIPTEN_ROOT)"/cmake/Modules/Platform/Emscripten.cmake \
 	  -DSLOTSMITH_HOST_PSF_TO_CPP=$(abspath $(BUILD))/platform/psf_to_cpp > /dev/null
 	@cmake --build $(WEB_BUILD) -j $(JOBS) > /dev/null
 
