@@ -13,33 +13,69 @@ const TYPES = {
   ".json": "application/json",
 };
 
-// Resolves with the listening server; port 0 picks a free one.
+// Every answer says what it is; a browser never guesses another type from the content.
+function answer(response, status, headers = {}, body = "") {
+  response.writeHead(status, Object.assign({ "X-Content-Type-Options": "nosniff" }, headers));
+  response.end(body);
+}
+
+function refuse(response, status, text, headers = {}) {
+  answer(response, status, Object.assign({ "Content-Type": "text/plain; charset=utf-8" }, headers),
+         text + "\n");
+}
+
+// The real file a request names, or null when there is none to serve: nothing outside the
+// folder, also through a symbolic link, and only regular files.
+async function fileFor(root, wanted) {
+  const file = path.join(root, wanted.endsWith("/") ? wanted + "index.html" : wanted);
+  if (file !== root && !file.startsWith(root + path.sep)) return null;
+  let real;
+  try {
+    real = await fs.promises.realpath(file);
+    if (!real.startsWith(root + path.sep) || !(await fs.promises.stat(real)).isFile()) return null;
+  } catch (error) {  // no such file, or one that cannot be read
+    return null;
+  }
+  return real;
+}
+
+async function handle(root, request, response) {
+  if (request.method !== "GET" && request.method !== "HEAD") {
+    refuse(response, 405, "only GET and HEAD", { Allow: "GET, HEAD" });
+    return;
+  }
+  let wanted;
+  try {
+    wanted = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+  } catch (error) {  // a malformed address
+    refuse(response, 400, "bad address");
+    return;
+  }
+  if (wanted.includes("\0")) {  // no file name holds one
+    refuse(response, 400, "bad address");
+    return;
+  }
+  const file = await fileFor(root, wanted);
+  if (file === null) {
+    refuse(response, 404, "not found");
+    return;
+  }
+  const data = await fs.promises.readFile(file);
+  answer(response, 200, {
+    "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
+    "Cache-Control": "no-cache",
+  }, data);
+}
+
+// Resolves with the listening server; port 0 picks a free one. Whatever a request holds, it
+// gets an answer and the server goes on.
 function serve(folder, port) {
-  const root = path.resolve(folder);
+  const root = fs.realpathSync(path.resolve(folder));
   const server = http.createServer((request, response) => {
-    let wanted;
-    try {
-      wanted = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
-    } catch (error) {  // a malformed address
-      response.writeHead(400).end();
-      return;
-    }
-    const file = path.join(root, wanted.endsWith("/") ? wanted + "index.html" : wanted);
-    // Nothing outside the folder is served.
-    if (file !== root && !file.startsWith(root + path.sep)) {
-      response.writeHead(403).end();
-      return;
-    }
-    fs.readFile(file, (error, data) => {
-      if (error) {
-        response.writeHead(404, { "Content-Type": "text/plain" }).end("not found\n");
-        return;
-      }
-      response.writeHead(200, {
-        "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
-        "Cache-Control": "no-cache",
-      });
-      response.end(data);
+    handle(root, request, response).catch(error => {
+      console.error(`serve.js: ${request.method} ${JSON.stringify(request.url)}: ${error.message}`);
+      if (!response.headersSent) refuse(response, 500, "the file could not be read");
+      else response.destroy();
     });
   });
   return new Promise((resolve, reject) => {

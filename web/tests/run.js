@@ -1,12 +1,13 @@
 // The browser edition's tests: `node web/tests/run.js SITE NATIVE_BUILD [GROUP...]` serves SITE on
 // 127.0.0.1, drives headless Chromium and compares with NATIVE_BUILD's slotsmith-replay.
-// Groups: scenarios, session, page (all of them by default). Ends with `N passed, N failed`.
+// Groups: server, scenarios, session, page (all of them by default). Ends with `N passed, N failed`.
 "use strict";
 const fs = require("fs");
 const path = require("path");
 const h = require("./harness.js");
 
 const GROUPS = {
+  server: require("./server.js"),
   scenarios: require("./scenarios.js"),
   session: require("./session.js"),
   page: require("./page.js"),
@@ -16,7 +17,7 @@ async function main() {
   const [site, build, ...chosen] = process.argv.slice(2);
   const replay = build && path.resolve(build, "flow", "slotsmith-replay");
   if (!site || !fs.existsSync(path.join(site, "index.html")) || !fs.existsSync(replay)) {
-    console.error("usage: node web/tests/run.js SITE NATIVE_BUILD [scenarios|session|page...]\n" +
+    console.error("usage: node web/tests/run.js SITE NATIVE_BUILD [server|scenarios|session|page...]\n" +
                   "(make web builds SITE, make build the native slotsmith-replay)");
     process.exit(2);
   }
