@@ -39,7 +39,12 @@ inline constexpr const char* SOLVE_USAGE =
     "  --ics OUT.ics    write combination --position (default 1) as an iCalendar file\n"
     "  --term-start D   the term's first day, instead of the data file's (default: the\n"
     "                   coming Monday)\n"
-    "  --weeks W        the term's length, 1 to 60 weeks, instead of the file's (default 14)\n";
+    "  --weeks W        the term's length, 1 to 60 weeks, instead of the file's (default 14)\n"
+    "Breaks are counted in five-minute steps, each at its end (10:00 to 10:05 is 10:05). A class\n"
+    "takes every step that ends from its start to its finish, except that a class starting on\n"
+    "the hour does not take the step that ends at its start. So from a class ending at 10:00 to\n"
+    "one starting at 10:50 the break is 45 minutes (the gap minus five), but before a class on\n"
+    "the hour the whole gap counts: 9:45 to 10:00 is 15 minutes, 13:50 to 14:00 is 10.\n";
 
 // Reads the arguments (without the program name). Nothing when they are wrong; `error` says
 // which one and why.

@@ -96,6 +96,17 @@ TEST(SolveTest, JsonGivesTheBestListOfTheSequentialSearch) {
 
 // When nothing fits, the first smallest set of subjects that cannot be taken together; an empty
 // one when the options alone keep every combination out.
+// The break rule as the help and the README state it, one day per example: 9:45 to 10:00 and
+// 13:50 to 14:00 count whole before a class on the hour (3 and 2 steps), 10:00 to 10:50 is the
+// gap minus five minutes (9 steps).
+TEST(SolveTest, BreaksCountTheWholeGapBeforeAClassOnTheHour) {
+  const SolveRun run =
+      Solve(Fixture("break_rule.json") + " --json --mode breaks --day-limit 7 --report 3");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "{\"total\":3,\"best\":[" + Entry(1, 2, 2, 3, "1,3") + "," +
+                         Entry(2, 3, 3, 3, "1,1") + "," + Entry(3, 9, 9, 3, "1,2") + "]}\n");
+}
+
 TEST(SolveTest, NothingFitsNamesTheSubjectsThatCannotBeTakenTogether) {
   struct Case {
     const char* file;
