@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -36,6 +37,9 @@ constexpr int LIST_X = 124, LIST_Y = 176, LIST_WIDTH = 240, LIST_ROWS = 10;
 // Two columns of names fit above the buttons.
 constexpr std::size_t LISTED_FILES = 2 * LIST_ROWS;
 constexpr int BUTTON_Y = 402, OK_X = 432, CANCEL_X = 532;
+// The data files' extension: the dialogs list these files, and a name typed without an
+// extension gets it.
+constexpr std::string_view DATA_EXTENSION = ".json";
 // Two clicks on one file within this time (hundredths of a second) open or save it.
 constexpr unsigned DOUBLE_CLICK_HUNDREDTHS = 50;
 
@@ -58,6 +62,22 @@ std::string Shown(const std::string& reason) {
   return Utf8ToLatin1(reason).value_or(reason);
 }
 
+// The name with the data files' extension when its last part has none ("fall2026" and
+// "fall2026." give "fall2026.json"); any other name as it is.
+std::string WithDataExtension(const std::string& latin1_name) {
+  const fs::path file = PathOf(latin1_name).filename();
+  if (file.empty() || file == "." || file == "..") return latin1_name;
+  const fs::path extension = file.extension();
+  if (extension.empty()) return latin1_name + std::string(DATA_EXTENSION);
+  if (extension == ".") return latin1_name + std::string(DATA_EXTENSION.substr(1));
+  return latin1_name;
+}
+
+bool Exists(const std::string& latin1_name) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(PathOf(latin1_name), ec));
+}
+
 // Two names of one file: compared as absolute paths with "." and ".." and links resolved as
 // far as the files exist.
 bool SameFile(const std::string& a, const std::string& b) {
@@ -74,7 +94,7 @@ std::vector<std::string> DataFilesHere() {
   std::error_code ec;
   for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code kind_ec;
-    if (!it->is_regular_file(kind_ec) || it->path().extension() != ".json") continue;
+    if (!it->is_regular_file(kind_ec) || it->path().extension() != DATA_EXTENSION) continue;
     const std::optional<std::string> name = Utf8ToLatin1(it->path().filename().string());
     if (name && name->size() <= CHOICE_TEXT_LENGTH - 1) names.push_back(*name);
   }
@@ -295,10 +315,11 @@ std::uint8_t LoadScheduleFile() {
   FileDialog dialog(false);
   std::string name;
   if (!dialog.AskName(name)) return 0;
-  // Only a name with nothing at all behind it is missing: a link that leads nowhere or in a
-  // circle is named as such by the reader.
-  std::error_code ec;
-  if (!fs::exists(fs::symlink_status(PathOf(name), ec))) {
+  // A name typed without an extension is the data file of that name when no file has the name
+  // as typed. Only a name with nothing at all behind it is missing: a link that leads nowhere
+  // or in a circle is named as such by the reader.
+  if (!Exists(name) && Exists(WithDataExtension(name))) name = WithDataExtension(name);
+  if (!Exists(name)) {
     ShowMessage(MSG_NO_FILE);
     return 0;
   }
@@ -317,6 +338,8 @@ void SaveScheduleFile() {
   FileDialog dialog(true);
   std::string name;
   while (dialog.AskName(name)) {
+    // Saved under a name the dialogs list again.
+    name = WithDataExtension(name);
     // What cannot be saved onto (a folder, a write-protected file) is refused before
     // "Overwrite?" is asked.
     bool exists = false;

@@ -214,6 +214,32 @@ TEST_F(FileDialogsTest, TypingReplacesTheProposalUnlessTheCaretMovesFirst) {
   }
 }
 
+// A name typed without an extension means the data file of that name: it is saved with
+// ".json", so that the dialogs list it again, and loaded from it unless a file has the name as
+// typed.
+TEST_F(FileDialogsTest, ANameWithoutAnExtensionIsTheDataFileOfThatName) {
+  const std::pair<const char*, const char*> saves[] = {
+      {"fall2026", "fall2026.json"},
+      {"spring.", "spring.json"},
+      {"summer.json", "summer.json"},
+  };
+  for (const auto& [typed, saved] : saves) {
+    SCOPED_TRACE(typed);
+    for (const std::string& name : JsonFiles()) fs::remove(name);
+    Save(TypeName(typed) + "key Enter\nwait-text Press ESC\nkey Esc\n");
+    EXPECT_EQ(JsonFiles(), std::vector<std::string>{saved});
+    if (typed != std::string(saved)) EXPECT_FALSE(fs::exists(typed));
+    EXPECT_TRUE(Drawn(std::string("The data is saved in ") + saved + "."));
+  }
+  SaveAndForget("fall2026.json");
+  EXPECT_EQ(Load(TypeName("fall2026") + "key Enter\n"), 1);
+  EXPECT_EQ(TheSchedule.SubjectCount, 2);
+  // A file with the name as typed is the one meant.
+  std::ofstream("fall2026") << "{not json";
+  EXPECT_EQ(Load(TypeName("fall2026") + "key Enter\nwait-text Press ESC\nkey Esc\n"), 0);
+  EXPECT_TRUE(Drawn("Nothing was loaded. fall2026:"));
+}
+
 TEST_F(FileDialogsTest, ANameTypedOverTheProposalLoadsThatFile) {
   SaveAndForget("other.json");
   EXPECT_EQ(Load(TypeName("other.json") + "key Enter\n"), 1);
