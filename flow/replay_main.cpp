@@ -11,6 +11,7 @@
 #include "flow/program.h"
 #include "platform/headless.h"
 #include "services/regular_file.h"
+#include "slotsmith/program_info.h"
 
 namespace {
 
@@ -19,8 +20,26 @@ constexpr int EXIT_SCRIPT_RAN_OUT = 3;
 constexpr int EXIT_BAD_SCRIPT = 4;
 constexpr std::uintmax_t MAX_SCRIPT_BYTES = 16u << 20;
 
-int Usage() {
-  std::cerr << "usage: slotsmith-replay SCRIPT --out DIR [--no-mouse]\n";
+constexpr const char* PROGRAM = "slotsmith-replay";
+constexpr const char* USAGE =
+    "Usage: slotsmith-replay SCRIPT --out DIR [--no-mouse]\n"
+    "Runs the timetable program on its headless backend, in the current folder, with the keys,\n"
+    "clicks and waits of SCRIPT (one a line), and writes DIR/text.log (every text drawn, with\n"
+    "its place), DIR/final.png (the last picture) and the pictures the script's snap lines\n"
+    "name.\n"
+    "\n"
+    "Options:\n"
+    "  --out DIR     the folder for the log and the pictures (made when it is missing)\n"
+    "  --no-mouse    run as if the machine had no mouse\n"
+    "  --help        show this help and exit\n"
+    "  --version     show the version and exit\n"
+    "\n"
+    "Exit status: the program's own when it ends; 2 bad arguments; 3 the script ran out while\n"
+    "the program still waited for input; 4 a script that cannot be read.\n";
+
+// A command line it cannot run: what is wrong, then the usage.
+int Usage(const std::string& why) {
+  std::cerr << PROGRAM << ": " << why << "\n" << USAGE;
   return EXIT_BAD_ARGUMENTS;
 }
 
@@ -40,17 +59,24 @@ int main(int argc, char** argv) {
   bool mouse = true;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--help") return PrintProgramInfo(PROGRAM, USAGE);
+    if (arg == "--version") return PrintProgramInfo(PROGRAM, VersionLine(PROGRAM));
     if (arg == "--out" && i + 1 < argc) {
       out_dir = argv[++i];
+    } else if (arg == "--out") {
+      return Usage("--out needs a folder");
     } else if (arg == "--no-mouse") {
       mouse = false;
     } else if (!arg.empty() && arg[0] != '-' && script_path.empty()) {
       script_path = arg;
+    } else if (!arg.empty() && arg[0] != '-') {
+      return Usage("only one script can be run (\"" + script_path + "\" and \"" + arg + "\")");
     } else {
-      return Usage();
+      return Usage("unknown option \"" + arg + "\"");
     }
   }
-  if (script_path.empty() || out_dir.empty()) return Usage();
+  if (script_path.empty()) return Usage("no script given");
+  if (out_dir.empty()) return Usage("no --out folder given");
 
   // A script is a regular file of bounded size: /dev/zero or a named pipe is refused at once.
   std::string script, why;

@@ -11,6 +11,7 @@
 #include "private/solve_engine.h"
 #include "private/solve_report.h"
 #include "services/schedule_file.h"
+#include "slotsmith/program_info.h"
 
 namespace {
 
@@ -61,10 +62,8 @@ int main(int argc, char** argv) {
     std::cerr << "slotsmith-solve: " << error << "\n" << SOLVE_USAGE;
     return EXIT_BAD_ARGUMENTS;
   }
-  if (args->Help) {
-    std::cout << SOLVE_USAGE;
-    return Written();
-  }
+  if (args->Help) return PrintProgramInfo("slotsmith-solve", SOLVE_USAGE);
+  if (args->Version) return PrintProgramInfo("slotsmith-solve", VersionLine("slotsmith-solve"));
   auto schedule = std::make_unique<Schedule>();
   if (!ReadScheduleFile(args->File, *schedule, error)) {
     std::cerr << "slotsmith-solve: " << error << "\n";

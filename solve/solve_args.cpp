@@ -88,12 +88,12 @@ std::optional<SolveArgs> ParseSolveArgs(const std::vector<std::string>& args, st
       inline_value = name.substr(name.find('=') + 1);
       name = name.substr(0, name.find('='));
     }
-    if (name == "--json" || name == "--help" || name == "-h") {
+    if (name == "--json" || name == "--help" || name == "-h" || name == "--version") {
       if (inline_value) {
         error = name + " takes no value";
         return std::nullopt;
       }
-      (name == "--json" ? out.Json : out.Help) = true;
+      (name == "--json" ? out.Json : name == "--version" ? out.Version : out.Help) = true;
       continue;
     }
     if (name.rfind("-", 0) != 0 || name == "-") {
@@ -161,7 +161,7 @@ std::optional<SolveArgs> ParseSolveArgs(const std::vector<std::string>& args, st
       out.Threads = static_cast<int>(number);
     }
   }
-  if (out.File.empty() && !out.Help) {
+  if (out.File.empty() && !out.Help && !out.Version) {
     error = "no data file given";
     return std::nullopt;
   }

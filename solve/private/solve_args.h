@@ -17,6 +17,7 @@ struct SolveArgs {
   int Threads = 0;  // 0: as many as the machine has
   bool Json = false;
   bool Help = false;
+  bool Version = false;
   // The calendar export: the file, the place in the best list, the term's start and length.
   std::string Ics;
   std::optional<int> Position;
@@ -25,9 +26,13 @@ struct SolveArgs {
 };
 
 inline constexpr const char* SOLVE_USAGE =
-    "usage: slotsmith-solve FILE [--mode days|breaks] [--report N] [--max-break MINUTES]\n"
-    "                       [--day-limit DAYS] [--threads N] [--engine fast|reference] [--json]\n"
-    "                       [--ics OUT.ics [--position N] [--term-start YYYY-MM-DD] [--weeks W]]\n"
+    "Usage: slotsmith-solve FILE [OPTION]...\n"
+    "Searches the data file FILE as the timetable program's \"Continue\" does: tries every\n"
+    "combination of one course per subject, rejects the ones whose classes overlap, and prints\n"
+    "the best ones (their days, total and longest break, and each subject's course) as a table\n"
+    "or as one JSON object.\n"
+    "\n"
+    "Options:\n"
     "  --mode days      fewest days first, then least total break (default)\n"
     "  --mode breaks    least total break, with at most --day-limit days\n"
     "  --report N       how many best combinations to keep, 1 to 10 (default 3)\n"
@@ -40,11 +45,18 @@ inline constexpr const char* SOLVE_USAGE =
     "  --term-start D   the term's first day, instead of the data file's (default: the\n"
     "                   coming Monday)\n"
     "  --weeks W        the term's length, 1 to 60 weeks, instead of the file's (default 14)\n"
+    "  --help           show this help and exit\n"
+    "  --version        show the version and exit\n"
+    "\n"
     "Breaks are counted in five-minute steps, each at its end (10:00 to 10:05 is 10:05). A class\n"
     "takes every step that ends from its start to its finish, except that a class starting on\n"
     "the hour does not take the step that ends at its start. So from a class ending at 10:00 to\n"
     "one starting at 10:50 the break is 45 minutes (the gap minus five), but before a class on\n"
-    "the hour the whole gap counts: 9:45 to 10:00 is 15 minutes, 13:50 to 14:00 is 10.\n";
+    "the hour the whole gap counts: 9:45 to 10:00 is 15 minutes, 13:50 to 14:00 is 10.\n"
+    "\n"
+    "Exit status: 0 done; 1 the result could not be written (to standard output, or the\n"
+    "calendar to its file); 2 bad arguments; 3 a data file that cannot be loaded or a schedule\n"
+    "that cannot be searched.\n";
 
 // Reads the arguments (without the program name). Nothing when they are wrong; `error` says
 // which one and why.

@@ -202,12 +202,12 @@ TEST(SolveTest, ExitCodesTellBadArgumentsFromUnsearchableFiles) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     EXPECT_TRUE(run.out.empty()) << run.out;
     if (c.status == 2) {
-      EXPECT_NE(run.err.find("usage: slotsmith-solve FILE"), std::string::npos);
+      EXPECT_NE(run.err.find("Usage: slotsmith-solve FILE"), std::string::npos);
     }
   }
   const SolveRun help = Solve("--help");
   EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("usage: slotsmith-solve FILE"), std::string::npos);
+  EXPECT_NE(help.out.find("Usage: slotsmith-solve FILE"), std::string::npos);
 }
 
 TEST(SolveTest, AResultThatCannotBeWrittenIsAFailure) {
