@@ -7,10 +7,11 @@
 #include <fstream>
 #include <optional>
 
+#include "encoding/latin1.h"
+#include "encoding/quoted.h"
 #include "platform/png_file.h"
 #include "private/backend_state.h"
 #include "private/headless_script.h"
-#include "encoding/latin1.h"
 #include "private/picture.h"
 
 namespace headless {
@@ -137,8 +138,8 @@ class HeadlessBackend final : public platform::Backend {
           if (!wait_text_since_) wait_text_since_ = now_ms_;
           if (!SeenRecently(step.Text)) {
             if (now_ms_ - *wait_text_since_ >= WAIT_LIMIT_MS)
-              throw ScriptExhausted("wait-text \"" + Latin1ToUtf8(step.Text) +
-                                    "\" (script line " + std::to_string(step.Line) +
+              throw ScriptExhausted("wait-text " + Quoted(Latin1ToUtf8(step.Text)) +
+                                    " (script line " + std::to_string(step.Line) +
                                     ") has waited 60 s");
             return;
           }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "encoding/latin1.h"
+#include "encoding/quoted.h"
 #include "platform/graph.h"
 #include "platform/headless.h"
 #include "platform/keyboard.h"
@@ -93,7 +94,7 @@ std::vector<unsigned char> KeyCodes(int line, std::string_view name) {
       return {0, key.Second};
     }
   }
-  Fail(line, "unknown key \"" + std::string(name) + "\"");
+  Fail(line, "unknown key " + Quoted(name));
 }
 
 int ButtonsOf(int line, std::string_view word) {
@@ -110,7 +111,7 @@ int ButtonsOf(int line, std::string_view word) {
     else if (part == "middle")
       buttons |= MOUSE_MIDDLE;
     else
-      Fail(line, "unknown buttons \"" + std::string(word) + "\" (left, right, middle, left+right)");
+      Fail(line, "unknown buttons " + Quoted(word) + " (left, right, middle, left+right)");
     pos = plus + 1;
   }
   return buttons;
@@ -254,7 +255,7 @@ void ParseLine(int number, std::string_view text, StepList& steps) {
   } else if (command == "snap") {
     ParseSnap(line, steps);
   } else {
-    Fail(number, "unknown command \"" + std::string(command) + "\"");
+    Fail(number, "unknown command " + Quoted(command));
   }
 }
 

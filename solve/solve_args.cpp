@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "encoding/quoted.h"
 #include "model/combo_records.h"
 
 namespace {
@@ -28,7 +29,7 @@ bool ReadCalendarOption(const std::string& name, const std::string& value, Solve
                         std::string& error) {
   long number = 0;
   const auto bad = [&](const std::string& expected) {
-    error = name + " \"" + value + "\": expected " + expected;
+    error = name + " " + Quoted(value) + ": expected " + expected;
     return false;
   };
   if (name == "--ics") {
@@ -98,7 +99,8 @@ std::optional<SolveArgs> ParseSolveArgs(const std::vector<std::string>& args, st
     }
     if (name.rfind("-", 0) != 0 || name == "-") {
       if (!out.File.empty()) {
-        error = "only one data file can be searched (\"" + out.File + "\" and \"" + name + "\")";
+        error = "only one data file can be searched (" + Quoted(out.File) + " and " + Quoted(name) +
+                ")";
         return std::nullopt;
       }
       out.File = name;
@@ -108,7 +110,7 @@ std::optional<SolveArgs> ParseSolveArgs(const std::vector<std::string>& args, st
                        name == "--day-limit" || name == "--threads" || name == "--engine" ||
                        IsCalendarOption(name);
     if (!known) {
-      error = "unknown option \"" + name + "\"";
+      error = "unknown option " + Quoted(name);
       return std::nullopt;
     }
     if (!inline_value && i + 1 >= args.size()) {
@@ -118,7 +120,7 @@ std::optional<SolveArgs> ParseSolveArgs(const std::vector<std::string>& args, st
     const std::string value = inline_value ? *inline_value : args[++i];
     long number = 0;
     auto bad = [&](const std::string& expected) {
-      error = name + " \"" + value + "\": expected " + expected;
+      error = name + " " + Quoted(value) + ": expected " + expected;
       return std::nullopt;
     };
     if (IsCalendarOption(name)) {

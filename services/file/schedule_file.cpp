@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "encoding/latin1.h"
+#include "encoding/quoted.h"
 #include "model/week_text.h"
 
 namespace {
@@ -29,27 +30,6 @@ bool Refuse(std::string& error, const std::string& place, const std::string& rul
 bool IsControl(char c) {
   const auto u = static_cast<unsigned char>(c);
   return u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F);
-}
-
-// A piece of the file's text for a message, cut so that a long value cannot flood it; control
-// characters show as "?", so that a message cannot steer the terminal it is written to.
-std::string Quoted(const std::string& text) {
-  constexpr std::size_t MAX_QUOTED = 40;
-  std::size_t cut = text.size();
-  if (cut > MAX_QUOTED) {
-    cut = MAX_QUOTED;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  }
-  // The text is UTF-8: a C1 control character is the two bytes C2 80 to C2 9F.
-  std::string shown;
-  for (std::size_t i = 0; i < cut; ++i) {
-    const auto u = static_cast<unsigned char>(text[i]);
-    const bool c1 =
-        u == 0xC2 && i + 1 < cut && (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80;
-    if (c1) ++i;
-    shown += c1 || u < 0x20 || u == 0x7F ? '?' : text[i];
-  }
-  return "\"" + shown + (cut < text.size() ? "...\"" : "\"");
 }
 
 // At least four hexadecimal digits, more when the value needs them (U+1F600).
@@ -281,14 +261,25 @@ std::string Position(std::string_view text, std::size_t offset) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-// The library's reason for a refusal, without its internal error id, with bytes that are not
-// plain ASCII written as \xNN (the token may be a piece of malformed UTF-8).
+// The library's reason for a refusal, without its internal error id, with the piece of the
+// text it quotes at its end ("last read: '...'", "number overflow parsing '...'") cut as
+// Quoted cuts, and bytes that are not plain ASCII written as \xNN (the piece may be malformed
+// UTF-8).
 std::string LibraryReason(const std::string& what) {
   std::string reason = what;
   if (reason.rfind("[json.exception.", 0) == 0) reason = reason.substr(reason.find("] ") + 2);
   const std::size_t column = reason.find("column");
   if (column != std::string::npos && reason.find(": ", column) != std::string::npos) {
     reason = reason.substr(reason.find(": ", column) + 2);
+  }
+  for (const std::string_view mark : {"last read: '", "parsing '"}) {
+    const std::size_t at = reason.find(mark);
+    const std::size_t start = at + mark.size();
+    if (at == std::string::npos || reason.size() <= start || reason.back() != '\'') continue;
+    const std::string_view piece(reason.data() + start, reason.size() - 1 - start);
+    const std::size_t cut = QuotedLength(piece);
+    if (cut < piece.size()) reason = reason.substr(0, start + cut) + "...'";
+    break;
   }
   std::string shown;
   for (const char c : reason) {

@@ -34,7 +34,16 @@ std::vector<std::string> NoticeLines(std::string_view text) {
   } else {
     lines.emplace_back(PRESS_ESC);
   }
-  if (lines.size() > MAX_LINES) lines.erase(lines.begin(), lines.end() - MAX_LINES);
+  // A text too long for the screen shows its beginning, which says what happened ("Nothing was
+  // loaded."), and "..." where it is cut.
+  if (lines.size() > MAX_LINES) {
+    lines.resize(MAX_LINES - 1);
+    constexpr std::string_view CUT = " ...";
+    std::string& cut = lines.back();
+    if (cut.size() + CUT.size() > LINE_CHARS) cut.resize(LINE_CHARS - CUT.size());
+    cut += CUT;
+    lines.emplace_back(PRESS_ESC);
+  }
   return lines;
 }
 

@@ -332,6 +332,14 @@ const BadCase HOSTILE_CASES[] = {
      "name \"a?b\" holds a control character (U+0085)"},
     {"malformed UTF-8", Header("[{\"name\": \"\xFF\xFE\", \"courses\": []}]"),
      "ill-formed UTF-8 byte; last read: '\"\\xFF')"},
+    // The library quotes what it last read whole; the message shows its beginning only.
+    {"a 3 MB text with a bad escape",
+     Header("[{\"name\": \"" + std::string(3 << 20, 'a') + "\\q\", \"courses\": []}]"),
+     "forbidden character after backslash; last read: "
+     "'\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...')"},
+    {"a 3 MB number",
+     R"({"format": "slotsmith-schedule", "version": )" + std::string(3 << 20, '7') + "}",
+     "number overflow parsing '7777777777777777777777777777777777777777...')"},
 };
 
 TEST(ScheduleFileTest, RefusesHostileFilesAtTheFirstElementThatCannotBelong) {
@@ -344,6 +352,7 @@ TEST(ScheduleFileTest, RefusesHostileFilesAtTheFirstElementThatCannotBelong) {
     EXPECT_FALSE(ParseScheduleText(c.text, s, error));
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
     EXPECT_EQ(error.find("json.exception"), std::string::npos) << error;
+    EXPECT_LT(error.size(), 200u) << error.substr(0, 200);
     unsigned beyond_latin1 = 0;
     EXPECT_TRUE(Utf8ToLatin1(error, &beyond_latin1) || beyond_latin1 != 0)
         << "no raw malformed bytes: " << error;

@@ -166,7 +166,7 @@ TEST(SolveTest, ExitCodesTellBadArgumentsFromUnsearchableFiles) {
   struct Case {
     std::string arguments;
     int status;
-    const char* message;  // a piece of standard error
+    std::string message;  // a piece of standard error
   };
   const std::string file = Fixture("three_subjects.json");
   const Case CASES[] = {
@@ -187,6 +187,9 @@ TEST(SolveTest, ExitCodesTellBadArgumentsFromUnsearchableFiles) {
       {file + " --day-limit 255", 2, "--day-limit \"255\""},
       {file + " --day-limit", 2, "--day-limit needs a value"},
       {file + " --engine quick", 2, "expected fast or reference"},
+      // An argument is quoted cut, as the data file's values are.
+      {file + " --mode " + std::string(5000, 'w'), 2,
+       "--mode \"" + std::string(40, 'w') + "...\": expected days or breaks\n"},
       {file + " --json=yes", 2, "--json takes no value"},
       {file + " " + file, 2, "only one data file"},
       {Fixture("missing.json"), 3, "missing.json: cannot be read"},
