@@ -201,13 +201,14 @@
   }
 
   // --- Keys, text and the pointer ------------------------------------------------------------
-  keys.addEventListener("keydown", event => {
+  function keyDown(event) {
     startAudio();
     if (!running || event.altKey || event.metaKey || event.isComposing) return;
     const queued = withString(event.code, code => Module._slotsmith_key_down(
         code, event.shiftKey, event.ctrlKey, event.getModifierState("NumLock")));
     if (queued) event.preventDefault();  // no character, no browser shortcut
-  });
+  }
+  keys.addEventListener("keydown", keyDown);
   // Characters come through the text field: typed, composed, pasted or dictated.
   function takeText() {
     const text = keys.value;
@@ -218,8 +219,12 @@
     if (!event.isComposing) takeText();
   });
   keys.addEventListener("compositionend", takeText);
-  document.addEventListener("keydown", event => {  // keys while nothing else has the focus
-    if (event.target === document.body) keys.focus();
+  // Keys while nothing else has the focus, or the canvas (a click or Tab can give it the focus):
+  // this key goes to the program, its character and the next keys come through the field.
+  document.addEventListener("keydown", event => {
+    if (event.target !== document.body && event.target !== canvas) return;
+    keys.focus({ preventScroll: true });
+    keyDown(event);
   }, true);
 
   function pointerAt(event) {
@@ -239,10 +244,18 @@
   canvas.addEventListener("pointerup", pointerAt);
   canvas.addEventListener("contextmenu", event => event.preventDefault());
 
-  // The canvas takes the height the bar above it leaves.
+  // The canvas takes the height the bar above it leaves, rounded up so that it never overflows
+  // the window. The change waits for the next frame: made in the observer's own call, the canvas's
+  // new size (and a scroll bar it brings or takes away) would resize the bar again in the same
+  // frame, which the browser reports as an error of the page.
   const bar = document.getElementById("bar");
-  new ResizeObserver(() => document.documentElement.style.setProperty("--bar", bar.offsetHeight + "px"))
-    .observe(bar);
+  let barHeight = "";
+  new ResizeObserver(() => requestAnimationFrame(() => {
+    const height = Math.ceil(bar.getBoundingClientRect().height) + "px";
+    if (height === barHeight) return;
+    barHeight = height;
+    document.documentElement.style.setProperty("--bar", height);
+  })).observe(bar);
 
   // --- The program ---------------------------------------------------------------------------
   window.slotsmithTexts = [];
@@ -253,6 +266,17 @@
   window.slotsmithWaits = { sleeps: 0, yields: 0 };
   window.slotsmithExit = null;
   window.slotsmithFirstPicture = null;  // ms after navigation when the first screen showed
+
+  // exit() ends by throwing ExitStatus, also when the program itself calls it; anything else
+  // that ends the program's call, or aborts it, stops it.
+  let stopped = false;
+  function ended(error) {
+    if (stopped || (error && error.name === "ExitStatus")) return;
+    running = false;
+    stopped = true;
+    sound(0);
+    say("The program stopped: " + error);
+  }
 
   function present(pixels) {
     image.data.set(pixels);
@@ -295,10 +319,6 @@
     onRuntimeInitialized: () => {
       running = true;
       keys.focus();
-      // exit() ends by throwing ExitStatus, also when the program itself calls it.
-      const ended = error => {
-        if (!error || error.name !== "ExitStatus") say("The program stopped: " + error);
-      };
       Promise.resolve(Module.ccall("main", "number", [], [], { async: true }))
         .then(code => {
           Module._slotsmith_present();
@@ -309,8 +329,10 @@
           }
         }, ended);
     },
+    onAbort: what => ended(`Aborted(${what})`),
     onExit: code => {
       running = false;
+      stopped = true;
       window.slotsmithExit = code;
       sound(0);
       say("The program has ended. Reload the page to start it again.");
@@ -322,7 +344,10 @@
   document.addEventListener("visibilitychange", () => {
     if (document.visibilityState === "hidden" && running) keepFolder();
   });
+  // Before the program runs, an error of its own script means that it cannot start (a file of
+  // the site that did not come, for instance). Other errors of the window are not the program's
+  // (the browser's notes on the page's layout among them): only its real end says it ended.
   window.addEventListener("error", event => {
-    if (!String(event.message).includes("ExitStatus")) say("The program stopped: " + event.message);
+    if (!running && /\/slotsmith\.js$/.test(event.filename || "")) ended(event.error || event.message);
   });
 })();

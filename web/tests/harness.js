@@ -24,19 +24,26 @@ function check(name, ok, detail) {
   return ok;
 }
 
-async function start(site) {
-  const server = await serve(site, 0);
+// Headless Chromium with windows of width x height. With `asOnADesktop` the page gets the whole
+// window, scroll bars included, as a desktop browser gives it; otherwise a fixed viewport.
+function launch(width, height, asOnADesktop = false) {
   // Small /dev/shm folders of containers make Chromium crash; it uses a temporary folder instead.
-  const args = ["--disable-gpu", "--disable-dev-shm-usage", "--window-size=1000,800",
+  const args = ["--disable-gpu", "--disable-dev-shm-usage", `--window-size=${width},${height}`,
                 "--autoplay-policy=no-user-gesture-required"];
   // Chromium's sandbox needs user namespaces that root in a container does not get.
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({
+  return puppeteer.launch({
     executablePath: CHROMIUM,
     headless: true,
     args,
-    defaultViewport: { width: 1000, height: 800 },
+    ignoreDefaultArgs: asOnADesktop ? ["--hide-scrollbars"] : [],
+    defaultViewport: asOnADesktop ? null : { width, height },
   });
+}
+
+async function start(site) {
+  const server = await serve(site, 0);
+  const browser = await launch(1000, 800);
   return { server, browser, url: `http://127.0.0.1:${server.address().port}/` };
 }
 
@@ -120,6 +127,6 @@ function comparePixels(a, b) {
 }
 
 module.exports = {
-  SOURCE, results, check, start, openPage, freshDir, removeRunFolder, replayNatively, pngPixels,
+  SOURCE, results, check, launch, start, openPage, freshDir, removeRunFolder, replayNatively, pngPixels,
   canvasPixels, comparePixels, execFileSync,
 };
