@@ -34,6 +34,10 @@ namespace fs = std::filesystem;
 constexpr int NAME_X = 124, NAME_Y = 78, NAME_CELLS = 60;
 constexpr int FIELD_Y = NAME_Y - 4;  // the name field's row
 constexpr int LIST_X = 124, LIST_Y = 176, LIST_WIDTH = 240, LIST_ROWS = 10;
+// What an item shows of a name: after the items' leading blank, 26 characters of the default
+// font leave about the same margin on both sides of the item; a longer name is shortened.
+constexpr std::size_t LIST_NAME_CHARS = 26;
+static_assert(LIST_NAME_CHARS + 1 <= CHOICE_TEXT_LENGTH - 1, "an item holds a shortened name");
 // Two columns of names fit above the buttons.
 constexpr std::size_t LISTED_FILES = 2 * LIST_ROWS;
 constexpr int BUTTON_Y = 402, OK_X = 432, CANCEL_X = 532;
@@ -87,8 +91,8 @@ bool SameFile(const std::string& a, const std::string& b) {
   return !ec && pa == pb;
 }
 
-// The data files of the current folder whose names a list item can show, sorted; the dialog
-// lists the first LISTED_FILES of them.
+// The data files of the current folder whose names the screen can show (Latin-1), sorted; the
+// dialog lists the first LISTED_FILES of them.
 std::vector<std::string> DataFilesHere() {
   std::vector<std::string> names;
   std::error_code ec;
@@ -96,10 +100,55 @@ std::vector<std::string> DataFilesHere() {
     std::error_code kind_ec;
     if (!it->is_regular_file(kind_ec) || it->path().extension() != DATA_EXTENSION) continue;
     const std::optional<std::string> name = Utf8ToLatin1(it->path().filename().string());
-    if (name && name->size() <= CHOICE_TEXT_LENGTH - 1) names.push_back(*name);
+    if (name) names.push_back(*name);
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// What the list shows of each name: a name longer than LIST_NAME_CHARS keeps its beginning
+// and its end with "..." between them. Where that would hide all that tells it from another
+// name ("term-1-of-the-year.json" and "term-2-of-the-year.json"), the cut moves, as little as
+// it can, so that the difference shows.
+std::vector<std::string> ShownNames(const std::vector<std::string>& names) {
+  constexpr std::string_view ELLIPSIS = "...";
+  constexpr std::size_t KEPT = LIST_NAME_CHARS - ELLIPSIS.size();
+  auto common = [](auto a, auto a_end, auto b, auto b_end) {
+    std::size_t n = 0;
+    while (a + n != a_end && b + n != b_end && a[n] == b[n]) ++n;
+    return n;
+  };
+  std::vector<std::string> shown;
+  for (const std::string& name : names) {
+    if (name.size() <= LIST_NAME_CHARS) {
+      shown.push_back(name);
+      continue;
+    }
+    // The first `head` characters and the last KEPT - head tell the name from every other.
+    auto tells_apart = [&](std::size_t head) {
+      for (const std::string& other : names) {
+        if (&other == &name) continue;
+        const bool by_head = common(name.begin(), name.end(), other.begin(), other.end()) < head;
+        const bool by_tail =
+            common(name.rbegin(), name.rend(), other.rbegin(), other.rend()) < KEPT - head;
+        if (!by_head && !by_tail) return false;
+      }
+      return true;
+    };
+    const std::size_t middle = KEPT - (KEPT / 2 - 1);
+    std::size_t head = middle;
+    for (std::size_t step = 1; step < KEPT && !tells_apart(head); ++step) {
+      if (middle + step < KEPT && tells_apart(middle + step)) {
+        head = middle + step;
+      } else if (step < middle && tells_apart(middle - step)) {
+        head = middle - step;
+      }
+    }
+    if (!tells_apart(head)) head = middle;
+    shown.push_back(name.substr(0, head) + std::string(ELLIPSIS) +
+                    name.substr(name.size() - (KEPT - head)));
+  }
+  return shown;
 }
 
 // The dialog: the name field (with the proposal, or the file last clicked, marked so that the
@@ -170,8 +219,9 @@ void FileDialog::DrawScreen() {
     list_.Init();
     list_.SetNormalColour(Colour::LIGHT_GREEN);
     list_.SetCurrentColour(Colour::YELLOW);
+    const std::vector<std::string> shown = ShownNames(files_);
     for (std::size_t i = 0; i < files_.size(); ++i) {
-      list_.SetItem(static_cast<std::uint8_t>(i), " " + files_[i]);
+      list_.SetItem(static_cast<std::uint8_t>(i), " " + shown[i]);
     }
     list_.PlaceColumn(LIST_X, LIST_Y, LIST_WIDTH, 18, 4,
                       static_cast<std::uint8_t>(files_.size() - 1));
@@ -235,6 +285,7 @@ FileDialog::Answer FileDialog::EditName() {
   for (int k = 1; k <= NAME_CELLS && k <= static_cast<int>(typed_.size()); ++k) {
     buffer[k] = typed_[static_cast<std::size_t>(k - 1)];
   }
+  const EditLine before = buffer;
   // The caret after the name: editing it goes on at its end.
   const int start = std::min<int>(static_cast<int>(typed_.size()) + 1, NAME_CELLS);
   SharedTextField.Place(NAME_X, FIELD_Y, static_cast<std::int16_t>(start), NAME_CELLS, 3);
@@ -250,9 +301,14 @@ FileDialog::Answer FileDialog::EditName() {
   EditText(buffer, buffer, SharedTextField);
   HidePointer();
   SharedTextField.ClickEnds = 0;
-  const std::string before = typed_;
-  typed_ = TrimBlanks(std::string_view(buffer.Chars.data(), NAME_CELLS));
-  if (typed_ != before) offered_ = false;
+  // An edit that changed nothing keeps the name whole: a listed name longer than the field,
+  // or with blanks at an end, is taken as it is.
+  const std::string edited = TrimBlanks(std::string_view(buffer.Chars.data(), NAME_CELLS));
+  if (std::string_view(buffer.Chars.data(), NAME_CELLS) !=
+      std::string_view(before.Chars.data(), NAME_CELLS)) {
+    typed_ = edited;
+    offered_ = false;
+  }
   const int key = SharedTextField.LastKey;
   if (key == Key::ESCAPE) return Answer::Left;
   if (key == Key::ENTER) return typed_.empty() ? Answer::Going : Answer::Taken;

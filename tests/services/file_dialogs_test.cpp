@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -228,7 +230,9 @@ TEST_F(FileDialogsTest, ANameWithoutAnExtensionIsTheDataFileOfThatName) {
     for (const std::string& name : JsonFiles()) fs::remove(name);
     Save(TypeName(typed) + "key Enter\nwait-text Press ESC\nkey Esc\n");
     EXPECT_EQ(JsonFiles(), std::vector<std::string>{saved});
-    if (typed != std::string(saved)) EXPECT_FALSE(fs::exists(typed));
+    if (typed != std::string(saved)) {
+      EXPECT_FALSE(fs::exists(typed));
+    }
     EXPECT_TRUE(Drawn(std::string("The data is saved in ") + saved + "."));
   }
   SaveAndForget("fall2026.json");
@@ -262,6 +266,49 @@ TEST_F(FileDialogsTest, FilesPastTheListedOnesAreCountedAndTakenByName) {
   }
   EXPECT_EQ(TheSchedule.SubjectCount, 2);
   EXPECT_EQ(Load(Click(CANCEL_BUTTON)), 0);
+}
+
+// Every data file is listed or counted, whatever the length of its name; a name longer than an
+// item is shown shortened with "...", inside the item and told apart from the others, and is
+// taken whole, even when it is longer than the name field.
+TEST_F(FileDialogsTest, LongNamesAreShortenedInTheListAndTakenWhole) {
+  const std::string longest = std::string(65, 'c') + ".json";
+  for (const std::string& name : {std::string(24, 'a') + ".json", std::string(25, 'b') + ".json",
+                                  longest, std::string("d-long-common-beginning-1-and-end.json"),
+                                  std::string("d-long-common-beginning-2-and-end.json")}) {
+    std::ofstream(name) << "{}";
+  }
+  for (int k = 1; k <= 16; ++k) {
+    std::ofstream(std::string(k < 10 ? "f-0" : "f-") + std::to_string(k) + ".json") << "{}";
+  }
+  SaveAndForget("zz.json");
+  EXPECT_EQ(Load(TypeName("zz.json") + "key Enter\n"), 1);
+  EXPECT_TRUE(Drawn("2 more: type the name."));
+  EXPECT_TRUE(Drawn(" bbbbbbbbbbbbb...bbbbb.json"));
+  std::map<std::pair<int, int>, std::string> items;
+  for (const headless::TextRecord& record : headless::TextLog()) {
+    if (record.Text.find(".json") == std::string::npos || record.Y < 176) continue;
+    items[{record.X, record.Y}] = record.Text;
+    // Items are 240 pixels wide, their texts start 10 pixels in.
+    const int item_right = record.X - 10 + 240;
+    EXPECT_LE(record.X + 8 * static_cast<int>(record.Text.size()), item_right - 10)
+        << record.Text << " runs into its item's edge";
+  }
+  std::set<std::string> different;
+  for (const auto& [place, text] : items) different.insert(text);
+  EXPECT_EQ(items.size(), 20u);
+  EXPECT_EQ(different.size(), items.size()) << "two files look the same in the list";
+
+  // The third file, by a double click, and by a click and Enter with the field showing only
+  // the beginning of its name.
+  const std::string third = "200 229";
+  for (const std::string& script :
+       {Click(third.c_str()) + Click(third.c_str()), Click(third.c_str()) + "key Enter\n"}) {
+    SCOPED_TRACE(script);
+    SaveAndForget(longest);
+    EXPECT_EQ(Load(script), 1);
+    EXPECT_EQ(TheSchedule.SubjectCount, 2);
+  }
 }
 
 // A click on a listed file takes it into the name field; a second click on it soon after, a
