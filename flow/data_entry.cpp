@@ -99,7 +99,7 @@ void EnterSubject(std::uint8_t subject) {
     Bar(101, 150, 639, 469);
     SetFillStyle(SOLID_FILL, Colour::BLUE);
     Bar(60, 150, 100, 469);
-    EditCourseSlots(subject, static_cast<std::uint8_t>(index), 1);
+    EditCourseSlots(subject, static_cast<std::uint8_t>(index), COURSE_OF_NEW_SUBJECT);
     ++index;
   } while (index <= record.CourseCount && !EntryCancelled());
 }

@@ -70,7 +70,7 @@ void ChangeDayOrTime() {
   const int c = PickCourse(s, "Choose course:");
   if (c == 0) return;
   DrawScreenFrame();
-  EditCourseSlots(static_cast<std::uint8_t>(s), static_cast<std::uint8_t>(c), 0);
+  EditCourseSlots(static_cast<std::uint8_t>(s), static_cast<std::uint8_t>(c), EXISTING_COURSE);
 }
 
 void AddSubject() {
@@ -94,7 +94,7 @@ void AddCourse() {
   }
   ++subject.CourseCount;
   DrawScreenFrame();
-  EditCourseSlots(static_cast<std::uint8_t>(s), subject.CourseCount, 1);
+  EditCourseSlots(static_cast<std::uint8_t>(s), subject.CourseCount, NEW_COURSE);
   if (EntryCancelled()) --subject.CourseCount;
 }
 

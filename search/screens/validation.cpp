@@ -32,8 +32,8 @@ std::uint8_t Correct(int subject, int course) {
   CorrectionMode = 1;
   DrawScreenFrame();
   Beep();
-  const std::uint8_t key =
-      EditCourseSlots(static_cast<std::uint8_t>(subject), static_cast<std::uint8_t>(course), 0);
+  const std::uint8_t key = EditCourseSlots(static_cast<std::uint8_t>(subject),
+                                           static_cast<std::uint8_t>(course), EXISTING_COURSE);
   CorrectionMode = 0;
   return key;
 }

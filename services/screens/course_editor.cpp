@@ -300,8 +300,9 @@ void CourseEditor::DrawScreen(bool with_code) {
   } else {
     SetColor(Colour::LIGHT_GREEN);
     OutTextXY(LABEL_X, 76,
-              mode_ == 1 && !with_code ? "Type the course code, then Enter."
-                                       : "Type the start and finish of each class of the week.");
+              mode_ != EXISTING_COURSE && !with_code
+                  ? "Type the course code, then Enter."
+                  : "Type the start and finish of each class of the week.");
   }
 
   DrawPanel(LEFT, GRID_TOP, RIGHT, GRID_BOTTOM, SharedPanelStyle);
@@ -378,18 +379,20 @@ void CourseEditor::Store() {
 
 // What Escape and Cancel do in each use of the editor: during manual input they ask "Quit?"
 // and Yes ends the program; in correction "Quit?" and Yes go back to the change menu; a new
-// course from the change menu is not added; an existing one stays as it was.
+// course from the change menu is not added, and a subject being added is not added at all,
+// the courses confirmed before included; an existing course stays as it was.
 const char* CourseEditor::EscapeHelp() const {
   if (CorrectionMode == 1) {
     return SharedTextField.AskQuit != 0 ? "back to the menu (asks)" : "back to the menu";
   }
   if (SharedTextField.AskQuit != 0) return "end the program (asks)";
-  return mode_ == 1 ? "add no course" : "leave as it was";
+  if (mode_ == COURSE_OF_NEW_SUBJECT) return "drop the whole subject";
+  return mode_ == NEW_COURSE ? "add no course" : "leave as it was";
 }
 
 std::uint8_t CourseEditor::Run() {
   BuildForm();
-  if (mode_ == 1) {
+  if (mode_ != EXISTING_COURSE) {
     // The whole screen stands while the code is typed; no cell has the focus yet.
     form_.Focus = -1;
     DrawScreen(false);

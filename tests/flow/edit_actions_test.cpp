@@ -77,6 +77,27 @@ TEST_F(EditActionsTest, CancelledAddsTakeTheCountBack) {
   EXPECT_EQ(TheSchedule.SubjectCount, 1);
 }
 
+// The course editor's help line says what a cancel takes back: in Add subject the whole
+// subject, with the courses confirmed before; in Add course that one course.
+TEST_F(EditActionsTest, TheCourseEditorSaysWhatACancelTakesBack) {
+  SetSubjects({1});
+  Start(
+      "text Physics\nkey Enter\ntext 2\nkey Enter\n"
+      "text P-1\nkey Enter\ntext 900\nkey Enter\ntext 950\nkey F10\n"
+      "text P-2\nkey Enter\nkey Esc\n");
+  AddSubject();
+  EXPECT_TRUE(headless::ScriptDone());
+  EXPECT_EQ(TheSchedule.SubjectCount, 1);
+  EXPECT_TRUE(Drawn("(course 2 of 2)"));
+  EXPECT_TRUE(Drawn("Esc or Cancel: drop the whole subject"));
+  EXPECT_FALSE(Drawn("add no course"));
+
+  SetSubjects({1});
+  Start("key Enter\ntext P-2\nkey Esc\n");
+  AddCourse();
+  EXPECT_TRUE(Drawn("Esc or Cancel: add no course"));
+}
+
 // An added course stays exactly when the course editor confirmed it, whatever an earlier entry
 // left in the shared fields (here an Escape in some numeric entry before).
 TEST_F(EditActionsTest, AddedCourseStaysUnlessTheEditorWasLeft) {

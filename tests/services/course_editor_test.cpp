@@ -177,6 +177,7 @@ TEST_F(CourseEditorTest, TheHelpLineSaysWhatEscapeDoesHere) {
   const Case cases[] = {
       {"manual input", 1, 1, 0, "Esc or Cancel: end the program (asks)"},
       {"Add course", 1, 0, 0, "Esc or Cancel: add no course"},
+      {"Add subject", 2, 0, 0, "Esc or Cancel: drop the whole subject"},
       {"Day or time", 0, 0, 0, "Esc or Cancel: leave as it was"},
       {"correction", 0, 1, 1, "Esc or Cancel: back to the menu (asks)"},
   };

@@ -14,11 +14,17 @@
 void StartupStep1();
 void StartupStep2();
 
-// The course editor for course `course` of subject `subject`. Mode 0 edits an existing
-// course (its code is shown), mode 1 a new one (its code is asked for first). Returns 13 when
-// the user confirms and 27 on Escape; on Escape an existing course is left as it was and
-// SharedTextField.LastKey or SharedNumberField.LastKey is 27.
+// The course editor for course `course` of subject `subject`, in one of the modes below.
+// Returns 13 when the user confirms and 27 on Escape; on Escape an existing course is left as
+// it was and SharedTextField.LastKey or SharedNumberField.LastKey is 27.
 std::uint8_t EditCourseSlots(std::uint8_t subject, std::uint8_t course, std::uint8_t mode);
+// An existing course: its code is shown.
+inline constexpr std::uint8_t EXISTING_COURSE = 0;
+// A new course: its code is asked for first.
+inline constexpr std::uint8_t NEW_COURSE = 1;
+// A new course of a subject being entered: as a new course, and the help line says that a
+// cancel takes back the whole subject, as its caller does.
+inline constexpr std::uint8_t COURSE_OF_NEW_SUBJECT = 2;
 
 // Writes the combination at place `position` (1..10) as a one-page weekly timetable to
 // timetable-N.pdf in the current directory, sends it to the default printer when one is set
