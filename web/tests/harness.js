@@ -24,6 +24,13 @@ function check(name, ok, detail) {
   return ok;
 }
 
+// Chromium turns file names into text by the locale: without a UTF-8 one (a fresh system sets
+// none) it hands the page no file whose name has a letter beyond ASCII.
+function withUtf8Locale(env) {
+  const locale = env.LC_ALL || env.LC_CTYPE || env.LANG || "";
+  return /utf-?8/i.test(locale) ? env : Object.assign({}, env, { LC_ALL: "C.UTF-8" });
+}
+
 // Headless Chromium with windows of width x height. With `asOnADesktop` the page gets the whole
 // window, scroll bars included, as a desktop browser gives it; otherwise a fixed viewport.
 function launch(width, height, asOnADesktop = false) {
@@ -36,6 +43,7 @@ function launch(width, height, asOnADesktop = false) {
     executablePath: CHROMIUM,
     headless: true,
     args,
+    env: withUtf8Locale(process.env),
     ignoreDefaultArgs: asOnADesktop ? ["--hide-scrollbars"] : [],
     defaultViewport: asOnADesktop ? null : { width, height },
   });
