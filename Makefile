@@ -15,10 +15,15 @@ MAKEFLAGS += --no-print-directory
 deps:
 	@scripts/install-deps.sh
 
-# Quiet: only the build's warnings and errors (its standard error) are shown.
+# Quiet: only warnings and errors (standard error) are shown. CMake's report of what it found
+# is kept in DIR/configure.log, and shown when the configuration fails, for it tells why.
+#   $(call configure,DIR,FLAGS)
+configure = mkdir -p $(1) && cmake -S . -B $(1) $(2) > $(1)/configure.log \
+  || { cat $(1)/configure.log; exit 1; }
+
 build: deps
 	@echo "Building into $(BUILD)/ ..."
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) > /dev/null
+	@$(call configure,$(BUILD),$(CMAKE_FLAGS))
 	@cmake --build $(BUILD) -j $(JOBS) > /dev/null
 
 run: build
@@ -39,15 +44,22 @@ export NODE_PATH ?= /usr/share/nodejs
 
 .PHONY: web web-run web-test
 
-web: deps
-	@scripts/install-deps.sh packages-web.txt
+# The packages of both lists in one round, so that a user without root gets one command.
+# Emscripten's folder is asked for in the shell, when the recipe runs: a make function would ask
+# before the recipe has installed it. `npm ci` runs again only when the lock file has changed
+# since the last install (a copy of it in node_modules/ tells).
+NPM_STAMP = web/node_modules/.slotsmith-package-lock.json
+web:
+	@scripts/install-deps.sh packages.txt packages-web.txt
 	@echo "Building the site into $(WEB_BUILD)/site/ ..."
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) > /dev/null
+	@$(call configure,$(BUILD),$(CMAKE_FLAGS))
 	@cmake --build $(BUILD) --target psf_to_cpp -j $(JOBS) > /dev/null
-	@cd web && npm ci --omit=optional --no-audit --no-fund --loglevel=error > /dev/null
-	@cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DSLOTSMITH_BENCH=OFF \
+	@cmp -s web/package-lock.json $(NPM_STAMP) || { \
+	  (cd web && npm ci --omit=optional --no-audit --no-fund --loglevel=error > /dev/null) \
+	  && cp web/package-lock.json $(NPM_STAMP); }
+	@$(call configure,$(WEB_BUILD),-DCMAKE_BUILD_TYPE=Release -DSLOTSMITH_BENCH=OFF \
 	  -DCMAKE_TOOLCHAIN_FILE="$$(em-config EMSCRIPTEN_ROOT)"/cmake/Modules/Platform/Emscripten.cmake \
-	  -DSLOTSMITH_HOST_PSF_TO_CPP=$(abspath $(BUILD))/platform/psf_to_cpp > /dev/null
+	  -DSLOTSMITH_HOST_PSF_TO_CPP=$(abspath $(BUILD))/platform/psf_to_cpp)
 	@cmake --build $(WEB_BUILD) -j $(JOBS) > /dev/null
 
 web-run: web
