@@ -1,6 +1,9 @@
 #include "generators/random_schedule.h"
 
+#include <algorithm>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "private/dice.h"
 #include "private/hard_term.h"
@@ -140,6 +143,49 @@ void TouchingPair(Dice& dice, Course& first, Course& second) {
   SetSlot(second, day, day, Encode(next), After(Encode(next), 50));
 }
 
+// Subjects in one or two windows of the day of their own (so no two subjects clash; the
+// windows in a shuffled order, so that later subjects lie on both sides of earlier ones),
+// every class of one length on a five-minute grid, on two of Monday, Wednesday and Friday:
+// the days repeat and the breaks differ by a few steps, so that many combinations tie, and
+// two courses of a subject with the same days often have the same break but for their place.
+void FillTiedTerm(Dice& dice, Schedule& schedule) {
+  constexpr int DAY_PAIRS[3][2] = {{0, 2}, {0, 4}, {2, 4}};
+  const int subjects = schedule.SubjectCount;
+  const int length = 5 * dice.Between(4, 10);
+  const int width = length + 5 * dice.Between(2, 8);
+  const int windows_per_subject = dice.Chance(50) ? 1 : 2;
+  std::vector<int> owner;
+  for (int w = 0; w < windows_per_subject; ++w) {
+    for (int i = 1; i <= subjects; ++i) owner.push_back(i);
+  }
+  for (int k = static_cast<int>(owner.size()) - 1; k > 0; --k) {
+    std::swap(owner[static_cast<std::size_t>(k)],
+              owner[static_cast<std::size_t>(dice.Between(0, k))]);
+  }
+  std::vector<int> window_start[MAX_SUBJECTS + 1];
+  for (std::size_t k = 0; k < owner.size(); ++k) {
+    window_start[owner[k]].push_back(8 * 60 + static_cast<int>(k) * (width + 5));
+  }
+  for (int i = 1; i <= subjects; ++i) {
+    Subject& subject = schedule.Subjects[i];
+    const std::vector<int>& starts = window_start[i];
+    for (int c = 1; c <= subject.CourseCount; ++c) {
+      Course& course = subject.Courses[c];
+      course.Code.Assign("S" + std::to_string(i) + "-" + std::to_string(c));
+      ClearAll(course);
+      const int window = starts[static_cast<std::size_t>(dice.Between(0, windows_per_subject - 1))];
+      const int start = window + 5 * dice.Between(0, (width - length) / 5);
+      const int* days = DAY_PAIRS[dice.Between(0, 2)];
+      Meet(course, days[0], days[0], start, length);
+      if (dice.Chance(15)) {
+        Meet(course, 7, days[1], start, length);
+      } else {
+        Meet(course, days[1], days[1], start, length);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 Schedule RandomSchedule(std::uint32_t seed, const RandomScheduleSettings& settings) {
@@ -172,6 +218,11 @@ Schedule RandomSchedule(std::uint32_t seed, const RandomScheduleSettings& settin
       min_courses = 2;
       max_courses = 10;
       break;
+    case ScheduleProfile::Ties:
+      subjects = dice.Between(3, 5);
+      min_courses = 2;
+      max_courses = 36;
+      break;
   }
   schedule.SubjectCount = static_cast<std::uint8_t>(subjects);
   std::uint64_t product = 1;
@@ -184,8 +235,10 @@ Schedule RandomSchedule(std::uint32_t seed, const RandomScheduleSettings& settin
       --count;
     product *= static_cast<std::uint64_t>(count);
     subject.CourseCount = static_cast<std::uint8_t>(count);
-    // The hard terms are made whole below, with their own rules.
-    for (int k = 1; k <= count && settings.Profile != ScheduleProfile::Hard; ++k) {
+    // The hard and the tied terms are made whole below, with their own rules.
+    const bool whole_term =
+        settings.Profile == ScheduleProfile::Hard || settings.Profile == ScheduleProfile::Ties;
+    for (int k = 1; k <= count && !whole_term; ++k) {
       Course& course = subject.Courses[k];
       course.Code.Assign("S" + std::to_string(i) + "-" + std::to_string(k));
       if (k > 1 && dice.Chance(15)) {  // an identical section: a tie in every combination
@@ -211,12 +264,14 @@ Schedule RandomSchedule(std::uint32_t seed, const RandomScheduleSettings& settin
           TinySection(dice, course);
           break;
         case ScheduleProfile::Hard:
+        case ScheduleProfile::Ties:
           break;
       }
       AddOddities(dice, course, settings);
     }
   }
   if (settings.Profile == ScheduleProfile::Hard) FillHardTerm(dice, schedule);
+  if (settings.Profile == ScheduleProfile::Ties) FillTiedTerm(dice, schedule);
   // Records past the counts stay as the model leaves them after ClearSchedule.
   for (int i = 1; i <= MAX_SUBJECTS; ++i) {
     for (int k = schedule.Subjects[i].CourseCount + 1; k <= MAX_COURSES; ++k) {

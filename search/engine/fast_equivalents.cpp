@@ -2,6 +2,7 @@
 // leaves for the memo, and the replay of a remembered subtree or of an earlier block.
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "private/fast_searcher.h"
 #include "private/row_scan.h"
@@ -34,6 +35,12 @@ ComboScore FastSearcher::Evaluate(int depth, const ChoiceVector& choice) {
 void FastSearcher::ReplayEquivalent(int i, const FastMemo::Record& record) {
   // The total breaks of its completions exceed the original's by at least this.
   const std::int32_t more = nodes_[i].TotalBreak - record.TotalBreak;
+  struct Replayed {
+    ComboScore Score;
+    ChoiceVector Choice;
+  };
+  Replayed replayed[MAX_REPORT];
+  int count = 0;
   for (int k = 0; k < record.Count; ++k) {
     const FoundEntry& e = record.Entries[k];
     if (!Takes(ScoreKey(options_.Mode, e.Score.DayCount, e.Score.TotalBreak + more))) break;
@@ -41,8 +48,22 @@ void FastSearcher::ReplayEquivalent(int i, const FastMemo::Record& record) {
     for (int j = 1; j <= i; ++j) choice[j] = choice_[j];
     const ComboScore score = Evaluate(i, choice);
     if (5 * score.LongestBreak > options_.MaxBreak) continue;
-    Offer(score, choice);
+    replayed[count++] = {score, choice};
   }
+  // Re-evaluated, entries that tie may come in another order than the remembered list kept
+  // them in: they are offered in the odometer order, as the sequential search meets them, so
+  // that a tie goes to the earlier combination.
+  const auto earlier = [this, i](const Replayed& a, const Replayed& b) {
+    return std::lexicographical_compare(a.Choice.begin() + i + 1, a.Choice.begin() + subjects_ + 1,
+                                        b.Choice.begin() + i + 1, b.Choice.begin() + subjects_ + 1);
+  };
+  // A list's few entries: sorted by insertion.
+  for (int k = 1; k < count; ++k) {
+    for (int m = k; m > 0 && earlier(replayed[m], replayed[m - 1]); --m) {
+      std::swap(replayed[m], replayed[m - 1]);
+    }
+  }
+  for (int k = 0; k < count; ++k) Offer(replayed[k].Score, replayed[k].Choice);
 }
 
 bool FastSearcher::PrefixKey(std::vector<std::int32_t>& key, std::int32_t& total_break) {

@@ -12,6 +12,7 @@
 #include "search/evaluation.h"
 #include "search/ranking.h"
 #include "search/search_engine.h"
+#include "services/schedule_file.h"
 
 namespace {
 
@@ -73,15 +74,17 @@ struct Case {
   std::uint64_t MaxCombinations;
   bool EarlyStarts;
   int Seeds;
+  int LeastReport;  // places kept at least: long lists hold many ties
 };
 
 constexpr Case CASES[] = {
-    {ScheduleProfile::Tiny, 30, true, 600},
-    {ScheduleProfile::University, 3000, false, 500},
-    {ScheduleProfile::University, 20000, true, 150},
-    {ScheduleProfile::ConflictDense, 5000, false, 300},
-    {ScheduleProfile::ConflictSparse, 5000, true, 300},
-    {ScheduleProfile::Hard, 20000, false, 300},
+    {ScheduleProfile::Tiny, 30, true, 600, 1},
+    {ScheduleProfile::University, 3000, false, 500, 1},
+    {ScheduleProfile::University, 20000, true, 150, 1},
+    {ScheduleProfile::ConflictDense, 5000, false, 300, 1},
+    {ScheduleProfile::ConflictSparse, 5000, true, 300, 1},
+    {ScheduleProfile::Hard, 20000, false, 300, 1},
+    {ScheduleProfile::Ties, 20000, false, 400, 8},
 };
 
 TEST(FastEngineTest, GivesTheReferenceListOnRandomSchedules) {
@@ -95,7 +98,11 @@ TEST(FastEngineTest, GivesTheReferenceListOnRandomSchedules) {
       settings.MaxCombinations = c.MaxCombinations;
       settings.AllowEarlyStarts = c.EarlyStarts;
       const Schedule schedule = RandomSchedule(seed, settings);
-      const SearchOptions options = RandomOptions(seed);
+      SearchOptions options = RandomOptions(seed);
+      if (options.ReportCount < c.LeastReport) {
+        options.ReportCount =
+            static_cast<std::uint8_t>(c.LeastReport + seed % (11 - c.LeastReport));
+      }
       auto reference = MakeReferenceEngine(schedule, options);
       RunToEnd(*reference);
       const std::string want = ListText(reference->Best(), options.ReportCount);
@@ -198,6 +205,69 @@ TEST(FastEngineTest, GivesTheReferenceListOnHandMadeSchedules) {
   }
 }
 
+// A remembered subtree answers a later prefix whose row sticks out beyond the remembered one's
+// by a stretch no later class draws on: its completions' breaks grow by the stretch's steps
+// where no later class lies beyond that end of the row, and by nothing where one does. Two
+// completions that tie for the later prefix can then come out of the remembered list in the
+// other order, and the tie must still go to the earlier combination. Subject 1's second
+// course sticks out; subject 2's first course (beyond the end) comes first in the order.
+TEST(FastEngineTest, BreaksTiesByTheOrderWhenAnEquivalentPrefixIsReplayed) {
+  const HandCase CASES[] = {
+      {"the second prefix starts 30 minutes earlier on Monday",
+       {{"0 830 850 0 1000 1020", "0 800 820 0 1000 1020"},
+        {"0 700 730", "0 1055 1125"},
+        {"1 800 850"}},
+       1435},
+      {"the second prefix ends 30 minutes later on Monday",
+       {{"0 800 820 0 930 950", "0 800 820 0 1000 1020"},
+        {"0 1100 1130", "0 650 720"},
+        {"1 800 850"}},
+       1435},
+  };
+  for (const HandCase& c : CASES) {
+    const Schedule schedule = HandSchedule(c);
+    for (int mode = 0; mode <= 1; ++mode) {
+      SearchOptions options;
+      SetDefaultOptions(options);
+      options.Mode = static_cast<std::uint8_t>(mode);
+      options.ReportCount = 4;
+      options.MaxBreak = static_cast<std::int16_t>(c.MaxBreak);
+      options.DayLimit = 2;
+      auto reference = MakeReferenceEngine(schedule, options);
+      RunToEnd(*reference);
+      auto fast = MakeFastEngine(schedule, options, {1, microseconds{0}, 1});
+      RunToEnd(*fast);
+      EXPECT_GT(WorkOf(*fast).EquivalentReplays, 0u) << c.Name;
+      EXPECT_EQ(ListText(fast->Best(), 4), ListText(reference->Best(), 4))
+          << c.Name << ", " << DescribeOptions(options);
+    }
+  }
+}
+
+// The term where the fault was found: places 7 and 8 tie in "Min. days".
+TEST(FastEngineTest, BreaksTheTieAtTheLastPlaceOfAFoundTerm) {
+  Schedule schedule;
+  std::string error;
+  ASSERT_TRUE(ReadScheduleFile(std::string(SLOTSMITH_TEST_DIR) + "/data/tie-at-last-place.json",
+                               schedule, error))
+      << error;
+  SearchOptions options;
+  SetDefaultOptions(options);
+  options.Mode = 0;
+  options.ReportCount = 8;
+  options.MaxBreak = 441;
+  auto reference = MakeReferenceEngine(schedule, options);
+  RunToEnd(*reference);
+  const std::string want = ListText(reference->Best(), 8);
+  for (const FastEngineSettings& settings :
+       {FastEngineSettings{}, FastEngineSettings{1, microseconds{0}, 1},
+        FastEngineSettings{2, microseconds{0}, 1}, FastEngineSettings{3, microseconds{0}}}) {
+    auto fast = MakeFastEngine(schedule, options, settings);
+    RunToEnd(*fast);
+    EXPECT_EQ(ListText(fast->Best(), 8), want) << settings.Threads << " threads";
+  }
+}
+
 // After every slice the list is the sequential one after exactly the examined combinations,
 // on one thread and on several. The slices are bounded by work, so that the single-thread
 // runs stop at the same places on any machine.
@@ -245,6 +315,34 @@ TEST(FastEngineTest, ShowsTheSequentialListAfterEverySlice) {
   }
   // The schedules are big enough to be interrupted many times.
   EXPECT_GT(partial_single_thread_slices, 100);
+}
+
+// Terms full of ties, with long lists and the remembered subtrees used from the smallest
+// prefixes on, checked after every step: a tie that goes to the later combination shows at
+// once, before better entries push both out of the list.
+TEST(FastEngineTest, KeepsTiedEntriesInTheOrderAfterEveryStep) {
+  constexpr SearchSlice STEP{FOREVER, 1};
+  for (std::uint32_t seed = 1; seed <= 1500; ++seed) {
+    RandomScheduleSettings settings;
+    settings.Profile = ScheduleProfile::Ties;
+    settings.MaxCombinations = 2000;
+    const Schedule schedule = RandomSchedule(seed, settings);
+    SearchOptions options = RandomOptions(seed);
+    if (options.Mode > 1) options.Mode = static_cast<std::uint8_t>(seed % 2);
+    options.ReportCount = static_cast<std::uint8_t>(8 + seed % 3);
+    // Without a break limit no gap is too long, and more prefixes are equivalent.
+    if (seed % 2) options.MaxBreak = static_cast<std::int16_t>(MAX_BREAK_RANGE.Max);
+    auto fast = MakeFastEngine(schedule, options, {1, microseconds{0}, 1});
+    SequentialSearch sequential(schedule, options);
+    bool done = false;
+    while (!done) {
+      done = fast->Run(STEP);
+      ASSERT_EQ(ListText(fast->Best(), options.ReportCount), sequential.ListAfter(fast->Examined()))
+          << "seed " << seed << " after " << fast->Examined() << " of " << fast->Total() << ", "
+          << DescribeOptions(options) << "\n"
+          << DescribeSchedule(schedule);
+    }
+  }
 }
 
 }  // namespace

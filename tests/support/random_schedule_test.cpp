@@ -13,7 +13,7 @@ constexpr Case CASES[] = {
     {ScheduleProfile::University, false},     {ScheduleProfile::ConflictDense, false},
     {ScheduleProfile::ConflictSparse, false}, {ScheduleProfile::Tiny, false},
     {ScheduleProfile::University, true},      {ScheduleProfile::Tiny, true},
-    {ScheduleProfile::Hard, false},
+    {ScheduleProfile::Hard, false},           {ScheduleProfile::Ties, false},
 };
 
 // The differential tests rely on the generator keeping the model's rules and on the seed

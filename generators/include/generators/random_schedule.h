@@ -30,6 +30,8 @@ enum class ScheduleProfile {
   ConflictSparse,  // few classes spread over the week: most combinations are valid
   Tiny,            // 1..3 subjects of 1..3 courses with random times
   Hard,  // subjects in windows of their own, short classes on two of Mon/Wed/Fri: flat breaks
+  Ties,  // subjects in windows of their own, classes of one length on two of Mon/Wed/Fri: many
+         // combinations with the same days and the same total break
 };
 
 struct RandomScheduleSettings {

@@ -129,7 +129,8 @@ class FastSearcher {
   void KeepForCopies(int subject, int course);
   // The subtree's own entries still in the list, best first, into subtree_entries_.
   void CollectSubtreeEntries(int depth);
-  // Offers the entries of an equivalent prefix's subtree with this prefix's choices.
+  // Offers the entries of an equivalent prefix's subtree with this prefix's choices, in the
+  // odometer order.
   void ReplayEquivalent(int depth, const FastMemo::Record& record);
   // The exact figures of the current prefix completed with the later choices of `choice`.
   ComboScore Evaluate(int depth, const ChoiceVector& choice);
