@@ -45,9 +45,10 @@ void CheckLimits(const Schedule& schedule) {
   }
 }
 
-// Compares what the file keeps: the texts, counts and slots of the records in use.
+// Compares what the file keeps: the term, the limits, and the texts, counts and slots of the
+// records in use.
 bool SameInUse(const Schedule& a, const Schedule& b) {
-  if (a.SubjectCount != b.SubjectCount) return false;
+  if (a.SubjectCount != b.SubjectCount || a.Term != b.Term || a.Limits != b.Limits) return false;
   for (int i = 1; i <= a.SubjectCount; ++i) {
     const Subject& x = a.Subjects[i];
     const Subject& y = b.Subjects[i];

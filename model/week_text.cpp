@@ -13,14 +13,16 @@ struct DayName {
   const char* Text;
   int Day;
 };
-constexpr DayName DAY_FORMS[] = {{"wednesday", 2}, {"thursday", 3}, {"saturday", 5}, {"tuesday", 1},
-                                 {"monday", 0},    {"friday", 4},   {"sunday", 6},   {"thurs", 3},
-                                 {"tues", 1},      {"thur", 3},     {"mon", 0},      {"tue", 1},
-                                 {"wed", 2},       {"thu", 3},      {"fri", 4},      {"sat", 5},
-                                 {"sun", 6},       {"mo", 0},       {"tu", 1},       {"we", 2},
-                                 {"th", 3},        {"fr", 4},       {"sa", 5},       {"su", 6},
-                                 {"m", 0},         {"t", 1},        {"w", 2},        {"r", 3},
-                                 {"f", 4},         {"s", 5},        {"u", 6}};
+// The plurals of the full names come first: "Tuesdays" is Tuesday, not Tuesday and Saturday.
+constexpr DayName DAY_FORMS[] = {
+    {"wednesdays", 2}, {"thursdays", 3}, {"saturdays", 5}, {"tuesdays", 1}, {"mondays", 0},
+    {"fridays", 4},    {"sundays", 6},   {"wednesday", 2}, {"thursday", 3}, {"saturday", 5},
+    {"tuesday", 1},    {"monday", 0},    {"friday", 4},    {"sunday", 6},   {"thurs", 3},
+    {"tues", 1},       {"thur", 3},      {"mon", 0},       {"tue", 1},      {"wed", 2},
+    {"thu", 3},        {"fri", 4},       {"sat", 5},       {"sun", 6},      {"mo", 0},
+    {"tu", 1},         {"we", 2},        {"th", 3},        {"fr", 4},       {"sa", 5},
+    {"su", 6},         {"m", 0},         {"t", 1},         {"w", 2},        {"r", 3},
+    {"f", 4},          {"s", 5},         {"u", 6}};
 
 bool IsDaySeparator(char c) {
   return c == ' ' || c == '\t' || c == ',' || c == '/' || c == ';' || c == '&' || c == '+' ||

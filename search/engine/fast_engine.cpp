@@ -5,8 +5,10 @@
 
 #include "private/fast_parallel.h"
 #include "private/fast_searcher.h"
+#include "private/kept_courses_engine.h"
 #include "search/evaluation.h"
 #include "search/fast_model.h"
+#include "search/limits_check.h"
 #include "search/ranking.h"
 
 namespace {
@@ -138,8 +140,18 @@ std::unique_ptr<SearchEngine> MakeFastEngine(const Schedule& schedule, const Sea
                                              const FastEngineSettings& settings) {
   int threads = settings.Threads;
   if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  return std::make_unique<FastEngine>(schedule, options, threads, settings.AloneFor,
-                                      settings.MemoLeaves);
+  const LeftOutCourses left_out(schedule);
+  if (left_out.Total() == 0 && !schedule.Limits.Lunch) {
+    return std::make_unique<FastEngine>(schedule, options, threads, settings.AloneFor,
+                                        settings.MemoLeaves);
+  }
+  // The courses the limits leave out never enter the model.
+  return OverKeptCourses(KeepCourses(schedule, left_out), [&](const Schedule& kept) {
+    // FIXME: the lunch rule runs on the sequential search until the fast one takes it as a cut.
+    if (kept.Limits.Lunch) return MakeReferenceEngine(kept, options);
+    return std::unique_ptr<SearchEngine>(std::make_unique<FastEngine>(
+        kept, options, threads, settings.AloneFor, settings.MemoLeaves));
+  });
 }
 
 std::unique_ptr<SearchEngine> MakeFastEngine(const Schedule& schedule, const SearchOptions& options,
@@ -150,6 +162,7 @@ std::unique_ptr<SearchEngine> MakeFastEngine(const Schedule& schedule, const Sea
 }
 
 FastWork WorkOf(const SearchEngine& engine) {
+  if (const SearchEngine* inner = InnerEngine(engine)) return WorkOf(*inner);
   const auto* fast = dynamic_cast<const FastEngine*>(&engine);
   return fast ? fast->Work() : FastWork{};
 }

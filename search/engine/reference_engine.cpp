@@ -1,7 +1,8 @@
 #include <chrono>
+#include <vector>
 
-#include "search/enumeration.h"
 #include "search/evaluation.h"
+#include "search/limits_check.h"
 #include "search/ranking.h"
 #include "search/search_engine.h"
 
@@ -14,8 +15,20 @@ constexpr std::uint64_t CLOCK_INTERVAL = 4096;
 class ReferenceEngine final : public SearchEngine {
  public:
   ReferenceEngine(const Schedule& schedule, const SearchOptions& options)
-      : schedule_(schedule), options_(options), total_(TotalCombinations(schedule)) {
+      : schedule_(schedule), options_(options) {
+    // The courses the limits keep, each subject's in order; the odometer runs over them.
+    const LeftOutCourses left_out(schedule);
+    total_ = 1;
+    for (int i = 1; i <= schedule.SubjectCount; ++i) {
+      for (int k = 1; k <= schedule.Subjects[i].CourseCount; ++k) {
+        if (!left_out.IsLeftOut(i, k)) kept_[i].push_back(static_cast<std::uint8_t>(k));
+      }
+      total_ *= kept_[i].size();
+    }
     ResetChoices(candidate_.Choice);
+    for (int i = 1; i <= schedule.SubjectCount; ++i) {
+      if (!kept_[i].empty()) candidate_.Choice[static_cast<std::size_t>(i)] = kept_[i][0];
+    }
     MakeEmpty(best_);
   }
 
@@ -24,12 +37,19 @@ class ReferenceEngine final : public SearchEngine {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = slice.EndAfter(Clock::now());
     const std::uint64_t start = examined_;
-    const auto k = static_cast<std::int16_t>(schedule_.SubjectCount);
+    // A combination without lunch is turned away like one whose classes overlap.
+    const auto evaluate = [this](Candidate& c) {
+      EvaluateByIntervals(schedule_, c);
+      if (c.Score.TotalBreak >= 0 && schedule_.Limits.Lunch &&
+          !KeepsLunch(*schedule_.Limits.Lunch, schedule_, c.Choice, schedule_.SubjectCount)) {
+        c.Score.TotalBreak = CONFLICT_BREAK;
+      }
+    };
     while (examined_ < total_) {
       CountDays(schedule_, candidate_);
-      RankCandidate(candidate_, best_, options_, schedule_);
+      RankCandidate(candidate_, best_, options_, evaluate);
       ++examined_;
-      if (NextCombination(candidate_.Choice, schedule_, k) == -1) break;
+      if (!NextKeptCombination()) break;
       if (examined_ - start >= slice.Steps) break;
       if (examined_ % CLOCK_INTERVAL == 0 && Clock::now() >= deadline) break;
     }
@@ -41,9 +61,25 @@ class ReferenceEngine final : public SearchEngine {
   const BestList& Best() const override { return best_; }
 
  private:
+  // The odometer over the kept courses, the last subject fastest; false after the last.
+  bool NextKeptCombination() {
+    for (int i = schedule_.SubjectCount; i >= 1; --i) {
+      std::size_t& at = position_[i];
+      if (++at < kept_[i].size()) {
+        candidate_.Choice[static_cast<std::size_t>(i)] = kept_[i][at];
+        return true;
+      }
+      at = 0;
+      candidate_.Choice[static_cast<std::size_t>(i)] = kept_[i][0];
+    }
+    return false;
+  }
+
   const Schedule schedule_;
   const SearchOptions options_;
-  const std::uint64_t total_;
+  std::vector<std::uint8_t> kept_[MAX_SUBJECTS + 1];
+  std::size_t position_[MAX_SUBJECTS + 1] = {};
+  std::uint64_t total_ = 0;
   std::uint64_t examined_ = 0;
   Candidate candidate_;
   BestList best_;

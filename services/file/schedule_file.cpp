@@ -10,21 +10,16 @@
 #include "encoding/latin1.h"
 #include "encoding/quoted.h"
 #include "model/week_text.h"
+#include "private/file_json.h"
+#include "private/limits_file.h"
 
 namespace {
 
-// Insertion order is kept, so that a saved file lists the slots Monday first.
-using Json = nlohmann::ordered_json;
+using namespace file_json;
 
 constexpr const char* FORMAT_NAME = "slotsmith-schedule";
 constexpr int FORMAT_VERSION = 1;
 constexpr int FIRST_SPECIAL_SLOT = 7;
-
-// A refusal: `place: rule`, or the rule alone for the file as a whole.
-bool Refuse(std::string& error, const std::string& place, const std::string& rule) {
-  error = place.empty() ? rule : place + ": " + rule;
-  return false;
-}
 
 // A control character of Latin-1: C0 (below U+0020), DEL, or C1 (U+0080 to U+009F).
 bool IsControl(char c) {
@@ -40,47 +35,6 @@ std::string Hex(unsigned value) {
     if (shift < 16 || (value >> shift) != 0 || !out.empty()) out += DIGITS[(value >> shift) & 0xF];
   }
   return out;
-}
-
-std::string TypeName(const Json& value) {
-  if (value.is_string()) return "a text";
-  if (value.is_number()) return "a number";
-  if (value.is_boolean()) return "true or false";
-  if (value.is_null()) return "null";
-  if (value.is_array()) return "a list";
-  return "an object";
-}
-
-// Every key of `object` must be one of `allowed`.
-bool OnlyKnownKeys(const Json& object, std::initializer_list<const char*> allowed,
-                   const std::string& place, std::string& error) {
-  for (const auto& item : object.items()) {
-    bool known = false;
-    for (const char* key : allowed) known = known || item.key() == key;
-    if (!known) {
-      std::string list;
-      for (const char* key : allowed)
-        list += (list.empty() ? "\"" : ", \"") + std::string(key) + "\"";
-      return Refuse(error, place, "unknown key " + Quoted(item.key()) + " (expected " + list + ")");
-    }
-  }
-  return true;
-}
-
-// `object[key]` must be there and hold a value of the kind `is_kind` accepts.
-const Json* Field(const Json& object, const char* key, bool (Json::*is_kind)() const noexcept,
-                  const char* kind, const std::string& place, std::string& error) {
-  const auto found = object.find(key);
-  if (found == object.end()) {
-    Refuse(error, place, std::string("\"") + key + "\" is missing");
-    return nullptr;
-  }
-  if (!((*found).*is_kind)()) {
-    Refuse(error, place,
-           std::string("\"") + key + "\" must be " + kind + ", not " + TypeName(*found));
-    return nullptr;
-  }
-  return &*found;
 }
 
 // A text of at most `capacity` Latin-1 characters.
@@ -433,10 +387,16 @@ bool ParseScheduleText(std::string_view text, Schedule& schedule, std::string& e
                   "version " + version->dump() + " is not supported (this program reads version " +
                       std::to_string(FORMAT_VERSION) + ")");
   }
-  if (!OnlyKnownKeys(root, {"format", "version", "term", "subjects"}, "", error)) return false;
+  if (!OnlyKnownKeys(root, {"format", "version", "term", "limits", "subjects"}, "", error)) {
+    return false;
+  }
   TermDates term;
   if (const auto found = root.find("term"); found != root.end()) {
     if (!ReadTerm(*found, term, error)) return false;
+  }
+  StudentLimits limits;
+  if (const auto found = root.find("limits"); found != root.end()) {
+    if (!ReadLimits(*found, limits, error)) return false;
   }
   const Json* subjects = Field(root, "subjects", &Json::is_array, "a list", "", error);
   if (subjects == nullptr) return false;
@@ -450,6 +410,8 @@ bool ParseScheduleText(std::string_view text, Schedule& schedule, std::string& e
   auto loaded = std::make_unique<Schedule>(schedule);
   loaded->SubjectCount = static_cast<std::uint8_t>(subjects->size());
   loaded->Term = term;
+  // The file's limits replace the ones in memory; a file without them has none.
+  loaded->Limits = std::move(limits);
   for (std::size_t i = 0; i < subjects->size(); ++i) {
     const std::string place = "subject " + std::to_string(i + 1);
     if (!ReadSubject((*subjects)[i], place, loaded->Subjects[i + 1], error)) return false;
@@ -520,6 +482,11 @@ bool FormatScheduleText(const Schedule& schedule, std::string& text, std::string
       return Refuse(error, "term", "the start or the number of weeks is out of range");
     }
     root["term"] = Json{{"start", IsoDateText(term.Start)}, {"weeks", term.Weeks}};
+  }
+  if (schedule.Limits.Any()) {
+    Json limits;
+    if (!WriteLimits(schedule.Limits, limits, error)) return false;
+    root["limits"] = std::move(limits);
   }
   root["subjects"] = std::move(subjects);
   text = root.dump(2) + "\n";

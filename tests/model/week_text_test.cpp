@@ -43,6 +43,8 @@ TEST(WeekTextTest, ReadsEveryFormOfADayList) {
       {"WEDNESDAY", Days({2})},
       {"Mon,Mon", Days({0})},
       {"Sat,Sun", Days({5, 6})},
+      {"Tuesdays", Days({1})},
+      {"Thursdays, Sundays", Days({3, 6})},
   };
   for (const Case& c : cases) {
     const std::optional<DaySet> days = ParseDaySet(c.Text);

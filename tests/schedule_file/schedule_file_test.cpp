@@ -647,4 +647,116 @@ TEST(ScheduleFileTest, TheTermIsReadCheckedAndKept) {
   }
 }
 
+// The optional limits: read whole, kept through a save in the file's own words, checked with
+// the place named; a file without them loads with none and saves without the key.
+TEST(ScheduleFileTest, TheLimitsAreReadCheckedAndKept) {
+  const std::string subjects = R"([{"name": "S", "courses": []}])";
+  const auto with_limits = [&](const std::string& limits) {
+    return R"({"format": "slotsmith-schedule", "version": 1, "limits": )" + limits +
+           R"(, "subjects": )" + subjects + "}";
+  };
+  Schedule s = Scribbled();
+  std::string error;
+  ASSERT_TRUE(ParseScheduleText(
+      with_limits(R"({"busy": [{"days": "Tue", "start": "18:00", "finish": "22:00"},
+                               {"days": "MWF", "start": "0:00", "finish": "24:00"}],
+                      "not_before": "9:00", "not_after": "17:00", "free": "Sat, Sun",
+                      "lunch": {"from": "11:30", "to": "13:30", "minutes": 120}})"),
+      s, error))
+      << error;
+  StudentLimits expected;
+  expected.Busy = {{DaySet{0b10}, 1800, 2200}, {DaySet{0b10101}, 0, 2400}};
+  expected.NotBefore = 900;
+  expected.NotAfter = 1700;
+  expected.Free = DaySet{0b1100000};
+  expected.Lunch = LunchRule{1130, 1330, 120};
+  EXPECT_EQ(s.Limits, expected);
+  std::string text;
+  ASSERT_TRUE(FormatScheduleText(s, text, error)) << error;
+  for (const char* written : {R"("days": "Mon,Wed,Fri")", R"("not_before": "9:00")",
+                              R"("free": "Sat,Sun")", R"("minutes": 120)"}) {
+    EXPECT_NE(text.find(written), std::string::npos) << written << "\n" << text;
+  }
+  EXPECT_LT(text.find("\"limits\""), text.find("\"subjects\""));
+  Schedule again = Scribbled();
+  ASSERT_TRUE(ParseScheduleText(text, again, error)) << error;
+  EXPECT_TRUE(s == again);
+  EXPECT_EQ(LimitsJsonText(s.Limits).substr(0, 56),
+            R"({"busy":[{"days":"Tue","start":"18:00","finish":"22:00"})");
+
+  // Every member is optional; an empty object is no limits, written as no key.
+  ASSERT_TRUE(ParseScheduleText(with_limits(R"({"free": "Fri"})"), s, error)) << error;
+  EXPECT_EQ(s.Limits.Free, DaySet{0b10000});
+  EXPECT_TRUE(s.Limits.Busy.empty() && !s.Limits.Lunch && !s.Limits.NotBefore);
+  for (const std::string& file :
+       {with_limits("{}"), with_limits(R"({"busy": []})"), Header(subjects)}) {
+    ASSERT_TRUE(ParseScheduleText(file, s, error)) << error;
+    EXPECT_FALSE(s.Limits.Any());
+    ASSERT_TRUE(FormatScheduleText(s, text, error)) << error;
+    EXPECT_EQ(text.find("limits"), std::string::npos) << text;
+  }
+
+  struct Case {
+    const char* limits;
+    const char* message;
+  };
+  const Case BAD[] = {
+      {R"({"busy": [{"days": "Tue", "start": "18:00", "finish": "22:00"},
+                    {"days": "Tue", "start": "18:00", "finish": "25:00"}]})",
+       "limits, busy 2: finish \"25:00\" is not a time (H:MM, 0:00 to 24:00)"},
+      {R"({"busy": [{"days": "Tue", "start": "24:00", "finish": "24:00"}]})",
+       "limits, busy 1: start \"24:00\" is not a time (H:MM, 0:00 to 23:59)"},
+      {R"({"busy": [{"days": "Tue", "start": "22:00", "finish": "18:00"}]})",
+       "limits, busy 1: the end 18:00 is not after the start 22:00"},
+      {R"({"busy": [{"days": "Tue", "start": "18:00", "finish": "18:00"}]})",
+       "the end 18:00 is not after the start 18:00"},
+      {R"({"busy": [{"days": "Tuesday evenings", "start": "18:00", "finish": "22:00"}]})",
+       "limits, busy 1: days \"Tuesday evenings\" is not a list of days"},
+      {R"({"busy": [{"days": "", "start": "18:00", "finish": "22:00"}]})",
+       "days \"\" is not a list of days"},
+      {R"({"busy": [{"start": "18:00", "finish": "22:00"}]})",
+       "limits, busy 1: \"days\" is missing"},
+      {R"({"busy": [{"days": "Tue", "start": "18:00", "finish": "22:00", "why": "job"}]})",
+       "limits, busy 1: unknown key \"why\""},
+      {R"({"busy": {"days": "Tue", "start": "18:00", "finish": "22:00"}})",
+       "limits: \"busy\" must be a list"},
+      {R"({"busy": ["Tue 18:00-22:00"]})", "limits, busy 1: a busy time must be an object"},
+      {R"({"not_before": "8"})", "limits: not_before \"8\" is not a time (H:MM, 0:00 to 23:59)"},
+      {R"({"not_after": "24:30"})", "limits: not_after \"24:30\" is not a time"},
+      {R"({"not_before": 900})", "limits: \"not_before\" must be a time"},
+      {R"({"not_before": "17:00", "not_after": "9:00"})",
+       "limits: not after 9:00 is not later than not before 17:00"},
+      {R"({"free": "Fri, Sometimes"})", "limits: free \"Fri, Sometimes\" is not a list of days"},
+      {R"({"lunch": {"from": "11:30", "to": "12:00", "minutes": 45}})",
+       "limits, lunch: 45 minutes do not fit in 11:30-12:00 (from 1 to 30 minutes)"},
+      {R"({"lunch": {"from": "11:30", "to": "13:30", "minutes": 0}})",
+       "limits, lunch: minutes 0 is not a whole number of minutes"},
+      {R"({"lunch": {"from": "11:30", "to": "13:30", "minutes": 30.5}})", "minutes 30.5 is not"},
+      {R"({"lunch": {"from": "13:30", "to": "11:30", "minutes": 30}})",
+       "limits, lunch: the end 11:30 is not after the start 13:30"},
+      {R"({"lunch": {"from": "11:30", "to": "13:30"}})", "limits, lunch: \"minutes\" is missing"},
+      {R"({"lunch": "11:30-13:30 30"})", "limits, lunch: the lunch rule must be an object"},
+      {R"({"breakfast": "8:00"})", "limits: unknown key \"breakfast\""},
+      {R"(["busy"])", "limits: the limits must be an object, not a list"},
+  };
+  const Schedule before = Scribbled();
+  for (const Case& c : BAD) {
+    SCOPED_TRACE(c.limits);
+    Schedule t = before;
+    EXPECT_FALSE(ParseScheduleText(with_limits(c.limits), t, error));
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_TRUE(t == before);
+  }
+
+  // Limits the file could not read back are not written.
+  Schedule bad = RandomSchedule(5, {ScheduleProfile::Tiny});
+  bad.Limits.Busy = {{DaySet{0b10}, 2200, 1800}};
+  text = "untouched";
+  EXPECT_FALSE(FormatScheduleText(bad, text, error));
+  EXPECT_NE(error.find("limits, busy 1: the end 18:00 is not after the start 22:00"),
+            std::string::npos)
+      << error;
+  EXPECT_EQ(text, "untouched");
+}
+
 }  // namespace

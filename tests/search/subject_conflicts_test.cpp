@@ -184,4 +184,89 @@ TEST(SubjectConflictsTest, WhyNothingFitsInOneSentence) {
   for (const Case& c : cases) EXPECT_EQ(WhyNothingFits(c.schedule, options), c.sentence);
 }
 
+TEST(SubjectConflictsTest, WhyNothingFitsWithLimitsSaysWhichOneFirst) {
+  SearchOptions options;
+  SetDefaultOptions(options);
+  const LunchRule lunch{1130, 1330, 30};
+  struct Case {
+    Schedule schedule;
+    NothingFitsReason reason;
+    std::vector<int> subjects;
+    const char* sentence;
+  };
+  std::vector<Case> cases;
+  {
+    Case c{{},
+           NothingFitsReason::Limits,
+           {2},
+           "No course of Physics meets your limits: busy Tue 18:00-22:00, not before 9:00."};
+    AddSubject(c.schedule, {{On(0, 900, 950)}});
+    AddSubject(c.schedule, {{On(1, 1900, 2000)}, {On(0, 800, 850)}});
+    AddSubject(c.schedule, {{On(3, 1900, 2000)}});  // left without a course too, but later
+    c.schedule.Subjects[2].Name.Assign("Physics");
+    c.schedule.Limits.Busy = {{DaySet{0b10}, 1800, 2200}, {DaySet{0b1000}, 1800, 2200}};
+    c.schedule.Limits.NotBefore = 900;
+    c.schedule.Limits.NotAfter = 2100;  // keeps every course
+    c.schedule.Limits.Lunch = lunch;
+    cases.push_back(std::move(c));
+  }
+  {
+    Case c{{},
+           NothingFitsReason::Clash,
+           {1, 2},
+           "Of the courses your limits keep, \"Subject 1\" and \"Subject 2\" cannot be taken "
+           "together: every course of both has a class on Monday at 9:00."};
+    AddSubject(c.schedule, {{On(0, 900, 950)}, {On(4, 900, 950)}});
+    AddSubject(c.schedule, {{On(0, 900, 950)}});
+    c.schedule.Limits.Free = DaySet{0b10000};
+    cases.push_back(std::move(c));
+  }
+  {
+    Case c{{},
+           NothingFitsReason::Lunch,
+           {},
+           "Every subject can be taken with the others without a clash, but no combination leaves "
+           "time for lunch (30 min within 11:30-13:30 on every day with classes)."};
+    AddSubject(c.schedule, {{On(0, 1130, 1230)}});
+    AddSubject(c.schedule, {{On(0, 1235, 1330)}});
+    c.schedule.Limits.Lunch = lunch;
+    cases.push_back(std::move(c));
+  }
+  {
+    // Without a break there is no lunch; with lunch the break is too long.
+    Case c{{},
+           NothingFitsReason::LunchAndOptions,
+           {},
+           "Every subject can be taken with the others without a clash, but no combination keeps "
+           "to both the options (a longest single break of at most 200 min) and the lunch rule (30 "
+           "min within 11:30-13:30 on every day with classes)."};
+    AddSubject(c.schedule, {{On(0, 1130, 1230)}});
+    AddSubject(c.schedule, {{On(0, 1235, 1330)}, {On(0, 1600, 1700)}});
+    c.schedule.Limits.Lunch = lunch;
+    cases.push_back(std::move(c));
+  }
+  {
+    Case c{{},
+           NothingFitsReason::Options,
+           {},
+           "Every subject can be taken with the others without a clash, but no combination keeps "
+           "to the options (a longest single break of at most 200 min)."};
+    AddSubject(c.schedule, {{On(0, 900, 950)}});
+    AddSubject(c.schedule, {{On(0, 1500, 1550)}});
+    c.schedule.Limits.Lunch = lunch;
+    cases.push_back(std::move(c));
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sentence);
+    const NothingFits why = ExplainNothingFits(c.schedule, options);
+    EXPECT_EQ(why.Reason, c.reason);
+    EXPECT_EQ(why.Subjects, c.subjects);
+    EXPECT_EQ(why.Text, c.sentence);
+    // None of them has a combination.
+    auto engine = MakeReferenceEngine(c.schedule, options);
+    engine->Run(std::chrono::hours(1));
+    EXPECT_TRUE(IsEmpty(engine->Best().Entries[1]));
+  }
+}
+
 }  // namespace

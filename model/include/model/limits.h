@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/week.h"
@@ -11,6 +13,10 @@
 // with any meeting that breaks a busy time, an hour limit or a free day is left out of the
 // search; a combination that breaks the lunch rule is left out like one whose classes overlap.
 // The data file keeps them under its optional "limits" key; with none set, nothing changes.
+//
+// They belong to the schedule, like its term: loading a file takes the file's limits (none when
+// it has none, so that it saves again exactly as it was), a new pass keeps them as it keeps the
+// search options, and the options editor changes them.
 
 // A class that overlaps [Start, Finish) on one of Days breaks it; one that ends at Start or
 // starts at Finish does not.
@@ -46,3 +52,31 @@ struct StudentLimits {
 
   friend bool operator==(const StudentLimits&, const StudentLimits&) = default;
 };
+
+// The limits as the screens, the printed page and slotsmith-solve name them, each set one in
+// this order: "busy Tue 18:00-22:00" (every busy time), "not before 9:00", "not after 17:00",
+// "free Sat,Sun", "lunch 30 min within 11:30-13:30".
+std::string BusyText(const BusyTime& busy);
+std::string LunchText(const LunchRule& lunch);
+std::vector<std::string> LimitTexts(const StudentLimits& limits);
+// The same joined by ", "; "" without limits.
+std::string LimitsText(const StudentLimits& limits);
+
+// The minutes from the lunch window's start to its end.
+int WindowMinutes(const LunchRule& lunch);
+
+// What is wrong with a limit whose times are each a time of day (a start 0:00..23:59, an end
+// 0:00..24:00), or "" when nothing is: the rules the data file, slotsmith-solve and the options
+// editor keep alike. A busy time needs a day and an end after its start; not after must be
+// later than not before; the lunch window must end after it starts and hold the minutes
+// (1 to its length).
+std::string BusyProblem(const BusyTime& busy);
+std::string HoursProblem(std::optional<TimeOfDay> not_before, std::optional<TimeOfDay> not_after);
+std::string LunchProblem(const LunchRule& lunch);
+
+// The typed forms of slotsmith-solve: "DAYS H:MM-H:MM" for a busy time (any day list
+// ParseDaySet reads, such as "Tue", "Mon,Wed", "MWF"; the span after the last blank) and
+// "H:MM-H:MM MIN" for the lunch rule ("11:30-13:30 30"; "30 min" too). Nothing, with `error`
+// saying what is wrong and what was expected, when the text is not one or breaks a rule above.
+std::optional<BusyTime> ParseBusyText(std::string_view text, std::string& error);
+std::optional<LunchRule> ParseLunchText(std::string_view text, std::string& error);

@@ -26,7 +26,8 @@ struct DaySet {
 };
 
 // A list of days, case ignored: English names ("Monday"), their three letters ("Mon"), two
-// ("Mo Tu We Th Fr Sa Su") or one ("M T W R F S U"), also "Tues" and "Thur"/"Thurs"; several
+// ("Mo Tu We Th Fr Sa Su") or one ("M T W R F S U"), also "Tues", "Thur"/"Thurs" and the
+// plurals of the full names ("Mondays"); several
 // in one text, run together or apart ("MWF", "TuTh", "MTh", "Mon/Wed", "Mon, Wed", "Tue & Thu").
 // Run together, the longest name that fits is read first ("TTh" is Tuesday and Thursday, "Su"
 // Sunday). Nothing when the text holds no day, or anything that is not one.

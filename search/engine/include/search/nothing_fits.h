@@ -1,13 +1,39 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/schedule.h"
 #include "model/search_options.h"
 
-// Why the search found no combination at all, in one sentence in the schedule's Latin-1: the
-// first smallest set of subjects that cannot be taken together (SmallestClashingSet), for two
-// of them also the moment that keeps them apart or that every course of one clashes with every
-// course of the other; or, when every set can be taken together, that the options keep every
-// clash-free combination out. For the table of slotsmith-solve and the program's result screen.
+// Why the search found no combination at all, for the table of slotsmith-solve and the
+// program's result screen. In this order:
+// - the limits leave a subject without a course: the first such subject, and every limit that
+//   leaves out one of its courses ("No course of Physics meets your limits: busy Tue
+//   18:00-22:00, not before 9:00.");
+// - some subjects cannot be taken together: the first smallest such set over the courses the
+//   limits keep (SmallestClashingSet), for two of them also the moment that keeps them apart or
+//   that every course of one clashes with every course of the other;
+// - every set can be taken together, and the lunch rule keeps every clash-free combination out
+//   (Lunch), or it keeps out every one that the options let in (LunchAndOptions);
+// - otherwise the options keep every clash-free combination out.
+// The last two are told apart by searching the kept courses again without the lunch rule, and
+// then with it but without the options; only when the lunch rule is set.
+enum class NothingFitsReason { Limits, Clash, Lunch, LunchAndOptions, Options };
+
+struct NothingFits {
+  NothingFitsReason Reason = NothingFitsReason::Options;
+  // The subject the limits leave without a course, or the smallest set of subjects that cannot
+  // be taken together (1-based, ascending); empty for the other reasons.
+  std::vector<int> Subjects;
+  std::string Text;  // one sentence in the schedule's Latin-1
+};
+
+NothingFits ExplainNothingFits(const Schedule& schedule, const SearchOptions& options);
+
+// The sentence alone.
 std::string WhyNothingFits(const Schedule& schedule, const SearchOptions& options);
+
+// How slotsmith-solve's JSON names the reason: "limits", "clash", "lunch", "lunch and options",
+// "options".
+const char* ReasonName(NothingFitsReason reason);

@@ -15,6 +15,12 @@
 // ones are exactly the first Examined() of that order, and Best() is exactly the best list the
 // sequential search holds after that many. The engine copies the schedule and the options; it
 // needs at least one subject and a course in every subject.
+//
+// The schedule's limits (model/limits.h) hold in every engine: the courses they leave out are
+// never searched, so the combinations are those of the kept courses, which Total() and
+// Examined() count (none when the limits leave a subject without a course), and a combination
+// that breaks the lunch rule is turned away like one whose classes overlap. Choices in Best()
+// keep the courses' own numbers.
 // How long one slice may run: until its time is up or its work is done, whichever comes
 // first. The work is counted in steps: a combination for the reference engine, a search node
 // entered or a combination evaluated for the fast one. A slice bounded by work alone, on one

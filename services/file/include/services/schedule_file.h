@@ -21,7 +21,11 @@
 // 12, written without their trailing blanks. Texts are Latin-1 in memory and UTF-8 in the
 // file. The search options are not part of the file. An optional "term": {"start":
 // "YYYY-MM-DD", "weeks": 1..60} gives the first day and the length of the term (Schedule::Term;
-// a file without one leaves it not Given).
+// a file without one leaves it not Given). An optional "limits" holds the student's limits
+// (Schedule::Limits; see model/limits.h): {"busy": [{"days": "Tue", "start": "18:00", "finish":
+// "22:00"}], "not_before": "9:00", "not_after": "17:00", "free": "Fri", "lunch": {"from":
+// "11:30", "to": "13:30", "minutes": 30}}, every member optional; a file without it has none,
+// and a schedule without limits is written without the key.
 //
 // Reading checks the whole file before anything changes: every refusal names the place and
 // the rule (`subject 3, course 2, slot "Wed": finish "25:10" is not a time`), and the schedule
@@ -55,3 +59,7 @@ bool CheckScheduleTarget(const std::filesystem::path& path, bool& exists, std::s
 // a regular file the user may write is replaced; the new one keeps its mode, owner and group.
 bool WriteScheduleFile(const std::filesystem::path& path, const Schedule& schedule,
                        std::string& error);
+
+// The limits as the data file writes its "limits" value, as compact JSON text ("{}" for none),
+// for slotsmith-solve's report. The limits must be ones the file can carry.
+std::string LimitsJsonText(const StudentLimits& limits);
