@@ -61,6 +61,20 @@ std::string Latin1ToUtf8(std::string_view latin1) {
   return utf8;
 }
 
+std::size_t FirstMalformedUtf8(std::string_view utf8) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    // ASCII runs are the bulk of any text: they are passed over without decoding.
+    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const Decoded d = DecodeOne(utf8, i);
+    if (d.Length == 0) return i;
+    i += d.Length;
+  }
+  return std::string_view::npos;
+}
+
 std::string Latin1CharactersOf(std::string_view utf8) {
   std::string latin1;
   for (std::size_t i = 0; i < utf8.size();) {

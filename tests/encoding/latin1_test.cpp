@@ -58,7 +58,11 @@ TEST(Latin1Test, TakesOnlyWellFormedUtf8OfLatin1Characters) {
     unsigned beyond = UNTOUCHED;
     EXPECT_EQ(Utf8ToLatin1(c.Utf8, &beyond), c.Latin1);
     EXPECT_EQ(beyond, c.Beyond);
+    // Well-formed by the same rules, whether Latin-1 holds the characters or not.
+    const bool well_formed = c.Latin1.has_value() || c.Beyond != UNTOUCHED;
+    EXPECT_EQ(FirstMalformedUtf8(c.Utf8) == std::string_view::npos, well_formed);
   }
+  EXPECT_EQ(FirstMalformedUtf8("ok \xC3\xA9 \xC3("), 6u);
 }
 
 // Typed text keeps what Latin-1 holds and leaves out the rest, a character or a byte at a time.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@ std::string Latin1ToUtf8(std::string_view latin1);
 // U+00FF) gives nothing too; then `beyond` (when given) receives its code point. For malformed
 // UTF-8 `beyond` is left as it was.
 std::optional<std::string> Utf8ToLatin1(std::string_view utf8, unsigned* beyond = nullptr);
+
+// Where the first byte that is not part of well-formed UTF-8 stands (by the same rules as
+// Utf8ToLatin1), or std::string_view::npos when the whole text is well-formed UTF-8.
+std::size_t FirstMalformedUtf8(std::string_view utf8);
 
 // The characters of UTF-8 text that Latin-1 holds, in order, for text that arrives as typed
 // (from a window system or a browser): each character outside Latin-1 and each malformed byte

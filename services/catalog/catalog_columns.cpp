@@ -1,0 +1,138 @@
+#include "private/catalog_columns.h"
+
+#include <algorithm>
+#include <array>
+
+#include "encoding/latin1.h"
+#include "private/catalog_text.h"
+
+namespace {
+
+struct KindNames {
+  ColumnKind Kind;
+  const char* What;  // for messages
+  // The names as the README lists them; matched folded (see Folded).
+  std::vector<const char*> Names;
+};
+
+// Each kind's names, the preferred one first.
+const KindNames KIND_NAMES[] = {
+    {ColumnKind::Subject,
+     "the subject",
+     {"Subject", "Course", "Course Code", "Catalog", "Module", "Subject Code", "Course Number",
+      "Catalog Number", "Catalog Nbr"}},
+    {ColumnKind::Title, "the title", {"Title", "Name", "Course Title", "Subject Name"}},
+    {ColumnKind::Section,
+     "the section",
+     {"Section", "Class", "Class Number", "Index", "Sec", "Section Number", "Class Nbr"}},
+    {ColumnKind::Component, "the component", {"Component", "Type", "Kind", "Activity"}},
+    {ColumnKind::Link, "the link", {"Link", "Linked", "Link ID", "Combination"}},
+    {ColumnKind::Days, "the days", {"Days", "Day", "Weekday", "Meeting Days", "Weekdays"}},
+    {ColumnKind::Start, "the start", {"Start", "Begin", "From", "Start Time", "Begin Time"}},
+    {ColumnKind::End, "the end", {"End", "Finish", "To", "End Time", "Finish Time"}},
+    {ColumnKind::Time, "the time", {"Time", "Times", "Meeting Time", "Meeting Times"}},
+};
+
+// A name without case, blanks and punctuation: letters and digits only.
+std::string Folded(std::string_view name) {
+  std::string out;
+  for (const char c : name) {
+    if (c >= 'A' && c <= 'Z') out += static_cast<char>(c - 'A' + 'a');
+    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) out += c;
+  }
+  return out;
+}
+
+// The kind and the rank of its name (0 the preferred one), or rank -1.
+std::pair<ColumnKind, int> KindOf(const std::string& header) {
+  const std::string folded = Folded(header);
+  for (const KindNames& kind : KIND_NAMES) {
+    for (std::size_t rank = 0; rank < kind.Names.size(); ++rank) {
+      if (folded == Folded(kind.Names[rank])) return {kind.Kind, static_cast<int>(rank)};
+    }
+  }
+  return {ColumnKind::Count, -1};
+}
+
+const KindNames& NamesOf(ColumnKind kind) {
+  return KIND_NAMES[static_cast<int>(kind)];
+}
+
+std::string NameList(ColumnKind kind) {
+  std::string list;
+  for (const char* name : NamesOf(kind).Names)
+    list += (list.empty() ? "" : ", ") + std::string(name);
+  return list;
+}
+
+}  // namespace
+
+CatalogueColumns MatchColumns(const CsvRecord& header) {
+  CatalogueColumns columns;
+  constexpr int KINDS = static_cast<int>(ColumnKind::Count);
+  std::array<int, KINDS> best_rank;
+  best_rank.fill(-1);
+  std::vector<std::pair<int, int>> subject;  // rank, column
+  int* single[KINDS] = {nullptr,       &columns.Title, &columns.Section, &columns.Component,
+                        &columns.Link, &columns.Days,  &columns.Start,   &columns.End,
+                        &columns.Time};
+  for (std::size_t i = 0; i < header.Fields.size(); ++i) {
+    std::string unshown;
+    columns.Headers.push_back(Latin1ToUtf8(ValueText(header.Fields[i], unshown)));
+    const auto [kind, rank] = KindOf(header.Fields[i]);
+    if (rank < 0) continue;
+    const int column = static_cast<int>(i);
+    if (kind == ColumnKind::Subject) {
+      subject.emplace_back(rank, column);
+      continue;
+    }
+    int& slot = *single[static_cast<int>(kind)];
+    const int k = static_cast<int>(kind);
+    if (slot == NO_COLUMN || rank < best_rank[k]) {
+      if (slot != NO_COLUMN)
+        columns.Unused.push_back(columns.Headers[static_cast<std::size_t>(slot)]);
+      slot = column;
+      best_rank[k] = rank;
+    } else {
+      columns.Unused.push_back(columns.Headers.back());
+    }
+  }
+  std::stable_sort(subject.begin(), subject.end());
+  for (const auto& [rank, column] : subject) columns.Subject.push_back(column);
+  return columns;
+}
+
+int KindsFound(const CatalogueColumns& c) {
+  int found = c.Subject.empty() ? 0 : 1;
+  for (const int column :
+       {c.Title, c.Section, c.Component, c.Link, c.Days, c.Start, c.End, c.Time}) {
+    if (column != NO_COLUMN) ++found;
+  }
+  return found;
+}
+
+std::string MissingColumns(const CatalogueColumns& c) {
+  std::vector<ColumnKind> missing;
+  if (c.Subject.empty()) missing.push_back(ColumnKind::Subject);
+  if (c.Section == NO_COLUMN) missing.push_back(ColumnKind::Section);
+  if (c.Days == NO_COLUMN) missing.push_back(ColumnKind::Days);
+  const bool times = (c.Start != NO_COLUMN && c.End != NO_COLUMN) || c.Time != NO_COLUMN;
+  std::string message;
+  for (const ColumnKind kind : missing) {
+    message += std::string(message.empty() ? "" : "; ") + "no column for " + NamesOf(kind).What +
+               " (" + NameList(kind) + ")";
+  }
+  if (!times) {
+    std::string what;
+    if (c.Start == NO_COLUMN && c.End == NO_COLUMN) {
+      what = "no column for the times: a start (" + NameList(ColumnKind::Start) + ") and an end (" +
+             NameList(ColumnKind::End) + "), or one time column (" + NameList(ColumnKind::Time) +
+             ") holding START-END";
+    } else {
+      const ColumnKind lacking = c.Start == NO_COLUMN ? ColumnKind::Start : ColumnKind::End;
+      what = "no column for " + std::string(NamesOf(lacking).What) + " (" + NameList(lacking) + ")";
+    }
+    message += (message.empty() ? "" : "; ") + what;
+  }
+  return message;
+}

@@ -1,0 +1,148 @@
+#include "services/catalog_times.h"
+
+#include <string>
+
+#include "services/time_text.h"
+
+namespace {
+
+constexpr int MIDNIGHT_END = 2400;
+
+// Lower case, without blanks and full stops: "9:00 a.m." is "9:00am".
+std::string Compact(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == ' ' || c == '\t' || c == '.') continue;
+    out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return out;
+}
+
+enum class Half { None, Am, Pm };
+
+// One time as written, before the halves of the day are settled.
+struct ReadTime {
+  bool Valid = false;
+  Half Suffix = Half::None;
+  int Hour = 0;    // 0..24 without a suffix, 1..12 with one
+  int Minute = 0;  // 0..59
+};
+
+ReadTime ReadOne(std::string_view text, bool end) {
+  std::string t = Compact(text);
+  ReadTime read;
+  if (t == "noon" || t == "12noon" || t == "12:00noon") return {true, Half::Pm, 12, 0};
+  if (t == "midnight" || t == "12midnight" || t == "12:00midnight") return {true, Half::Am, 12, 0};
+  for (const auto& [suffix, half] : {std::pair{"am", Half::Am}, std::pair{"pm", Half::Pm},
+                                     std::pair{"a", Half::Am}, std::pair{"p", Half::Pm}}) {
+    const std::string_view s(suffix);
+    if (t.size() > s.size() && t.ends_with(s)) {
+      t.resize(t.size() - s.size());
+      read.Suffix = half;
+      break;
+    }
+  }
+  // The digits are read as the course editor reads a typed time; ".00" was taken off with
+  // the full stops, so "9.00" reads as "900".
+  const ParsedTime parsed = ParseTimeText(t, end && read.Suffix == Half::None);
+  if (parsed.Kind != TimeEntry::Valid) return {};
+  read.Hour = parsed.Time / 100;
+  read.Minute = parsed.Time % 100;
+  if (read.Suffix != Half::None && (read.Hour < 1 || read.Hour > 12)) return {};
+  read.Valid = true;
+  return read;
+}
+
+// The encoded time of a 12-hour reading in the given half; 12 AM is midnight, the day's
+// start, or its end when `end`.
+int InHalf(const ReadTime& read, Half half, bool end) {
+  int hour = read.Hour % 12;
+  if (half == Half::Pm) hour += 12;
+  const int time = hour * 100 + read.Minute;
+  return end && time == 0 ? MIDNIGHT_END : time;
+}
+
+int Plain(const ReadTime& read) {
+  return read.Hour * 100 + read.Minute;
+}
+
+}  // namespace
+
+bool MeansNoTime(std::string_view text) {
+  std::string key;
+  for (const char c : text) {
+    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) key += c;
+    if (c >= 'A' && c <= 'Z') key += static_cast<char>(c - 'A' + 'a');
+  }
+  static constexpr const char* WORDS[] = {"",
+                                          "tba",
+                                          "tbd",
+                                          "tbc",
+                                          "tobeannounced",
+                                          "tobearranged",
+                                          "arr",
+                                          "arranged",
+                                          "byarrangement",
+                                          "online",
+                                          "async",
+                                          "asynchronous",
+                                          "web",
+                                          "internet",
+                                          "remote",
+                                          "distance",
+                                          "none",
+                                          "na",
+                                          "selfpaced",
+                                          "independentstudy"};
+  for (const char* word : WORDS) {
+    if (key == word) return true;
+  }
+  return false;
+}
+
+std::optional<ClassTimes> ParseClassTimes(std::string_view start, std::string_view end,
+                                          int& which) {
+  const ReadTime a = ReadOne(start, false), b = ReadOne(end, true);
+  if (!a.Valid) {
+    which = 0;
+    return std::nullopt;
+  }
+  if (!b.Valid) {
+    which = 1;
+    return std::nullopt;
+  }
+  int from = 0, to = 0;
+  if (a.Suffix != Half::None && b.Suffix != Half::None) {
+    from = InHalf(a, a.Suffix, false);
+    to = InHalf(b, b.Suffix, true);
+  } else if (b.Suffix != Half::None && a.Hour >= 1 && a.Hour <= 12) {
+    to = InHalf(b, b.Suffix, true);
+    from = InHalf(a, b.Suffix, false);
+    if (from >= to) from = InHalf(a, b.Suffix == Half::Am ? Half::Pm : Half::Am, false);
+  } else if (a.Suffix != Half::None && b.Hour >= 1 && b.Hour <= 12) {
+    from = InHalf(a, a.Suffix, false);
+    to = InHalf(b, a.Suffix, true);
+    if (to <= from) to = InHalf(b, a.Suffix == Half::Am ? Half::Pm : Half::Am, true);
+  } else {
+    from = a.Suffix != Half::None ? InHalf(a, a.Suffix, false) : Plain(a);
+    to = b.Suffix != Half::None ? InHalf(b, b.Suffix, true) : Plain(b);
+  }
+  if (to <= from) {
+    which = 2;
+    return std::nullopt;
+  }
+  return ClassTimes{static_cast<TimeOfDay>(from), static_cast<TimeOfDay>(to)};
+}
+
+std::optional<ClassTimes> ParseClassTimeRange(std::string_view text, int& which) {
+  // The dash between the two times: a hyphen, an en dash, an em dash, or the word "to".
+  static constexpr std::string_view DASHES[] = {"\xE2\x80\x93", "\xE2\x80\x94", "-",
+                                                " to ",         " TO ",         " To "};
+  for (const std::string_view dash : DASHES) {
+    const std::size_t at = text.find(dash);
+    if (at == std::string_view::npos) continue;
+    return ParseClassTimes(text.substr(0, at), text.substr(at + dash.size()), which);
+  }
+  which = 3;
+  return std::nullopt;
+}

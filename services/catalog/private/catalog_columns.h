@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "private/csv_reader.h"
+
+// The columns of a catalogue, found in its header row by their names: case, blanks and
+// punctuation ignored ("Course Code", "course_code" and "COURSE-CODE" are one name).
+
+enum class ColumnKind { Subject, Title, Section, Component, Link, Days, Start, End, Time, Count };
+
+inline constexpr int NO_COLUMN = -1;
+
+struct CatalogueColumns {
+  // The subject may be written in several columns ("Subject" MATH and "Catalog" 101): all of
+  // them, in the order of the subject's names (subject, course, course code, catalog, module).
+  std::vector<int> Subject;
+  // For the others the one column whose name comes first in its kind's list; NO_COLUMN.
+  int Title = NO_COLUMN, Section = NO_COLUMN, Component = NO_COLUMN, Link = NO_COLUMN,
+      Days = NO_COLUMN, Start = NO_COLUMN, End = NO_COLUMN, Time = NO_COLUMN;
+  std::vector<std::string> Headers;  // every column's name as written, for messages (UTF-8)
+  std::vector<std::string> Unused;   // columns of a kind another column already gives
+};
+
+// The columns the header row names.
+CatalogueColumns MatchColumns(const CsvRecord& header);
+
+// How many of the kinds the header names (a measure of how well a separator splits it).
+int KindsFound(const CatalogueColumns& columns);
+
+// What the header lacks, as a message ("no column for the section (Section, Class, Class
+// Number, Index, Sec)"); empty when it has the subject, the section, the days and the times
+// (a start and an end, or one time column).
+std::string MissingColumns(const CatalogueColumns& columns);

@@ -1,0 +1,251 @@
+// Reading catalogues: the dialects registrars write, and what refuses a catalogue or a subject.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "encoding/latin1.h"
+#include "services/catalog.h"
+
+namespace {
+
+// Every section of a subject with its meetings: "L01 Lecture [A]: Mon 9:00-9:50, Wed 9:00-9:50".
+std::string Sections(const CatalogueSubject& subject) {
+  std::string text;
+  for (const CatalogueSection& s : subject.Sections) {
+    if (!text.empty()) text += "; ";
+    text += s.Code;
+    const std::string& kind = subject.Components[static_cast<std::size_t>(s.Component)];
+    if (!kind.empty()) text += " " + kind;
+    if (!s.Link.empty()) text += " [" + s.Link + "]";
+    text += ":";
+    for (const CatalogueMeeting& m : s.Meetings) {
+      text +=
+          std::string(" ") + SLOT_NAMES[m.Day] + " " + TimeText(m.Start) + "-" + TimeText(m.Finish);
+    }
+  }
+  return text;
+}
+
+Catalogue Read(std::string_view text) {
+  Catalogue catalogue;
+  std::string error;
+  EXPECT_TRUE(ReadCatalogueText(text, catalogue, error)) << error;
+  return catalogue;
+}
+
+TEST(CatalogReadTest, ReadsTheDialectsOfRegistrars) {
+  struct Case {
+    const char* What;
+    std::string Text;
+    std::string Title;     // of the first subject, as Latin-1
+    std::string Sections;  // of the first subject
+  };
+  const std::string HEAD = "Subject,Title,Section,Days,Start,End\n";
+  const Case cases[] = {
+      {"commas and LF", HEAD + "MATH 101,Calculus,01,MWF,9:00,9:50\n", "Calculus",
+       "01: Mon 9:00-9:50 Wed 9:00-9:50 Fri 9:00-9:50"},
+      {"semicolons and CRLF, no line break at the end",
+       "Subject;Title;Section;Days;Start;End\r\nMATH 101;Calculus, I;01;TuTh;13:00;14:15",
+       "Calculus, I", "01: Tue 13:00-14:15 Thu 13:00-14:15"},
+      {"tabs",
+       "Subject\tTitle\tSection\tDays\tStart\tEnd\nMATH 101\tCalc, I; II\t01\tF\t8:00\t9:00\n",
+       "Calc, I; II", "01: Fri 8:00-9:00"},
+      {"quotes: the separator, a doubled quote and a line break inside",
+       HEAD + "MATH 101,\"Calculus, \"\"the\"\"\nfirst\",\"01\",\"Mon, Wed\",9:00,9:50\n",
+       "Calculus, \"the\" first", "01: Mon 9:00-9:50 Wed 9:00-9:50"},
+      {"blanks before an opening quote and after a closing one",
+       "Subject, Title, Section, Days, Start, End\nMATH 101, \"Calc, I\" , 01, M, 9:00, 9:50\n",
+       "Calc, I", "01: Mon 9:00-9:50"},
+      {"a quote inside an unquoted field is kept", HEAD + "MATH 101,The 5\" ruler,01,M,9:00,9:50\n",
+       "The 5\" ruler", "01: Mon 9:00-9:50"},
+      {"UTF-8 with a byte-order mark",
+       "\xEF\xBB\xBF" + HEAD +
+           "FR 1,Fran\xC3\xA7"
+           "ais \xE2\x80\x93 d\xC3\xA9"
+           "butants,A,M,9:00,9:50\n",
+       "Fran\xE7"
+       "ais - d\xE9"
+       "butants",
+       "A: Mon 9:00-9:50"},
+      {"UTF-8 without one", HEAD + "FR 1,Caf\xC3\xA9,A,M,9:00,9:50\n", "Caf\xE9",
+       "A: Mon 9:00-9:50"},
+      {"Windows-1252: accents, typographic quotes and an en dash",
+       HEAD + "FR 1,\x93"
+              "Caf\xE9\x94 \x96 1,A,M,9:00,9:50\n",
+       "\"Caf\xE9\" - 1", "A: Mon 9:00-9:50"},
+      {"a title line above the header, empty rows and rows of empty fields",
+       "Fall term 2026\n\n" + HEAD + ",,,,,\nMATH 101,Calculus,01,M,9:00,9:50\n\n", "Calculus",
+       "01: Mon 9:00-9:50"},
+      {"header names in any case, blanks and punctuation",
+       "COURSE-CODE,course_title,Class Number,Meeting Days,Start Time,End Time,Room\n"
+       "MATH 101,Calculus,01,M,9:00,9:50,H 1\n",
+       "Calculus", "01: Mon 9:00-9:50"},
+      {"one time column", "Course,Name,Sec,Days,Time\nMATH 101,Calculus,01,MW,9:00 - 10:15 AM\n",
+       "Calculus", "01: Mon 9:00-10:15 Wed 9:00-10:15"},
+      {"every form of a day",
+       HEAD + "X 1,,a,Monday,9:00,9:50\nX 1,,b,Tue,9:00,9:50\nX 1,,c,We,9:00,9:50\n"
+              "X 1,,d,R,9:00,9:50\nX 1,,e,S,9:00,9:50\nX 1,,f,U,9:00,9:50\nX 1,,g,TTh,9:00,9:50\n"
+              "X 1,,h,Mon/Wed,9:00,9:50\nX 1,,i,\"Sa, Su\",9:00,9:50\n",
+       "",
+       "a: Mon 9:00-9:50; b: Tue 9:00-9:50; c: Wed 9:00-9:50; d: Thu 9:00-9:50; e: Sat 9:00-9:50; "
+       "f: Sun 9:00-9:50; g: Tue 9:00-9:50 Thu 9:00-9:50; h: Mon 9:00-9:50 Wed 9:00-9:50; "
+       "i: Sat 9:00-9:50 Sun 9:00-9:50"},
+      {"every form of a time",
+       HEAD + "X 1,,a,M,09:00,0950\nX 1,,b,M,9:00 AM,9:50 am\nX 1,,c,M,2:30pm,3:45pm\n"
+              "X 1,,d,M,11:00 AM,12:00 PM\nX 1,,e,M,10:00 PM,12:00 AM\n",
+       "",
+       "a: Mon 9:00-9:50; b: Mon 9:00-9:50; c: Mon 14:30-15:45; d: Mon 11:00-12:00; "
+       "e: Mon 22:00-24:00"},
+      {"rows without days or time are left out, the rest of the section kept",
+       HEAD + "X 1,,a,TBA,,\nX 1,,a,M,9:00,9:50\nX 1,,b,,,\nX 1,,c,Online,9:00,9:50\n"
+              "X 1,,d,W,TBA,TBA\n",
+       "", "a: Mon 9:00-9:50; b:; c:; d:"},
+      {"rows of one section, a meeting written twice",
+       "Subject,Section,Component,Link,Days,Start,End,Instructor\n"
+       "X 1,01,LEC,,MW,9:00,9:50,Ada\nX 1,01,LEC,A,MW,9:00,9:50,Bob\nX 1,01,LEC,,F,9:00,10:50,Ada\n"
+       "x 1,01,lec,,F,9:00,10:50,Ada\n",
+       "", "01 LEC [A]: Mon 9:00-9:50 Wed 9:00-9:50 Fri 9:00-10:50"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    const Catalogue catalogue = Read(c.Text);
+    ASSERT_EQ(catalogue.Subjects.size(), 1u);
+    const CatalogueSubject& subject = catalogue.Subjects[0];
+    EXPECT_EQ(subject.Error, "");
+    EXPECT_EQ(subject.Title, c.Title);
+    EXPECT_EQ(Sections(subject), c.Sections);
+  }
+}
+
+TEST(CatalogReadTest, SubjectsAreTheirCodesWithCaseAndBlanksIgnored) {
+  const Catalogue catalogue = Read(
+      "Subject,Section,Days,Start,End\nMATH 101,1,M,9:00,9:50\nPHYS 1,1,M,9:00,9:50\n"
+      " math  101 ,2,T,9:00,9:50\nMATH,3,W,9:00,9:50\n");
+  ASSERT_EQ(catalogue.Subjects.size(), 3u);
+  EXPECT_EQ(catalogue.Subjects[0].Code, "MATH 101");
+  EXPECT_EQ(catalogue.Subjects[0].Sections.size(), 2u);
+  EXPECT_EQ(FindSubject(catalogue, "math 101"), 0);
+  EXPECT_EQ(FindSubject(catalogue, "  MATH   101 "), 0);
+  EXPECT_EQ(FindSubject(catalogue, "math101"), 0);  // blanks and punctuation, when unambiguous
+  EXPECT_EQ(FindSubject(catalogue, "phys-1"), 1);
+  EXPECT_EQ(FindSubject(catalogue, "math"), 2);
+  EXPECT_EQ(FindSubject(catalogue, "chem"), -1);
+  // A subject written in two columns is one code, in the order of the names' list; a value
+  // that already begins with the one before it stands alone.
+  const Catalogue two = Read(
+      "Catalog,Subject,Section,Days,Start,End\n101,MATH,01,M,9:00,9:50\nMATH "
+      "102,MATH,01,M,9:00,9:50\n");
+  ASSERT_EQ(two.Subjects.size(), 2u);
+  EXPECT_EQ(two.Subjects[0].Code, "MATH 101");
+  EXPECT_EQ(two.Subjects[1].Code, "MATH 102");
+}
+
+TEST(CatalogReadTest, WarnsOfWhatIsLeftOut) {
+  const Catalogue catalogue = Read(
+      "Spring listing\nSubject,Title,Section,Component,Days,Start,End\n"
+      "X 1,Xylophone,L1,Lecture,TBA,,\n,,,,,,\n,note: rooms may change,,,,,\n");
+  ASSERT_EQ(catalogue.Subjects.size(), 1u);
+  ASSERT_EQ(catalogue.Subjects[0].Warnings.size(), 1u);
+  EXPECT_EQ(catalogue.Subjects[0].Warnings[0],
+            "line 3: X 1 section L1 (Lecture) has no days or times (\"TBA\"); the row is left out");
+  ASSERT_EQ(catalogue.Warnings.size(), 2u);
+  EXPECT_EQ(catalogue.Warnings[0], "line 1 comes before the header row and is left out");
+  EXPECT_EQ(catalogue.Warnings[1], "line 5 names no subject and no days; it is left out");
+}
+
+// What makes the whole catalogue unreadable, with the place.
+TEST(CatalogReadTest, RefusesWhatIsNoCatalogue) {
+  struct Case {
+    std::string Text;
+    const char* Error;
+  };
+  const Case cases[] = {
+      {"", "the catalogue is empty: it needs a header row and a row for each meeting"},
+      {"Subject,Title,Days,Start,End\nX,Y,M,9:00,9:50\n",
+       "line 1: the header row has no column for the section (Section, Class, Class Number, Index, "
+       "Sec, Section Number, Class Nbr)"},
+      {"Subject,Section,Days,Start\nX,1,M,9:00\n",
+       "line 1: the header row has no column for the end (End, Finish, To, End Time, Finish Time)"},
+      {"Section,Days,Time\n",
+       "line 1: the header row has no column for the subject (Subject, Course, Course Code, "
+       "Catalog, Module, Subject Code, Course Number, Catalog Number, Catalog Nbr)"},
+      {"Subject,Section,Days,Start,End\n",
+       "the catalogue lists no sections: below its header row (line 1, separated by commas) there "
+       "is no row"},
+      {"Subject,Section,Days,Start,End\nX,1,M,9:00,9:50\nX,\"2,M,9:00,9:50\n",
+       "line 3, column 2 (character 3): the quote that opens this field is never closed"},
+      {"Subject,Section,Days,Start,End\nX,\"2\"b,M,9:00,9:50\n",
+       "line 2, column 2 (character 6): text after the closing quote of a field (a quote inside a "
+       "quoted field is written twice: \"\")"},
+      {"Subject,Section,Days,Start,End\nX,1,M,9:00,9:50\n,2,M,9:00,9:50\n",
+       "line 3, column 1 (Subject): a row with days but no subject code (every row names its "
+       "subject)"},
+      {std::string("Subject,Section,Days,Start,End\nX,1,M,9:00,9:50") + '\0' + "\n",
+       "line 2, character 16: a NUL byte, which a CSV text never holds (is it a spreadsheet's own "
+       "file? Save it as CSV)"},
+      {"\xFF\xFES\0u\0",
+       "the catalogue is in UTF-16; save it as CSV in UTF-8 (or Windows-1252) and try again"},
+      {"\xEF\xBB\xBFSubject,Section,Days,Start,End\nX,\xE9,M,9:00,9:50\n",
+       "line 2, character 3: a byte that is not UTF-8, though the file begins with UTF-8's "
+       "byte-order mark"},
+  };
+  for (const Case& c : cases) {
+    Catalogue catalogue;
+    catalogue.Name = "kept";
+    std::string error;
+    EXPECT_FALSE(ReadCatalogueText(c.Text, catalogue, error)) << c.Text;
+    EXPECT_EQ(error, c.Error);
+    EXPECT_EQ(catalogue.Name, "kept");
+    EXPECT_TRUE(catalogue.Subjects.empty());
+  }
+}
+
+// What is wrong in a row makes its subject unusable, with the place, and leaves the others.
+TEST(CatalogReadTest, ARowInErrorRefusesItsSubjectOnly) {
+  struct Case {
+    std::string Row;
+    const char* Error;
+  };
+  const char* HEAD = "Subject,Section,Link,Days,Start,End\nOK 1,1,,M,9:00,9:50\n";
+  const Case cases[] = {
+      {"X,1,,Mx,9:00,9:50",
+       "line 3, column 4 (Days): \"Mx\" is not a list of days (Monday, Mon, Mo or M; R for "
+       "Thursday, U for Sunday; several as MWF, TuTh, Mon/Wed)"},
+      {"X,1,,M-F,9:00,9:50",
+       "line 3, column 4 (Days): \"M-F\" is not a list of days (Monday, "
+       "Mon, Mo or M; R for Thursday, U for Sunday; several as MWF, TuTh, "
+       "Mon/Wed)"},
+      {"X,1,,M,9:75,9:90",
+       "line 3, column 5 (Start): \"9:75\" is not a time (9:00, 09:00, 0900, 9:00 AM, 2:30pm)"},
+      {"X,1,,M,9:00,noonish",
+       "line 3, column 6 (End): \"noonish\" is not a time (9:00, 09:00, 0900, 9:00 AM, 2:30pm)"},
+      {"X,1,,M,10:00,9:00",
+       "line 3, column 6 (End): the class ends at \"9:00\", which is not after its start "
+       "\"10:00\""},
+      {"X,,,M,9:00,9:50", "line 3, column 2 (Section): no section code"},
+      {"X,1,A,M,9:00,9:50\nX,1,B,W,9:00,9:50",
+       "line 4, column 3 (Link): section 1 has the link \"B\" here and \"A\" on an earlier row; a "
+       "section has one link"},
+      {"X,1,,M,9:00,9:50,Smith, J",
+       "line 3 has 8 fields, the header row 6: a value that holds the separator must be in "
+       "quotes"},
+      {"X,\xC5\x81"
+       "1,,M,9:00,9:50",
+       "line 3, column 2 (Section): the section code holds U+0141, which the program cannot show "
+       "(only Latin-1 characters can be used)"},
+  };
+  for (const Case& c : cases) {
+    const Catalogue catalogue = Read(std::string(HEAD) + c.Row + "\n");
+    ASSERT_EQ(catalogue.Subjects.size(), 2u) << c.Row;
+    EXPECT_EQ(catalogue.Subjects[0].Error, "");
+    EXPECT_EQ(catalogue.Subjects[1].Error, c.Error);
+  }
+  const Catalogue times = Read("Subject,Section,Days,Time\nX,1,M,9:00\nY,1,M,10:00-9:00\n");
+  EXPECT_EQ(times.Subjects[0].Error,
+            "line 2, column 4 (Time): \"9:00\" is not a time from START to END, such as "
+            "9:00-10:15");
+  EXPECT_EQ(times.Subjects[1].Error,
+            "line 3, column 4 (Time): \"10:00-9:00\" ends before it starts");
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "services/catalog_times.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+TEST(CatalogTimesTest, ReadsEveryFormOfAClassTime) {
+  struct Case {
+    const char* Start;
+    const char* End;
+    std::optional<TimeOfDay> From, To;
+  };
+  const Case cases[] = {
+      {"9:00", "9:50", 900, 950},
+      {"09:00", "10:15", 900, 1015},
+      {"0900", "1015", 900, 1015},
+      {"900", "1015", 900, 1015},
+      {"9.00", "10.15", 900, 1015},
+      {"9:00 AM", "9:50 AM", 900, 950},
+      {"2:30pm", "3:45PM", 1430, 1545},
+      {"9am", "10 a.m.", 900, 1000},
+      {"0900A", "1015A", 900, 1015},
+      {"11:00 AM", "12:00 PM", 1100, 1200},  // to noon
+      {"12:00 PM", "1:15 PM", 1200, 1315},   // from noon
+      {"noon", "1:00 pm", 1200, 1300},
+      {"12:00 AM", "1:00 AM", 0, 100},       // from midnight
+      {"10:00 PM", "12:00 AM", 2200, 2400},  // to midnight
+      {"22:00", "24:00", 2200, 2400},
+      {"10:00 pm", "midnight", 2200, 2400},
+      // One suffix for both, in the half that keeps the start before the end.
+      {"9:00", "10:15 AM", 900, 1015},
+      {"1:00", "2:15 PM", 1300, 1415},
+      {"11:00", "12:15 PM", 1100, 1215},
+      {"11:30 AM", "1:00", 1130, 1300},
+      {"13:00", "2:15 PM", 1300, 1415},
+      // Refused: not times, or not in order.
+      {"9:60", "10:00", std::nullopt, std::nullopt},
+      {"24:00", "24:00", std::nullopt, std::nullopt},
+      {"13:00 PM", "14:00", std::nullopt, std::nullopt},
+      {"0:30 AM", "1:00 AM", std::nullopt, std::nullopt},
+      {"9:00", "25:00", std::nullopt, std::nullopt},
+      {"10:00", "9:00", std::nullopt, std::nullopt},
+      {"9:00", "9:00", std::nullopt, std::nullopt},
+      {"11:00", "1:15", std::nullopt, std::nullopt},  // 12-hour without a suffix
+      {"nine", "ten", std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    int which = -1;
+    const std::optional<ClassTimes> times = ParseClassTimes(c.Start, c.End, which);
+    ASSERT_EQ(times.has_value(), c.From.has_value()) << c.Start << " " << c.End;
+    if (!times) continue;
+    EXPECT_EQ(times->Start, *c.From) << c.Start;
+    EXPECT_EQ(times->Finish, *c.To) << c.End;
+  }
+}
+
+TEST(CatalogTimesTest, SaysWhichTimeIsAtFault) {
+  int which = -1;
+  ParseClassTimes("9:75", "10:00", which);
+  EXPECT_EQ(which, 0);
+  ParseClassTimes("9:00", "x", which);
+  EXPECT_EQ(which, 1);
+  ParseClassTimes("10:00", "9:00", which);
+  EXPECT_EQ(which, 2);
+  EXPECT_FALSE(ParseClassTimeRange("9:00", which).has_value());
+  EXPECT_EQ(which, 3);
+  EXPECT_FALSE(ParseClassTimeRange("9:00-ten", which).has_value());
+  EXPECT_EQ(which, 1);
+}
+
+TEST(CatalogTimesTest, ReadsARangeWithAnyDash) {
+  for (const char* text :
+       {"9:00-10:15", "9:00 - 10:15",
+        "9:00\xE2\x80\x93"
+        "10:15",
+        "9:00 \xE2\x80\x94 10:15", "9:00 to 10:15", "9:00-10:15 AM", "0900-1015"}) {
+    int which = -1;
+    const std::optional<ClassTimes> times = ParseClassTimeRange(text, which);
+    ASSERT_TRUE(times.has_value()) << text;
+    EXPECT_EQ(times->Start, 900) << text;
+    EXPECT_EQ(times->Finish, 1015) << text;
+  }
+}
+
+TEST(CatalogTimesTest, KnowsTheWordsForNoTime) {
+  for (const char* text : {"", "  ", "TBA", "tbd", "T.B.A.", "ARR", "Arranged", "Online", "N/A",
+                           "-", "--", "To be announced", "Async"}) {
+    EXPECT_TRUE(MeansNoTime(text)) << text;
+  }
+  for (const char* text : {"M", "MWF", "9:00", "Mx", "Monday"})
+    EXPECT_FALSE(MeansNoTime(text)) << text;
+}
+
+}  // namespace
