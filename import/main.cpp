@@ -9,6 +9,7 @@
 #include "services/catalog.h"
 #include "services/catalog_report.h"
 #include "services/schedule_file.h"
+#include "slotsmith/program_info.h"
 
 namespace {
 
@@ -72,10 +73,8 @@ int main(int argc, char** argv) {
     std::cerr << PROGRAM << ": " << error << "\n" << IMPORT_USAGE;
     return EXIT_BAD_ARGUMENTS;
   }
-  if (args->Help) {
-    std::cout << IMPORT_USAGE;
-    return Written();
-  }
+  if (args->Help) return PrintProgramInfo(PROGRAM, IMPORT_USAGE);
+  if (args->Version) return PrintProgramInfo(PROGRAM, VersionLine(PROGRAM));
   if (!args->Output.empty() && SameFile(args->Catalogue, args->Output)) {
     return Fail(EXIT_BAD_ARGUMENTS, "-o " + args->Output + " is the catalogue itself");
   }

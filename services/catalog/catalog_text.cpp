@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "encoding/latin1.h"
+#include "encoding/quoted.h"
 #include "encoding/windows1252.h"
 #include "services/text_helpers.h"
 
@@ -145,9 +146,7 @@ std::string LooseKey(std::string_view latin1) {
 }
 
 std::string QuotedValue(std::string_view latin1) {
-  constexpr std::size_t MAX_QUOTED = 40;
-  if (latin1.size() <= MAX_QUOTED) return "\"" + Latin1ToUtf8(latin1) + "\"";
-  return "\"" + Latin1ToUtf8(latin1.substr(0, MAX_QUOTED)) + "...\"";
+  return Quoted(Latin1ToUtf8(latin1));
 }
 
 std::string LinePlace(int line) {

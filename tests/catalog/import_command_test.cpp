@@ -163,13 +163,11 @@ TEST_F(ImportCommandTest, AnOverfullSubjectIsNarrowedByLeavingSectionsOut) {
   EXPECT_NE(narrowed.Err.find("1 subject, 40 courses"), std::string::npos) << narrowed.Err;
 }
 
-TEST_F(ImportCommandTest, HelpAndUsage) {
-  const ImportRun help = Import("--help");
-  EXPECT_EQ(help.Status, 0);
-  EXPECT_EQ(help.Out.rfind("usage: slotsmith-import CATALOGUE", 0), 0u);
+// --help, --version and unknown options are checked with every program's (tests/command_line).
+TEST_F(ImportCommandTest, OneCatalogueAtATime) {
   const ImportRun wrong = Import("a.csv b.csv");
   EXPECT_EQ(wrong.Status, 2);
-  EXPECT_NE(wrong.Err.find("usage: slotsmith-import"), std::string::npos);
+  EXPECT_NE(wrong.Err.find("Usage: slotsmith-import"), std::string::npos);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ std::string MatchKey(std::string_view latin1);
 // The same with every blank and punctuation mark gone: "math-101" and "MATH 101" agree.
 std::string LooseKey(std::string_view latin1);
 
-// A value quoted for a message (UTF-8, cut after 40 characters): "\"Mx\"".
+// A value quoted for a message (UTF-8, as Quoted quotes outside text): "\"Mx\"".
 std::string QuotedValue(std::string_view latin1);
 
 // "line 14"; "line 14, column 5 (Days)" for a field with its header's name.
