@@ -17,6 +17,11 @@ void SetDefaultOptions(SearchOptions& options) {
   options.Mode = 0;
 }
 
+std::string MaxBreakText(int minutes) {
+  if (minutes < 0) return std::to_string(minutes);
+  return TimeText(static_cast<TimeOfDay>(minutes / 60 * 100 + minutes % 60));
+}
+
 void ResetSharedValues() {
   TheSchedule = Schedule{};
   Options = SearchOptions{};

@@ -36,8 +36,7 @@ std::string Joined(const std::vector<std::string>& texts) {
 }
 
 std::string OptionsText(const SearchOptions& options) {
-  std::string out =
-      "a longest single break of at most " + std::to_string(options.MaxBreak) + " min";
+  std::string out = "a longest single break of at most " + MaxBreakText(options.MaxBreak);
   if (options.Mode == 1) {
     out += ", at most " + std::to_string(options.DayLimit) +
            (options.DayLimit == 1 ? " day" : " days");

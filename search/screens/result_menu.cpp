@@ -41,33 +41,44 @@ void TextStyle() {
 }
 
 // The panel below the not-found one when the whole search found nothing: why, in lines of
-// at most WHY_LINE_CHARS characters broken between words; when that takes more lines than the
-// space above the status line holds (ten long names without blanks), broken anywhere.
-constexpr int WHY_TOP = 340;
-constexpr int WHY_LINE_CHARS = 52;
+// at most WHY_LINE_CHARS characters broken between words, placed with the same margin inside
+// both bevels. When that takes more lines than the space above the status line holds (ten long
+// names without blanks), long words are broken with a hyphen to fill the lines, and only as a
+// last resort shorter ones; a text that still does not fit ends with "...".
+constexpr int WHY_LEFT = 70, WHY_RIGHT = 500, WHY_TOP = 340;
+constexpr int WHY_LINE_CHARS = 51;
+// A character's last column of dots is blank, so a full line's dots end a pixel before its last
+// cell; placed here, it has the same margin on either side.
+constexpr int WHY_TEXT_X = (WHY_LEFT + WHY_RIGHT - 8 * WHY_LINE_CHARS + 2) / 2;
 constexpr int WHY_LINE_HEIGHT = 12;
 constexpr std::size_t WHY_MAX_LINES = 9;
-
-std::vector<std::string> WhyLines(const std::string& text) {
-  std::vector<std::string> lines = WrapWords(text, WHY_LINE_CHARS);
-  if (lines.back().empty()) lines.pop_back();
-  if (lines.size() > WHY_MAX_LINES) {
-    lines.clear();
-    for (std::size_t at = 0; at < text.size(); at += WHY_LINE_CHARS) {
-      lines.push_back(text.substr(at, WHY_LINE_CHARS));
-    }
-  }
-  return lines;
-}
+// The wraps tried in turn: no word broken, then words longer than 12 characters (subject names),
+// then longer than 6.
+constexpr std::size_t WHY_HYPHENATE_ABOVE[] = {0, 12, 6};
 
 void ShowWhyNothingFits(const std::vector<std::string>& lines) {
   const int n = static_cast<int>(lines.size());
-  DrawPanel(70, WHY_TOP, 500, WHY_TOP + 14 + WHY_LINE_HEIGHT * n, SharedPanelStyle);
+  DrawPanel(WHY_LEFT, WHY_TOP, WHY_RIGHT, WHY_TOP + 14 + WHY_LINE_HEIGHT * n, SharedPanelStyle);
   TextStyle();
-  for (int k = 0; k < n; ++k) OutTextXY(80, WHY_TOP + 10 + WHY_LINE_HEIGHT * k, lines[k]);
+  for (int k = 0; k < n; ++k) {
+    OutTextXY(WHY_TEXT_X, WHY_TOP + 10 + WHY_LINE_HEIGHT * k, lines[k]);
+  }
 }
 
 }  // namespace
+
+std::vector<std::string> WhyLines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (const std::size_t hyphenate_above : WHY_HYPHENATE_ABOVE) {
+    lines = WrapWords(text, WHY_LINE_CHARS, hyphenate_above);
+    if (lines.back().empty()) lines.pop_back();
+    if (lines.size() <= WHY_MAX_LINES) return lines;
+  }
+  lines.resize(WHY_MAX_LINES);
+  std::string& last = lines.back();
+  last = last.substr(0, WHY_LINE_CHARS - 4) + " ...";
+  return lines;
+}
 
 void ShowNotFound(std::uint8_t position) {
   DrawScreenFrame();

@@ -53,11 +53,6 @@ std::optional<int> BreakMinutes(const std::string& text) {
   return minutes;
 }
 
-std::string BreakText(int minutes) {
-  if (minutes < 0) return std::to_string(minutes);
-  return TimeText(static_cast<TimeOfDay>(minutes / 60 * 100 + minutes % 60));
-}
-
 class OptionsEditor {
  public:
   void Run();
@@ -140,7 +135,7 @@ void OptionsEditor::Run() {
   form_.Cells[MODE].Kind = CellKind::Choice;
   form_.Cells[MODE].Choices = {"Min. days", "Min. breaks"};
   form_.Cells[MODE].Choice = Options.Mode == 1 ? 1 : 0;
-  form_.Cells[MAX_BREAK] = cell(MAX_BREAK, BreakText(Options.MaxBreak), 11);
+  form_.Cells[MAX_BREAK] = cell(MAX_BREAK, MaxBreakText(Options.MaxBreak), 11);
   form_.Cells[DAY_LIMIT] = cell(DAY_LIMIT, std::to_string(Options.DayLimit), 11);
   form_.Cells[DONE] = MakeCell(CellKind::Button, DONE_X, BUTTON_Y, 10, DONE, "Done");
   form_.DoneCell = DONE;
@@ -151,7 +146,7 @@ void OptionsEditor::Run() {
   form_.CheckCell = [this](int c) { return Check(c); };
   form_.Tidy = [](FormCell& f) {
     if (f.Row == MAX_BREAK) {
-      if (const std::optional<int> minutes = BreakMinutes(f.Text)) f.Text = BreakText(*minutes);
+      if (const std::optional<int> minutes = BreakMinutes(f.Text)) f.Text = MaxBreakText(*minutes);
     } else if (const std::optional<int> n = WholeNumber(f.Text)) {
       f.Text = std::to_string(*n);
     }

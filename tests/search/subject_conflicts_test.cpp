@@ -238,7 +238,7 @@ TEST(SubjectConflictsTest, WhyNothingFitsWithLimitsSaysWhichOneFirst) {
            NothingFitsReason::LunchAndOptions,
            {},
            "Every subject can be taken with the others without a clash, but no combination keeps "
-           "to both the options (a longest single break of at most 200 min) and the lunch rule (30 "
+           "to both the options (a longest single break of at most 3:20) and the lunch rule (30 "
            "min within 11:30-13:30 on every day with classes)."};
     AddSubject(c.schedule, {{On(0, 1130, 1230)}});
     AddSubject(c.schedule, {{On(0, 1235, 1330)}, {On(0, 1600, 1700)}});
@@ -246,11 +246,12 @@ TEST(SubjectConflictsTest, WhyNothingFitsWithLimitsSaysWhichOneFirst) {
     cases.push_back(std::move(c));
   }
   {
+    // The longest break as the options editor writes it.
     Case c{{},
            NothingFitsReason::Options,
            {},
            "Every subject can be taken with the others without a clash, but no combination keeps "
-           "to the options (a longest single break of at most 200 min)."};
+           "to the options (a longest single break of at most 3:20)."};
     AddSubject(c.schedule, {{On(0, 900, 950)}});
     AddSubject(c.schedule, {{On(0, 1500, 1550)}});
     c.schedule.Limits.Lunch = lunch;

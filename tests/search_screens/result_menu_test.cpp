@@ -141,11 +141,51 @@ TEST(ResultMenu, NothingFoundAtAllSaysWhy) {
     EXPECT_TRUE(DrawnAt(80, 174,
                         c.Position == 1 ? "The best combination: not found."
                                         : "Second best combination: not found."));
-    EXPECT_EQ(DrawnAt(80, 350, "\"Subject 2\" and \"Subject 3\" cannot be taken"), c.Why);
-    EXPECT_EQ(DrawnAt(80, 362, "together: every course of both has a class on Monday"), c.Why);
-    EXPECT_EQ(DrawnAt(80, 374, "at 10:00."), c.Why);
+    EXPECT_EQ(DrawnAt(82, 350, "\"Subject 2\" and \"Subject 3\" cannot be taken"), c.Why);
+    EXPECT_EQ(DrawnAt(82, 362, "together: every course of both has a class on"), c.Why);
+    EXPECT_EQ(DrawnAt(82, 374, "Monday at 10:00."), c.Why);
+    // The panel spans x 70 to 500 with a bevel of 5; a line's dots end a pixel before its last
+    // cell. No line comes closer to the right bevel than to the left one.
+    for (const headless::TextRecord& r : headless::TextLog()) {
+      if (r.Y < 350 || r.Y > 460) continue;  // the why panel's lines, not the status line
+      const int left = r.X - 75, right = 495 - (r.X + 8 * static_cast<int>(r.Text.size()) - 2);
+      EXPECT_GE(left, 6) << r.Text;
+      EXPECT_GE(right, left) << r.Text;
+    }
     EXPECT_TRUE(headless::ScriptDone());
   }
+}
+
+// The panel's lines keep a number with its word, break no ordinary word, and break subject
+// names only with a hyphen, so that the lines read back as the sentence; ten names of 30
+// characters without a blank still fit the nine lines.
+TEST(ResultMenu, TheWhyPanelBreaksOnlyLongWordsWithAHyphen) {
+  const std::string options =
+      "Every subject can be taken with the others without a clash, but no combination keeps "
+      "to the options (a longest single break of at most 3:20, at most 1 day).";
+  EXPECT_EQ(WhyLines(options), (std::vector<std::string>{
+                                   "Every subject can be taken with the others without",
+                                   "a clash, but no combination keeps to the options (a",
+                                   "longest single break of at most 3:20, at most",
+                                   "1 day).",
+                               }));
+
+  std::string names;
+  for (char c = 'A'; c <= 'J'; ++c) {
+    names += (c == 'A' ? "\"" : c == 'J' ? " and \"" : ", \"") + std::string(30, c) + "\"";
+  }
+  const std::string clash =
+      names + " cannot be taken together: no choice of their courses is free of clashes.";
+  const std::vector<std::string> lines = WhyLines(clash);
+  EXPECT_LE(lines.size(), 9u);
+  std::string back;
+  for (const std::string& line : lines) {
+    EXPECT_LE(line.size(), 51u) << line;
+    const bool hyphen = line.back() == '-';
+    back += hyphen ? line.substr(0, line.size() - 1) : line + " ";
+  }
+  back.pop_back();
+  EXPECT_EQ(back, clash);
 }
 
 TEST(ShowCombination, SubjectLinesAndFigures) {

@@ -123,7 +123,7 @@ TEST(SolveTest, NothingFitsNamesTheSubjectsThatCannotBeTakenTogether) {
        "of both has a class on Monday at 9:15.\n"},
       {"three_subjects.json", "--mode breaks --day-limit 1 --max-break 5", "[]",
        "No combination fits. Every subject can be taken with the others without a clash, but no "
-       "combination keeps to the options (a longest single break of at most 5 min, at most 1 "
+       "combination keeps to the options (a longest single break of at most 0:05, at most 1 "
        "day).\n"},
   };
   for (const Case& c : CASES) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "model/combo_records.h"
 
@@ -26,6 +27,10 @@ inline constexpr OptionRange REPORT_COUNT_RANGE = {1, MAX_REPORT};
 inline constexpr OptionRange WRONG_LENGTH_RANGE = {1, 23};         // hours
 inline constexpr OptionRange MAX_BREAK_RANGE = {0, 23 * 60 + 55};  // minutes: 0:00 to 23:55
 inline constexpr OptionRange DAY_LIMIT_RANGE = {1, 7};             // days
+
+// The longest single break as the options editor shows it, in hours and minutes: 200 minutes
+// is "3:20", 45 is "0:45".
+std::string MaxBreakText(int minutes);
 
 // The options a run starts with.
 void SetDefaultOptions(SearchOptions& options);

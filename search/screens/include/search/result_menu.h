@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/combo_records.h"
 
@@ -20,6 +22,10 @@ extern const std::array<std::string_view, MAX_REPORT + 1> OrdinalWords;
 // chosen course, the three figures and the happy face.
 void ShowCombination(const ComboScore& score, const ChoiceVector& choice, ShowMode mode,
                      std::uint8_t position);
+
+// The lines of the panel that says why nothing fits at all, for `text` (WhyNothingFits): at
+// most 51 characters, at most nine of them.
+std::vector<std::string> WhyLines(const std::string& text);
 
 // Draws the result screen of an empty entry, with the overwhelmed face.
 void ShowNotFound(std::uint8_t position);
