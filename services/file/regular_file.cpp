@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,6 +34,30 @@ std::string KindName(mode_t mode) {
   if (S_ISBLK(mode)) return "a block device";
   if (S_ISSOCK(mode)) return "a socket";
   return "not a regular file";
+}
+
+// The kernel's own file systems, named for messages, or nothing for any other. Their files
+// claim to be regular files of size 0; reading one may wait for ever (/proc/kmsg, trace_pipe)
+// or take what it reads from others (the kernel's log), and none is ever a file of ours.
+std::optional<std::string> KernelFileSystem(const fs::path& path) {
+  // Their numbers in statfs's f_type, as Linux's <linux/magic.h> has them (a header the
+  // browser edition's C library lacks).
+  constexpr unsigned long PROC_FS = 0x9fa0, SYS_FS = 0x62656572, DEBUG_FS = 0x64626720,
+                          TRACE_FS = 0x74726163;
+  struct statfs info {};
+  if (::statfs(path.c_str(), &info) != 0) return std::nullopt;
+  switch (static_cast<unsigned long>(info.f_type)) {
+    case PROC_FS:
+      return "the proc file system (/proc)";
+    case SYS_FS:
+      return "the sys file system (/sys)";
+    case DEBUG_FS:
+      return "the kernel's debug file system";
+    case TRACE_FS:
+      return "the kernel's trace file system";
+    default:
+      return std::nullopt;
+  }
 }
 
 std::string NotAFile(mode_t mode) {
@@ -120,6 +145,11 @@ fs::path SaveTarget(const fs::path& path, LinkRule links) {
 
 bool ReadRegularFile(const fs::path& path, std::uintmax_t max_bytes, std::string& text,
                      std::string& error) {
+  // Asked before opening: opening some of them already does something (/proc/kmsg).
+  if (const std::optional<std::string> kernel = KernelFileSystem(path)) {
+    error = "is a file of " + *kernel + ", not a regular file";
+    return false;
+  }
   // O_NONBLOCK: a named pipe opens at once (and is then refused) instead of waiting for a
   // writer; O_NOCTTY: a terminal never becomes the controlling one.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);

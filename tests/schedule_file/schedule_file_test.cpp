@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "encoding/latin1.h"
@@ -451,6 +452,7 @@ TEST_F(ScheduleFileOnDiskTest, RefusesFilesThatCannotBeReadOrAreTooLarge) {
     const char* what;
     fs::path path;
     const char* message;
+    const char* needs = nullptr;  // a file of the system the case needs
   };
   const fs::path large = dir_ / "large.json";
   {
@@ -475,10 +477,24 @@ TEST_F(ScheduleFileOnDiskTest, RefusesFilesThatCannotBeReadOrAreTooLarge) {
        "dangling.json: is a symbolic link to a file that does not exist"},
       {"too large", large, "far too large"},
       {"not JSON", broken, "broken.json: not a valid JSON file"},
+      // The kernel's files claim to be regular files of size 0.
+      {"a file of /proc", "/proc/self/status",
+       "/proc/self/status: is a file of the proc file system (/proc), not a regular file"},
+      {"a link to a file of /sys", dir_ / "cpus.json", "is a file of the sys file system (/sys)",
+       "/sys/devices/system/cpu/online"},
+      // As root, reading it would wait for the kernel's next message for ever (and take it).
+      {"a link to the kernel's log", dir_ / "kmsg.json", "is a file of the proc file system",
+       "/proc/kmsg"},
   };
+  fs::create_symlink("/sys/devices/system/cpu/online", dir_ / "cpus.json");
+  fs::create_symlink("/proc/kmsg", dir_ / "kmsg.json");
   const Schedule before = Small();
   for (const Case& c : CASES) {
     SCOPED_TRACE(c.what);
+    if (c.needs != nullptr && !fs::exists(c.needs)) {
+      std::cout << "skipped: this system has no " << c.needs << "\n";
+      continue;
+    }
     Schedule s = before;
     std::string error;
     EXPECT_FALSE(ReadScheduleFile(c.path, s, error));

@@ -18,9 +18,11 @@ enum class LinkRule {
 };
 
 // Reads the whole regular file at `path`, refusing one larger than `max_bytes`. The file is
-// opened without blocking, so a named pipe is refused at once instead of waiting for a writer.
+// opened without blocking, so a named pipe is refused at once instead of waiting for a writer;
+// a file of the kernel's proc, sys, debug or trace file system is refused without opening it.
 // False with the reason in `error` ("cannot be read (Permission denied)", "is a folder, not a
-// file", "is larger than 4 MB").
+// file", "is a file of the proc file system (/proc), not a regular file", "is larger than
+// 4 MB").
 bool ReadRegularFile(const std::filesystem::path& path, std::uintmax_t max_bytes, std::string& text,
                      std::string& error);
 
