@@ -52,6 +52,21 @@ CalendarDate AddDays(const CalendarDate& date, int days) {
   return FromYmd(year_month_day{sys_days{Ymd(date)} + std::chrono::days{days}});
 }
 
+CalendarDate TermLastDay(const CalendarDate& start, int weeks) {
+  return AddDays(start, 7 * weeks - 1 - WeekdayOf(start));
+}
+
+bool TermEndsInTime(const CalendarDate& start, int weeks) {
+  const CalendarDate last = TermLastDay(start, weeks);
+  return sys_days{Ymd(last)} <= sys_days{Ymd(LAST_TERM_DAY)};
+}
+
+std::string TermTooLate(const CalendarDate& start, int weeks) {
+  return std::to_string(weeks) + (weeks == 1 ? " week" : " weeks") + " from " + IsoDateText(start) +
+         " would end on " + IsoDateText(TermLastDay(start, weeks)) + ", after " +
+         IsoDateText(LAST_TERM_DAY) + ", the last day a term may reach";
+}
+
 CalendarDate ComingMonday(const CalendarDate& today) {
   return AddDays(today, (7 - WeekdayOf(today)) % 7);
 }

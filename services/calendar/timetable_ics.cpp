@@ -130,6 +130,10 @@ std::string TermText(const CalendarTerm& term) {
 bool TimetableIcs(const Schedule& schedule, const ChoiceVector& choice, int position,
                   const CalendarTerm& term, std::time_t stamp, std::string& text,
                   std::string& error) {
+  if (!TermEndsInTime(term.Start, term.Weeks)) {
+    error = "the term: " + TermTooLate(term.Start, term.Weeks);
+    return false;
+  }
   const CalendarDate first_monday = AddDays(term.Start, -WeekdayOf(term.Start));
   const std::string dtstamp = UtcStamp(stamp);
   std::string events;

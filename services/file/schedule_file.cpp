@@ -197,6 +197,9 @@ bool ReadTerm(const Json& value, TermDates& out, std::string& error) {
                   "weeks " + weeks->dump() + " is not a whole number from " +
                       std::to_string(MIN_TERM_WEEKS) + " to " + std::to_string(MAX_TERM_WEEKS));
   }
+  if (!TermEndsInTime(*date, weeks->get<int>())) {
+    return Refuse(error, place, TermTooLate(*date, weeks->get<int>()));
+  }
   out = {true, *date, weeks->get<int>()};
   return true;
 }
@@ -480,6 +483,9 @@ bool FormatScheduleText(const Schedule& schedule, std::string& text, std::string
     if (!start || *start != term.Start || term.Weeks < MIN_TERM_WEEKS ||
         term.Weeks > MAX_TERM_WEEKS) {
       return Refuse(error, "term", "the start or the number of weeks is out of range");
+    }
+    if (!TermEndsInTime(term.Start, term.Weeks)) {
+      return Refuse(error, "term", TermTooLate(term.Start, term.Weeks));
     }
     root["term"] = Json{{"start", IsoDateText(term.Start)}, {"weeks", term.Weeks}};
   }

@@ -45,4 +45,28 @@ TEST(TermDatesTest, WeekdaysAndTheComingMonday) {
   EXPECT_EQ(AddDays({2026, 9, 7}, -7), (CalendarDate{2026, 8, 31}));
 }
 
+// A term's weeks run Monday to Sunday from the week of its first day; the last must end by
+// 9999-12-31 (a Friday).
+TEST(TermDatesTest, ATermEndsWithTheSundayOfItsLastWeek) {
+  struct Case {
+    CalendarDate start;
+    int weeks;
+    CalendarDate last;
+    bool in_time;
+  };
+  const Case CASES[] = {
+      {{2026, 9, 7}, 1, {2026, 9, 13}, true},      // a Monday
+      {{2026, 9, 13}, 1, {2026, 9, 13}, true},     // a Sunday: its week began on the Monday
+      {{2027, 1, 13}, 2, {2027, 1, 24}, true},     // a Wednesday
+      {{9998, 12, 31}, 52, {9999, 12, 26}, true},  // the latest that fits
+      {{9998, 12, 31}, 53, {10000, 1, 2}, false},  // its Saturday and Sunday in 10000
+      {{9998, 12, 31}, 60, {10000, 2, 20}, false},
+  };
+  for (const Case& c : CASES) {
+    SCOPED_TRACE(IsoDateText(c.start) + " " + std::to_string(c.weeks));
+    EXPECT_EQ(TermLastDay(c.start, c.weeks), c.last);
+    EXPECT_EQ(TermEndsInTime(c.start, c.weeks), c.in_time);
+  }
+}
+
 }  // namespace

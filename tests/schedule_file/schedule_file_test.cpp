@@ -652,7 +652,19 @@ TEST(ScheduleFileTest, TheTermIsReadCheckedAndKept) {
       {R"({"start": "2026-09-07"})", "term: \"weeks\" is missing"},
       {R"({"start": "2026-09-07", "weeks": 14, "end": "2026-12-18"})", "term: unknown key \"end\""},
       {R"("2026-09-07")", "term: the term must be an object"},
+      // Its last week, Monday to Sunday, must end within the year 9999.
+      {R"({"start": "9998-12-31", "weeks": 60})",
+       "term: 60 weeks from 9998-12-31 would end on 10000-02-20, after 9999-12-31, the last day"},
+      {R"({"start": "9998-12-31", "weeks": 53})", "would end on 10000-01-02, after 9999-12-31"},
   };
+  ASSERT_TRUE(ParseScheduleText(with_term(R"({"start": "9998-12-31", "weeks": 52})"), s, error))
+      << error;
+  s.Term.Weeks = 53;
+  EXPECT_FALSE(FormatScheduleText(s, text, error));
+  EXPECT_NE(error.find("term: 53 weeks from 9998-12-31 would end on 10000-01-02"),
+            std::string::npos)
+      << error;
+
   const Schedule before = Scribbled();
   for (const Case& c : BAD) {
     SCOPED_TRACE(c.term);

@@ -29,6 +29,8 @@ inline constexpr int DEFAULT_TERM_WEEKS = 14;
 // The years a term may start in: four digits, with room for a whole term after the start.
 inline constexpr int MIN_TERM_YEAR = 1900;
 inline constexpr int MAX_TERM_YEAR = 9998;
+// The last day a term's last week may end on: a calendar's dates have four-digit years.
+inline constexpr CalendarDate LAST_TERM_DAY{9999, 12, 31};
 
 // A date written YYYY-MM-DD (exactly so: four, two and two digits), a real day of the
 // Gregorian calendar in the years MIN_TERM_YEAR..MAX_TERM_YEAR; nothing otherwise.
@@ -40,6 +42,18 @@ std::string TwoDigits(int value);
 // 0 for Monday .. 6 for Sunday.
 int WeekdayOf(const CalendarDate& date);
 CalendarDate AddDays(const CalendarDate& date, int days);
+
+// The Sunday that ends the last week of a term of `weeks` weeks whose first week (Monday to
+// Sunday) holds `start`.
+CalendarDate TermLastDay(const CalendarDate& start, int weeks);
+
+// Whether that last week ends by LAST_TERM_DAY: only then is the term accepted (a later one
+// would make weekly events in the year 10000).
+bool TermEndsInTime(const CalendarDate& start, int weeks);
+
+// The refusal of a term that does not: "60 weeks from 9998-12-31 would end on 10000-02-20,
+// after 9999-12-31, the last day a term may reach".
+std::string TermTooLate(const CalendarDate& start, int weeks);
 
 // `today` when it is a Monday, else the next Monday: the default start of a term.
 CalendarDate ComingMonday(const CalendarDate& today);

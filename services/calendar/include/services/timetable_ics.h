@@ -37,7 +37,8 @@ std::string TermText(const CalendarTerm& term);
 // The calendar of combination `position` with the courses of `choice`, its lines ended by CRLF,
 // folded at 75 bytes and its texts escaped. `stamp` is the DTSTAMP (the moment of the export).
 // False with `error` set when the combination has no class at all (a calendar needs at least
-// one event) or holds a time that is not a time of day.
+// one event) or holds a time that is not a time of day, or when the term's last week would end
+// after LAST_TERM_DAY.
 bool TimetableIcs(const Schedule& schedule, const ChoiceVector& choice, int position,
                   const CalendarTerm& term, std::time_t stamp, std::string& text,
                   std::string& error);
