@@ -64,6 +64,10 @@ int main(int argc, char** argv) {
   }
   if (args->Help) return PrintProgramInfo("slotsmith-solve", SOLVE_USAGE);
   if (args->Version) return PrintProgramInfo("slotsmith-solve", VersionLine("slotsmith-solve"));
+  if (!CheckCalendarTarget(*args, error)) {
+    std::cerr << "slotsmith-solve: " << error << "\n";
+    return EXIT_BAD_ARGUMENTS;
+  }
   auto schedule = std::make_unique<Schedule>();
   if (!ReadScheduleFile(args->File, *schedule, error)) {
     std::cerr << "slotsmith-solve: " << error << "\n";
@@ -74,6 +78,14 @@ int main(int argc, char** argv) {
               << " has no courses, so there is no combination to search\n";
     return EXIT_CANNOT_SEARCH;
   }
+  std::optional<CalendarTerm> term;
+  if (!args->Ics.empty()) {
+    term = CalendarTermOf(*args, *schedule, error);
+    if (!term) {
+      std::cerr << "slotsmith-solve: " << error << "\n";
+      return EXIT_BAD_ARGUMENTS;
+    }
+  }
   for (const std::string& warning : CourseWarnings(*schedule, args->Options.WrongLengthHours)) {
     std::cerr << "slotsmith-solve: warning: " << warning << "\n";
   }
@@ -81,16 +93,18 @@ int main(int argc, char** argv) {
       MakeSolveEngine(*schedule, args->Options, args->Engine, args->Threads);
   RunSearch(*engine);
   std::optional<CalendarReport> calendar;
-  if (!args->Ics.empty()) {
-    calendar = ExportCalendar(*args, *schedule, engine->Best(), error);
+  if (term) {
+    calendar = ExportCalendar(*args, *schedule, engine->Best(), *term, error);
     if (!calendar) std::cerr << "slotsmith-solve: no calendar written: " << error << "\n";
   }
   if (args->Json) {
     std::cout << ResultJson(*schedule, args->Options, engine->Total(), engine->Best(),
                             calendar ? &*calendar : nullptr);
   } else {
-    std::cout << ResultTable(*schedule, args->Options, engine->Total(), engine->Best());
-    if (calendar) std::cout << "\n" << CalendarLine(*calendar);
+    // With the calendar on standard output the table goes beside it, to standard error.
+    std::ostream& out = args->Ics == STANDARD_OUTPUT ? std::cerr : std::cout;
+    out << ResultTable(*schedule, args->Options, engine->Total(), engine->Best());
+    if (calendar) out << "\n" << CalendarLine(*calendar);
   }
   const int status = Written();
   return status == 0 && !args->Ics.empty() && !calendar ? EXIT_CANNOT_WRITE : status;

@@ -67,6 +67,10 @@ bool CheckCalendarOptions(const SolveArgs& out, std::string& error) {
     }
     return true;
   }
+  if (out.Ics == STANDARD_OUTPUT && out.Json) {
+    error = "--json and --ics - would both write to standard output";
+    return false;
+  }
   if (out.Position && *out.Position > out.Options.ReportCount) {
     error = "--position " + std::to_string(*out.Position) + " lies past the " +
             std::to_string(out.Options.ReportCount) + " combinations of --report";

@@ -7,6 +7,7 @@
 #include <sys/statfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -58,6 +59,20 @@ std::optional<std::string> KernelFileSystem(const fs::path& path) {
     default:
       return std::nullopt;
   }
+}
+
+// The system folder a link at `path` stands in (/dev, /proc, /sys or one below them), or
+// nothing. Their links are the system's names for every program (/dev/stdout, /dev/fd); a save
+// that replaced one, as root, would break them.
+std::optional<std::string> SystemFolder(const fs::path& path) {
+  std::error_code code;
+  const fs::path folder = fs::canonical(fs::absolute(path, code).parent_path(), code);
+  if (code) return std::nullopt;
+  for (const fs::path root : {"/dev", "/proc", "/sys"}) {
+    if (std::mismatch(root.begin(), root.end(), folder.begin(), folder.end()).first == root.end())
+      return root.string();
+  }
+  return std::nullopt;
 }
 
 std::string NotAFile(mode_t mode) {
@@ -207,6 +222,10 @@ bool CheckReplaceable(const fs::path& path, LinkRule links, bool& exists, std::s
   }
   if (S_ISLNK(st.st_mode)) {
     exists = true;
+    if (const std::optional<std::string> system = SystemFolder(path)) {
+      error = "it is a link of the system (in " + *system + "), which is never replaced";
+      return false;
+    }
     if (links == LinkRule::Replace) return true;
     if (::stat(path.c_str(), &st) != 0) {
       error = "it is " + Unreachable(path, errno, "its target cannot be examined");
@@ -226,6 +245,20 @@ bool CheckReplaceable(const fs::path& path, LinkRule links, bool& exists, std::s
     return false;
   }
   return true;
+}
+
+bool ReplacesFile(const fs::path& path, LinkRule links, const fs::path& other) {
+  struct stat target {};
+  const bool found = links == LinkRule::Follow ? ::stat(path.c_str(), &target) == 0
+                                               : ::lstat(path.c_str(), &target) == 0;
+  if (!found) return false;
+  struct stat entry {
+  }, file{};
+  const auto same = [&](const struct stat& st) {
+    return st.st_dev == target.st_dev && st.st_ino == target.st_ino;
+  };
+  return (::lstat(other.c_str(), &entry) == 0 && same(entry)) ||
+         (::stat(other.c_str(), &file) == 0 && same(file));
 }
 
 bool ReplaceFile(const fs::path& path, std::string_view bytes, LinkRule links, std::string& error) {

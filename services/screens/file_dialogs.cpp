@@ -17,12 +17,14 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "private/data_file_guard.h"
 #include "private/entry_form.h"
 #include "screen/choice_list.h"
 #include "screen/panel.h"
 #include "screen/pointer.h"
 #include "screen/screen_frame.h"
 #include "services/notice_panel.h"
+#include "services/regular_file.h"
 #include "services/schedule_file.h"
 #include "services/services.h"
 #include "services/text_helpers.h"
@@ -59,6 +61,14 @@ std::string Proposal() {
 fs::path PathOf(const std::string& latin1_name) {
   return fs::path(Latin1ToUtf8(latin1_name));
 }
+
+}  // namespace
+
+bool IsTheDataFile(const std::string& file) {
+  return last_file_known && ReplacesFile(file, LinkRule::Replace, PathOf(last_file_name));
+}
+
+namespace {
 
 // The data file library's reasons name the file by its path, in UTF-8; the screen shows
 // Latin-1. A reason that is not UTF-8 is shown as it is.

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "model/shared_values.h"
+#include "private/data_file_guard.h"
 #include "private/print_calendar.h"
 #include "services/notice_panel.h"
 #include "services/printer_queue.h"
@@ -13,8 +14,8 @@ void PrintTimetable(const ComboScore& score, std::uint8_t position, const Choice
   const std::string file = "timetable-" + std::to_string(position) + ".pdf";
   PrintSession printer;
   const TimetablePage page = LayOutTimetable(printer.Paper(), TheSchedule, score, position, choice);
-  std::string error;
-  if (!WriteTimetablePdf(file, page, error)) {
+  std::string error = IsTheDataFile(file) ? IS_THE_DATA_FILE : "";
+  if (!error.empty() || !WriteTimetablePdf(file, page, error)) {
     // Nothing is sent: only a page written whole goes to the printer.
     ShowNotice("The timetable could not be written to " + file + ": " + error + ".");
     return;

@@ -18,12 +18,16 @@ struct SolveArgs {
   bool Json = false;
   bool Help = false;
   bool Version = false;
-  // The calendar export: the file, the place in the best list, the term's start and length.
+  // The calendar export: the file (STANDARD_OUTPUT for standard output), the place in the
+  // best list, the term's start and length.
   std::string Ics;
   std::optional<int> Position;
   std::optional<CalendarDate> TermStart;
   std::optional<int> Weeks;
 };
+
+// --ics - writes the calendar to standard output.
+inline constexpr const char* STANDARD_OUTPUT = "-";
 
 inline constexpr const char* SOLVE_USAGE =
     "Usage: slotsmith-solve FILE [OPTION]...\n"
@@ -41,7 +45,9 @@ inline constexpr const char* SOLVE_USAGE =
     "  --threads N      threads of the fast engine, 0 for all (default 0)\n"
     "  --engine E       fast (default) or reference, the plain sequential search\n"
     "  --json           print the result as one JSON object\n"
-    "  --ics OUT.ics    write combination --position (default 1) as an iCalendar file\n"
+    "  --ics OUT.ics    write combination --position (default 1) as an iCalendar file; with\n"
+    "                   --ics - to standard output, and the table to standard error (not with\n"
+    "                   --json); never over FILE itself\n"
     "  --term-start D   the term's first day, instead of the data file's (default: the\n"
     "                   coming Monday)\n"
     "  --weeks W        the term's length, 1 to 60 weeks, instead of the file's (default 14)\n"

@@ -16,10 +16,23 @@ struct CalendarReport {
   CalendarTerm Term;
 };
 
-// Writes combination --position of `best` to the --ics file. Nothing, with `error` set, when that
-// place of the list is empty or the file cannot be written.
-std::optional<CalendarReport> ExportCalendar(const SolveArgs& args, const Schedule& schedule,
-                                             const BestList& best, std::string& error);
+// Whether the --ics file may be written: never when it is the data file itself (the same
+// device and inode, under any name; a link at --ics is replaced, so one that leads to the data
+// file is fine). False with `error` set.
+bool CheckCalendarTarget(const SolveArgs& args, std::string& error);
 
-// One line for the table: "Calendar: combination 1 in OUT.ics, 14 weeks from Monday ...".
+// The term of the calendar (see ChooseTerm), or nothing with `error` set when its last week
+// would end after LAST_TERM_DAY, saying where its start and its weeks came from.
+std::optional<CalendarTerm> CalendarTermOf(const SolveArgs& args, const Schedule& schedule,
+                                           std::string& error);
+
+// Writes combination --position of `best` over `term` to the --ics file, or to standard output
+// for STANDARD_OUTPUT. Nothing, with `error` set, when that place of the list is empty or the
+// calendar cannot be written.
+std::optional<CalendarReport> ExportCalendar(const SolveArgs& args, const Schedule& schedule,
+                                             const BestList& best, const CalendarTerm& term,
+                                             std::string& error);
+
+// One line for the table: "Calendar: combination 1 in OUT.ics, 14 weeks from Monday ..." ("on
+// standard output" for --ics -).
 std::string CalendarLine(const CalendarReport& report);

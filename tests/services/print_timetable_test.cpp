@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "editor_test_support.h"
+#include "services/schedule_file.h"
 #include "services/services.h"
 
 namespace {
@@ -56,6 +59,40 @@ TEST_F(PrintTimetableTest, WritesThePageAndReportsTheOutcome) {
     EXPECT_EQ(line->Colour, c.Colour);
     EXPECT_TRUE(Drawn(c.Outcome));
     unsetenv("SLOTSMITH_PRINTER");
+  }
+}
+
+// A data file loaded under one of Print's names is never replaced by the page or the calendar:
+// that one is not written and the notice says why; the other is.
+TEST_F(PrintTimetableTest, NeverWritesOverTheLoadedDataFile) {
+  const auto contents = [](const char* file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  for (const char* data : {"timetable-3.ics", "timetable-3.pdf"}) {
+    SCOPED_TRACE(data);
+    std::filesystem::remove("timetable-3.ics");
+    std::filesystem::remove("timetable-3.pdf");
+    std::string error;
+    ASSERT_TRUE(WriteScheduleFile(data, TheSchedule, error)) << error;
+    const std::string saved = contents(data);
+    ASSERT_EQ(RunScript(std::string("text ") + data + "\nkey Enter\n", LoadScheduleFile), 1);
+    const ChoiceVector choice = {0, 1};
+    RunScript("wait-text Press ESC\nkey Esc\n", [&] {
+      PrintTimetable(ComboScore{0, 0, 1}, 3, choice);
+      return 0;
+    });
+    EXPECT_EQ(contents(data), saved);
+    std::string notice;
+    for (const headless::TextRecord& line : headless::TextLog()) notice += line.Text + " ";
+    EXPECT_NE(notice.find(data), std::string::npos) << notice;
+    EXPECT_NE(notice.find(": it is the data file of this schedule"), std::string::npos) << notice;
+    // Beside a data file under the calendar's name the page is still written.
+    if (std::string(data) == "timetable-3.ics") {
+      EXPECT_TRUE(std::filesystem::exists("timetable-3.pdf"));
+    }
   }
 }
 

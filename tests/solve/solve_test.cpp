@@ -367,4 +367,107 @@ TEST_F(SolveCalendarTest, RefusesWhatGivesNoCalendar) {
   }
 }
 
+// The calendar never goes over the data file it was made from, under any of its names; a link
+// standing at --ics is replaced and what it led to is kept.
+TEST_F(SolveCalendarTest, TheCalendarNeverReplacesTheDataFile) {
+  const fs::path data = dir_ / "term.json";
+  fs::copy_file(std::string(SLOTSMITH_TEST_DIR) + "/three_subjects.json", data);
+  const std::string original = Contents(data);
+  fs::create_hard_link(data, dir_ / "hard.ics");
+  fs::create_symlink("term.json", dir_ / "named.json");
+  fs::create_symlink("term.json", dir_ / "link.ics");
+  struct Case {
+    const char* file;
+    const char* ics;
+    int status;
+  };
+  const Case CASES[] = {
+      {"term.json", "term.json", 2},
+      {"term.json", "hard.ics", 2},    // the same file under another name
+      {"named.json", "term.json", 2},  // the file the data file's link leads to
+      {"named.json", "named.json", 2},
+      {"term.json", "link.ics", 0},  // the link is replaced by the calendar
+  };
+  for (const Case& c : CASES) {
+    SCOPED_TRACE(std::string(c.file) + " --ics " + c.ics);
+    const SolveRun run =
+        Solve("'" + (dir_ / c.file).string() + "' --ics '" + (dir_ / c.ics).string() + "'");
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_EQ(Contents(data), original);
+    if (c.status == 2) {
+      EXPECT_NE(run.err.find("is the data file"), std::string::npos) << run.err;
+      EXPECT_TRUE(run.out.empty()) << run.out;
+    }
+  }
+  EXPECT_FALSE(fs::is_symlink(dir_ / "link.ics"));
+  EXPECT_EQ(Contents(dir_ / "link.ics").rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
+  EXPECT_TRUE(fs::is_symlink(dir_ / "named.json"));
+}
+
+// --ics - puts the calendar alone on standard output and the table on standard error; a link
+// of the system such as /dev/stdout is never replaced.
+TEST_F(SolveCalendarTest, TheCalendarGoesToStandardOutputOnlyAsDash) {
+  const std::string file = Fixture("term_week.json");
+  const SolveRun run = Solve(file + " --ics -");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("BEGIN:VCALENDAR\r\n", 0), 0u) << run.out;
+  EXPECT_EQ(run.out.find("Combinations"), std::string::npos);
+  EXPECT_NE(run.err.find("#1  "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("\nCalendar: combination 1 on standard output, 2 weeks from Wednesday "
+                         "2027-01-13\n"),
+            std::string::npos)
+      << run.err;
+  const fs::path ics = dir_ / "out.ics";
+  std::ofstream(ics, std::ios::binary) << run.out;
+  EXPECT_NE(EventsOf(ics).find("Biology (BIO-02)|2027-01-13T22:00:00|"), std::string::npos);
+
+  const SolveRun json = Solve(file + " --json --ics -");
+  EXPECT_EQ(json.status, 2);
+  EXPECT_NE(json.err.find("--json and --ics - would both write to standard output"),
+            std::string::npos)
+      << json.err;
+
+  // A link of our own in /dev stands for /dev/stdout where one can be made (as root), so that
+  // a fault here could never replace the system's; where none can, /dev/stdout cannot be
+  // replaced either.
+  fs::path link = "/dev/slotsmith-test-stdout-" + std::to_string(::getpid());
+  std::error_code none;
+  fs::create_symlink("/proc/self/fd/1", link, none);
+  if (none) link = "/dev/stdout";
+  if (!fs::is_symlink(link)) GTEST_SKIP() << "this system's /dev/stdout is no link";
+  const SolveRun dev = Solve(file + " --ics " + link.string());
+  const bool kept = fs::is_symlink(link);
+  if (link != "/dev/stdout") fs::remove(link);
+  EXPECT_EQ(dev.status, 1);
+  EXPECT_NE(dev.err.find(link.string() +
+                         ": it is a link of the system (in /dev), which is never replaced"),
+            std::string::npos)
+      << dev.err;
+  EXPECT_TRUE(kept);
+}
+
+// The weekly events of a term must stay within four-digit years: its last week, Monday to
+// Sunday, ends by 9999-12-31 (a Friday), wherever the start and the weeks come from.
+TEST_F(SolveCalendarTest, ATermMustEndByTheLastDayOf9999) {
+  const std::string ics = " --ics '" + (dir_ / "late.ics").string() + "'";
+  const SolveRun late =
+      Solve(Fixture("three_subjects.json") + ics + " --term-start 9998-12-31 --weeks 60");
+  EXPECT_EQ(late.status, 2);
+  EXPECT_NE(late.err.find("the calendar's term: 60 weeks from 9998-12-31 would end on "
+                          "10000-02-20, after 9999-12-31, the last day a term may reach (the "
+                          "start from --term-start, the weeks from --weeks)"),
+            std::string::npos)
+      << late.err;
+  EXPECT_TRUE(late.out.empty());
+  // The file's two weeks after the start given.
+  const SolveRun last = Solve(Fixture("term_week.json") + ics + " --term-start 9998-12-31");
+  EXPECT_EQ(last.status, 0) << last.err;
+  const SolveRun fits =
+      Solve(Fixture("three_subjects.json") + ics + " --term-start 9998-12-31 --weeks 52");
+  EXPECT_EQ(fits.status, 0) << fits.err;
+  const std::string events = EventsOf(dir_ / "late.ics");
+  EXPECT_NE(events.find("9999-12-2"), std::string::npos) << events;
+  EXPECT_EQ(events.find("10000-"), std::string::npos) << events;
+}
+
 }  // namespace

@@ -28,9 +28,17 @@ bool ReadRegularFile(const std::filesystem::path& path, std::uintmax_t max_bytes
 
 // Whether `path` can be replaced: nothing stands there, or a regular file the user may write
 // (a write-protected one is refused, as editors do), or with LinkRule::Follow a link to such a
-// file. `exists` tells whether a file would be overwritten. False with the reason in `error`.
+// file, with LinkRule::Replace any link. A link in /dev, /proc or /sys (/dev/stdout) is never
+// replaced. `exists` tells whether a file would be overwritten. False with the reason in
+// `error`.
 bool CheckReplaceable(const std::filesystem::path& path, LinkRule links, bool& exists,
                       std::string& error);
+
+// Whether replacing `path` (see LinkRule) would replace the file `other` names: the same
+// device and inode as `other` itself or, when `other` is a link, as the file it leads to.
+// False when nothing stands at either. Callers ask it to never write over the file they read.
+bool ReplacesFile(const std::filesystem::path& path, LinkRule links,
+                  const std::filesystem::path& other);
 
 // Replaces the file at `path` by `bytes` without ever leaving a partial file: the bytes go to a
 // hidden temporary file in the same folder (".NAME-slotsmith-PID-XXXXXX"), every write and the
