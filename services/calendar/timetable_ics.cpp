@@ -114,17 +114,14 @@ CalendarTerm ChooseTerm(const TermDates& file, const std::optional<CalendarDate>
 }
 
 std::string TermText(const CalendarTerm& term) {
-  std::string out = std::to_string(term.Weeks) + (term.Weeks == 1 ? " week" : " weeks") + " from " +
-                    DAY_NAMES_IN_FULL[WeekdayOf(term.Start)] + " " + IsoDateText(term.Start);
-  if (term.StartDefaulted && term.WeeksDefaulted) {
-    out +=
-        " (no term given: the coming Monday and " + std::to_string(DEFAULT_TERM_WEEKS) + " weeks)";
-  } else if (term.StartDefaulted) {
-    out += " (no start given: the coming Monday)";
-  } else if (term.WeeksDefaulted) {
-    out += " (no length given: " + std::to_string(DEFAULT_TERM_WEEKS) + " weeks)";
+  const std::string weeks = std::to_string(term.Weeks) + (term.Weeks == 1 ? " week" : " weeks");
+  const std::string date = IsoDateText(term.Start);
+  if (term.StartDefaulted) {
+    return weeks + " from the coming Monday, " + date +
+           (term.WeeksDefaulted ? " (no term given)" : " (no start given)");
   }
-  return out;
+  return weeks + " from " + DAY_NAMES_IN_FULL[WeekdayOf(term.Start)] + " " + date +
+         (term.WeeksDefaulted ? " (no length given)" : "");
 }
 
 bool TimetableIcs(const Schedule& schedule, const ChoiceVector& choice, int position,

@@ -14,9 +14,9 @@ bool WriteCalendarBeside(std::uint8_t position, const ChoiceVector& choice, std:
   if (!error.empty() ||
       !TimetableIcs(TheSchedule, choice, position, term, std::time(nullptr), text, error) ||
       !WriteCalendarFile(file, text, error)) {
-    words = " (the calendar " + file + " could not be written: " + error + ")";
+    words = "The calendar " + file + " could not be written: " + error + ".";
     return false;
   }
-  words = " and the calendar in " + file + ", " + TermText(term);
+  words = "The calendar in " + file + " covers " + TermText(term) + ".";
   return true;
 }

@@ -21,26 +21,26 @@ void PrintTimetable(const ComboScore& score, std::uint8_t position, const Choice
     return;
   }
   std::string calendar_file, calendar;
-  const NoticeKind fine = WriteCalendarBeside(position, choice, calendar_file, calendar)
-                              ? NoticeKind::Report
-                              : NoticeKind::Problem;
+  NoticeKind fine = WriteCalendarBeside(position, choice, calendar_file, calendar)
+                        ? NoticeKind::Report
+                        : NoticeKind::Problem;
   const PrintResult printed = printer.Send(file, PlaceTitle(position));
+  std::string outcome = "The timetable is in " + file;
   switch (printed.Outcome) {
     case PrintOutcome::Sent:
-      ShowNotice("The timetable is in " + file + calendar + "; the page was sent to the printer " +
-                     printed.Printer + " (job " + std::to_string(printed.JobId) + ").",
-                 fine);
+      outcome += " and was sent to the printer " + printed.Printer + " (job " +
+                 std::to_string(printed.JobId) + ").";
       break;
     case PrintOutcome::NoPrinter:
-      ShowNotice("The timetable is in " + file + calendar +
-                     ". No printer is set up, so open or print the page from there.",
-                 fine);
+      outcome += ". No printer is set up: open that file in a PDF viewer to print it.";
       break;
     case PrintOutcome::Failed:
-      ShowNotice("The timetable is in " + file + calendar + ", but " +
+      outcome += ", but " +
                  (printed.Printer.empty() ? std::string("it was not printed")
                                           : "the printer " + printed.Printer + " did not take it") +
-                 ": " + printed.Error + ".");
+                 ": " + printed.Error + ".";
+      fine = NoticeKind::Problem;
       break;
   }
+  ShowNotice(outcome + " " + calendar, fine);
 }

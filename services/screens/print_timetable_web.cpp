@@ -24,7 +24,7 @@ void PrintTimetable(const ComboScore& score, std::uint8_t position, const Choice
   if (calendar_written) ReportFileSaved(calendar_file);
   // The page makes the PDF and opens the dialog after this returns, so the notice says what is
   // offered, not what became of it (the page's status line says when it fails).
-  const std::string offered = "The timetable is offered for download as " + file + calendar + ".";
-  ShowNotice("The browser's print dialog prints the page. " + offered,
+  ShowNotice("The browser's print dialog prints the page, and " + file +
+                 " is offered for download. " + calendar,
              calendar_written ? NoticeKind::Report : NoticeKind::Problem);
 }

@@ -39,7 +39,7 @@ TEST_F(PrintTimetableTest, WritesThePageAndReportsTheOutcome) {
     int Colour;  // light green for an outcome that is fine, light red for a failure
   };
   const Case cases[] = {
-      {nullptr, "No printer is set up", 10},
+      {nullptr, "No printer is set up: open that file in a PDF viewer to print it.", 10},
       {"slotsmith-test-queue", "did not take it", 12},
   };
   for (const Case& c : cases) {
@@ -57,7 +57,14 @@ TEST_F(PrintTimetableTest, WritesThePageAndReportsTheOutcome) {
     const headless::TextRecord* line = FindText("timetable-3.pdf");
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->Colour, c.Colour);
-    EXPECT_TRUE(Drawn(c.Outcome));
+    // The notice's lines, read as one text: the term without one in the data is said once.
+    std::string said;
+    for (const headless::TextRecord& record : headless::TextLog()) said += record.Text + " ";
+    EXPECT_NE(said.find(c.Outcome), std::string::npos) << said;
+    EXPECT_NE(said.find("The calendar in timetable-3.ics covers 14 weeks from the coming Monday, "),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("14 weeks"), said.rfind("14 weeks")) << said;
     unsetenv("SLOTSMITH_PRINTER");
   }
 }

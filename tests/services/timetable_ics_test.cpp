@@ -249,7 +249,7 @@ TEST(TimetableIcsTest, TheCommandLineBeatsTheFileAndTheDefaultIsTheComingMonday)
        {},
        {2026, 12, 28},
        14,
-       "14 weeks from Monday 2026-12-28 (no term given: the coming Monday and 14 weeks)"},
+       "14 weeks from the coming Monday, 2026-12-28 (no term given)"},
       {file, {}, {}, {2027, 1, 11}, 16, "16 weeks from Monday 2027-01-11"},
       {file,
        CalendarDate{2027, 1, 13},
@@ -263,13 +263,13 @@ TEST(TimetableIcsTest, TheCommandLineBeatsTheFileAndTheDefaultIsTheComingMonday)
        10,
        {2026, 12, 28},
        10,
-       "10 weeks from Monday 2026-12-28 (no start given: the coming Monday)"},
+       "10 weeks from the coming Monday, 2026-12-28 (no start given)"},
       {none,
        CalendarDate{2027, 1, 4},
        {},
        {2027, 1, 4},
        14,
-       "14 weeks from Monday 2027-01-04 (no length given: 14 weeks)"},
+       "14 weeks from Monday 2027-01-04 (no length given)"},
   };
   for (const Case& c : CASES) {
     const CalendarTerm term = ChooseTerm(c.file, c.start, c.weeks, today);

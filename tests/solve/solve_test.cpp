@@ -322,10 +322,9 @@ TEST_F(SolveCalendarTest, WithoutATermTheCalendarStartsOnTheComingMondayAndSaysS
   EXPECT_EQ(run.status, 0) << run.err;
   bool said = false;
   for (const CalendarDate& monday : {before, after}) {
-    said = said ||
-           run.out.find("Calendar: combination 2 in " + ics.string() + ", 14 weeks from Monday " +
-                        IsoDateText(monday) +
-                        " (no term given: the coming Monday and 14 weeks)\n") != std::string::npos;
+    said = said || run.out.find("Calendar: combination 2 in " + ics.string() +
+                                ", 14 weeks from the coming Monday, " + IsoDateText(monday) +
+                                " (no term given)\n") != std::string::npos;
   }
   EXPECT_TRUE(said) << run.out;
   // Combination 2 is (1,1,2): A1 and B1 on Monday, C2 on Wednesday, 14 times each.

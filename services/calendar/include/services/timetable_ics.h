@@ -30,8 +30,9 @@ struct CalendarTerm {
 CalendarTerm ChooseTerm(const TermDates& file, const std::optional<CalendarDate>& start,
                         const std::optional<int>& weeks, const CalendarDate& today);
 
-// "14 weeks from Monday 2026-09-07", with " (the coming Monday; the data file has no term)"
-// and the like when a part was not given.
+// The term in words, each part said once: "16 weeks from Monday 2026-09-07"; a part not given
+// is named: "14 weeks from the coming Monday, 2027-01-04 (no term given)", "... (no start
+// given)", "14 weeks from Monday 2027-01-04 (no length given)".
 std::string TermText(const CalendarTerm& term);
 
 // The calendar of combination `position` with the courses of `choice`, its lines ended by CRLF,
