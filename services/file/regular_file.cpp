@@ -3,12 +3,14 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <optional>
 
@@ -22,6 +24,9 @@ namespace fs = std::filesystem;
 // tell its own leftovers from other programs' files.
 constexpr std::string_view TEMP_MARK = "-slotsmith-";
 constexpr std::string_view TEMP_RANDOM = "XXXXXX";  // filled in by mkstemp
+// How old a temporary file must be before a later save may take it for a leftover: no save
+// takes so long, and a save that has just made its file has had no time to lock it.
+constexpr auto STALE_TEMP_AGE = std::chrono::hours(1);
 
 std::string Reason(int error_number) {
   return std::strerror(error_number);
@@ -127,19 +132,36 @@ pid_t TempOwner(std::string_view name) {
   return pid ? static_cast<pid_t>(*pid) : 0;
 }
 
-// Removes the temporary files of saves whose process no longer runs: regular files of ours,
-// in this folder only.
+// Whether the save that wrote the temporary file `name` of the folder `dir` may still be under
+// way. A save holds a lock on its file while it writes it (flock, which reaches other PID
+// namespaces on this machine and other hosts over NFS, where the process id tells nothing);
+// on a file system without locks the process id is asked, on this machine.
+bool SaveMayBeUnderWay(int dir, const char* name, pid_t pid) {
+  const int fd = ::openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return true;
+  const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+  const int why = errno;
+  ::close(fd);
+  if (!locked) return false;
+  if (why == EWOULDBLOCK) return true;
+  return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH;
+}
+
+// Removes the temporary files of saves that ended without renaming them (a killed save):
+// regular files of ours, in this folder only, an hour old and held by no save.
 void RemoveStaleTemporaries(const fs::path& folder) {
   const std::string where = folder.empty() ? "." : folder.string();
   DIR* dir = ::opendir(where.c_str());
   if (dir == nullptr) return;
+  const auto stale_before = std::chrono::system_clock::now() - STALE_TEMP_AGE;
   while (const dirent* entry = ::readdir(dir)) {
     const pid_t pid = TempOwner(entry->d_name);
-    if (pid <= 0 || pid == ::getpid()) continue;
-    if (::kill(pid, 0) == 0 || errno != ESRCH) continue;  // still running, or not ours to ask
+    if (pid <= 0) continue;
     struct stat st {};
     if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
     if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+    if (std::chrono::system_clock::from_time_t(st.st_mtime) > stale_before) continue;
+    if (SaveMayBeUnderWay(::dirfd(dir), entry->d_name, pid)) continue;
     ::unlinkat(::dirfd(dir), entry->d_name, 0);
   }
   ::closedir(dir);
@@ -289,6 +311,9 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes, LinkRule links, s
     error = "cannot create a file in its folder (" + Reason(errno) + ")";
     return false;
   }
+  // Held until the file is closed, so that no other save takes it for a leftover; a file
+  // system without locks leaves that to the file's age.
+  [[maybe_unused]] const int locked = ::flock(fd, LOCK_EX | LOCK_NB);
   const std::string unchanged = exists ? "; the old file is unchanged" : "";
   auto give_up = [&](const std::string& what, bool open) {
     error = what + " (" + Reason(errno) + ")" + unchanged;

@@ -1,11 +1,14 @@
 #include "services/schedule_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -585,23 +588,43 @@ pid_t EndedProcess() {
   return child;
 }
 
+// A killed save's temporary file is removed by a later save, but not one that another save may
+// still be writing: one in another PID namespace (a container) or on another host sharing the
+// folder over NFS, whose process id tells nothing here. Such a save holds a lock on its file,
+// and a file is a leftover only when it is an hour old.
 TEST_F(ScheduleFileOnDiskTest, ASaveRemovesTheTemporaryFilesOfEndedSavesOnly) {
   const std::string dead = std::to_string(EndedProcess());
-  const std::string alive = std::to_string(::getppid());
-  const std::string stale[] = {".schedule.json-slotsmith-" + dead + "-a1B2c3",
-                               ".term.json-slotsmith-" + dead + "-zzzzzz"};
-  const std::string kept[] = {
-      ".schedule.json-slotsmith-" + alive + "-a1B2c3",  // a save still under way
-      ".schedule.json.swp",                             // another program's file
-      ".schedule.json-slotsmith-" + dead + "-toolong",  // not of our pattern
-      "schedule.json-slotsmith-" + dead + "-a1B2c3",    // not hidden
+  struct Case {
+    std::string name;
+    bool old;     // last written two hours ago
+    bool locked;  // a save holds its lock
+    bool removed;
   };
-  for (const auto& name : stale) std::ofstream(dir_ / name) << "x";
-  for (const auto& name : kept) std::ofstream(dir_ / name) << "x";
+  const Case CASES[] = {
+      {".schedule.json-slotsmith-" + dead + "-a1B2c3", true, false, true},
+      {".term.json-slotsmith-" + dead + "-zzzzzz", true, false, true},
+      // Just made by a save this process cannot see, which has not locked it yet.
+      {".schedule.json-slotsmith-" + dead + "-b1B2c3", false, false, false},
+      // A slow save elsewhere.
+      {".schedule.json-slotsmith-" + dead + "-c1B2c3", true, true, false},
+      {".schedule.json.swp", true, false, false},  // another program's file
+      {".schedule.json-slotsmith-" + dead + "-toolong", true, false, false},  // not our pattern
+      {"schedule.json-slotsmith-" + dead + "-a1B2c3", true, false, false},    // not hidden
+  };
+  std::vector<int> locks;
+  for (const Case& c : CASES) {
+    const fs::path file = dir_ / c.name;
+    std::ofstream(file) << "x";
+    if (c.old) fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    if (c.locked) {
+      locks.push_back(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+      ASSERT_EQ(::flock(locks.back(), LOCK_EX), 0);
+    }
+  }
   std::string error;
   ASSERT_TRUE(WriteScheduleFile(dir_ / "schedule.json", Small(), error)) << error;
-  for (const auto& name : stale) EXPECT_FALSE(fs::exists(dir_ / name)) << name;
-  for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir_ / name)) << name;
+  for (const int fd : locks) ::close(fd);
+  for (const Case& c : CASES) EXPECT_EQ(fs::exists(dir_ / c.name), !c.removed) << c.name;
 }
 
 // The optional term: kept through a save, checked like the rest, and a file without one loads

@@ -45,7 +45,10 @@ bool ReplacesFile(const std::filesystem::path& path, LinkRule links,
 // close are checked, the file is flushed to the disk and then renamed over the target. The new
 // file keeps the old one's mode, and its owner and group where the process may. A failure
 // leaves the old file as it was and says why ("writing failed (No space left on device); the
-// old file is unchanged"). Temporary files of this pattern left by a process that no longer
-// runs (one killed during a save) are removed from the folder first.
+// old file is unchanged"). A save holds a lock (flock) on its temporary file while it writes
+// it. Temporary files of this pattern left by a save that ended without renaming its file (one
+// killed during a save) are removed from the folder first: only once they are an hour old and
+// no save holds their lock, so that a save in another container or on another host (NFS) that
+// shares the folder keeps its file.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, LinkRule links,
                  std::string& error);
