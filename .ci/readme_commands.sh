@@ -2,7 +2,7 @@
 # Every command the README shows, typed as it stands there, in a copy of the tree of its own
 # (the commands build into build/, install into ~/.local and write pictures into docs/ and
 # data/), so that the checkout is left alone: the installation, the solver's example (its
-# output must be the one the README shows), the replay tool, the pictures, the icon, the idle
+# output must be the one the README shows), the catalogue import, the replay tool, the pictures, the icon, the idle
 # probe and the resource measurement. `make run`, `make test` and `fuzz/run.sh` run in .ci/run
 # itself. Warnings are errors here too.
 #   .ci/readme_commands.sh
@@ -47,6 +47,14 @@ while IFS=$'\t' read -r command shown; do
   examples=$((examples + 1))
 done < <(awk '/^\$ / { command = substr($0, 3); getline shown; print command "\t" shown }' README.md)
 ((examples > 0)) || fail "no example with its output found in the README"
+
+# The catalogue import as the README shows it: every line of the subject list it prints
+# stands in the README, and the term it writes can be searched.
+while IFS= read -r line; do
+  grep -qxF -- "$line" README.md || fail "slotsmith-import --list prints \"$line\", which the README does not show"
+done < <(slotsmith-import data/catalogue.csv --list)
+quiet slotsmith-import data/catalogue.csv --subjects "MATH 101,PHYS 110,CHEM 101,CS 101,ENGL 100" -o term.json
+quiet slotsmith-solve term.json
 
 # The replay tool, with and without a mouse.
 script=tests/scenarios/scripts/quit_at_input_type.txt

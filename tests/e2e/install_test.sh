@@ -15,12 +15,13 @@ cmake --install "$build" --prefix "$prefix" > "$work/install.log" ||
   { cat "$work/install.log" >&2; fail "cmake --install did not finish"; }
 
 for file in \
-    bin/slotsmith bin/slotsmith-solve bin/slotsmith-replay \
+    bin/slotsmith bin/slotsmith-solve bin/slotsmith-replay bin/slotsmith-import \
     share/slotsmith/ecstatic.fst share/slotsmith/owhelmed.fst share/slotsmith/sample.json \
+    share/slotsmith/catalogue.csv \
     share/applications/slotsmith.desktop share/icons/hicolor/128x128/apps/slotsmith.png; do
   [[ -s "$prefix/$file" ]] || fail "$file is missing from the installation"
 done
-for program in slotsmith slotsmith-solve slotsmith-replay; do
+for program in slotsmith slotsmith-solve slotsmith-replay slotsmith-import; do
   [[ -x "$prefix/bin/$program" ]] || fail "bin/$program is not executable"
 done
 desktop="$prefix/share/applications/slotsmith.desktop"
@@ -37,6 +38,9 @@ cd "$work/elsewhere"
 "$prefix/bin/slotsmith-solve" "$prefix/share/slotsmith/sample.json" --json > solve.json ||
   fail "the installed slotsmith-solve failed on the installed sample"
 grep -q '"total":13500' solve.json || fail "the installed slotsmith-solve gave: $(cat solve.json)"
+"$prefix/bin/slotsmith-import" "$prefix/share/slotsmith/catalogue.csv" --subjects 'MATH 101,CS 101' \
+  -o term.json 2> import.err || fail "the installed slotsmith-import failed: $(cat import.err)"
+"$prefix/bin/slotsmith-solve" term.json > /dev/null || fail "the imported term cannot be searched"
 
 cp "$probe" "$prefix/bin/find-data-probe"
 for name in ecstatic.fst owhelmed.fst sample.json; do
