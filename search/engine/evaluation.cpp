@@ -1,6 +1,7 @@
 #include "search/evaluation.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -15,31 +16,35 @@ constexpr int MAX_RUNS_PER_DAY = MAX_SUBJECTS * SLOT_COUNT;
 
 }  // namespace
 
-void CountDays(const Schedule& schedule, Candidate& candidate) {
-  bool day_used[7] = {};
-  for (int i = 1; i <= schedule.SubjectCount; ++i) {
-    const Course& course = schedule.Subjects[i].Courses[candidate.Choice[i]];
-    for (int j = 0; j <= 6; ++j) {
-      if (course.Slots[j].Day != NO_DAY) day_used[j] = true;
-    }
-    for (int j = 7; j <= 8; ++j) {
-      if (course.Slots[j].Day < 7) day_used[course.Slots[j].Day] = true;
+std::uint8_t CourseDays(const Course& course) {
+  std::uint8_t mask = 0;
+  for (int j = 0; j < WEEKDAY_COUNT; ++j) {
+    if (course.Slots[j].Day != NO_DAY) mask |= static_cast<std::uint8_t>(1u << j);
+  }
+  for (int j = WEEKDAY_COUNT; j < SLOT_COUNT; ++j) {
+    if (course.Slots[j].Day < WEEKDAY_COUNT) {
+      mask |= static_cast<std::uint8_t>(1u << course.Slots[j].Day);
     }
   }
-  candidate.Score.DayCount = static_cast<std::uint8_t>(std::count(day_used, day_used + 7, true));
+  return mask;
+}
+
+void CountDays(const Schedule& schedule, Candidate& candidate) {
+  std::uint8_t days = 0;
+  for (int i = 1; i <= schedule.SubjectCount; ++i) {
+    days |= CourseDays(schedule.Subjects[i].Courses[candidate.Choice[i]]);
+  }
+  candidate.Score.DayCount = static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(days)));
 }
 
 void EvaluateByIntervals(const Schedule& schedule, Candidate& candidate) {
   ColumnRun runs[7][MAX_RUNS_PER_DAY];
   int run_count[7] = {};
   for (int i = 1; i <= schedule.SubjectCount; ++i) {
-    const Course& course = schedule.Subjects[i].Courses[candidate.Choice[i]];
-    for (const TimeSlot& slot : course.Slots) {
-      if (slot.Day >= 7) continue;
-      const int first = TimeColumn(slot.Start);
-      const int last = std::max(first, TimeColumn(slot.Finish));
-      runs[slot.Day][run_count[slot.Day]++] = {first, last};
-    }
+    ForEachClass(schedule.Subjects[i].Courses[candidate.Choice[i]],
+                 [&](const TimeSlot&, const ClassColumns& x) {
+                   runs[x.Day][run_count[x.Day]++] = {x.First, x.Last};
+                 });
   }
   std::int32_t total = 0;
   std::int32_t longest = 0;

@@ -59,87 +59,105 @@ inline std::int32_t BesideClasses(std::int32_t first, std::int32_t counted_befor
 
 }  // namespace
 
-FastSearcher::LaterFigures FastSearcher::LaterCourses(int depth, std::uint8_t rows,
-                                                      bool want_figures) {
-  // The union serves the checks of filled gaps, the shares the gap bound.
-  const bool want_union = !want_figures;
-  Node& n = nodes_[depth];
-  LaterFigures figures;
-  for (int d = 0; d < WEEK_DAYS && want_union; ++d) {
+FastSearcher::InnerBits FastSearcher::InnerOf(const Node& n, std::uint8_t rows) const {
+  InnerBits inner;
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    const bool gaps = ((rows >> d) & 1) && n.RowLast[d] > n.RowFirst[d];
+    inner.From[d] = static_cast<std::uint32_t>(n.RowFirst[d] + 1);
+    inner.Width[d] = gaps ? static_cast<std::uint32_t>(n.RowLast[d] - n.RowFirst[d] - 1) : 0;
+  }
+  return inner;
+}
+
+FastSearcher::RowEnds FastSearcher::EndsOf(const Node& n) const {
+  RowEnds ends;
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    const bool empty = n.RowFirst[d] < 0;
+    ends.Last[d] = n.RowLast[d];
+    ends.AfterLast[d] = empty ? 0 : model_.CountedBefore(d, n.RowLast[d] + 1);
+    ends.AtFirst[d] = empty ? 0 : model_.CountedBefore(d, n.RowFirst[d]);
+    ends.EmptyGap[d] = empty ? model_.MinGap(d) : -1;
+  }
+  return ends;
+}
+
+std::int32_t FastSearcher::FillOfGaps(int depth, std::uint8_t rows, const InnerBits& inner) {
+  const Node& n = nodes_[depth];
+  for (int d = 0; d < WEEK_DAYS; ++d) {
     if (!((rows >> d) & 1)) continue;
     const FastRow& row = model_.Row(d);
     std::fill(union_.begin() + row.FirstWord, union_.begin() + row.FirstWord + row.WordCount, 0);
   }
-  // The inner bits of each row of `rows`: from - 1 is its first drawn bit, and a bit b is inner
-  // when b - from, taken unsigned, is below width.
-  std::uint32_t from[WEEK_DAYS];
-  std::uint32_t width[WEEK_DAYS];
-  for (int d = 0; d < WEEK_DAYS; ++d) {
-    const bool gaps = ((rows >> d) & 1) && n.RowLast[d] > n.RowFirst[d];
-    from[d] = static_cast<std::uint32_t>(n.RowFirst[d] + 1);
-    width[d] = gaps ? static_cast<std::uint32_t>(n.RowLast[d] - n.RowFirst[d] - 1) : 0;
-  }
-  if (want_figures) FindRowEnds(depth);
-  const RowEnds& ends = n.Ends;
-  // Copies of a course add nothing to either figure, so only the first of each kind counts.
+  std::int32_t fill = 0;
   for (int j = depth + 1; j <= subjects_; ++j) {
-    std::int32_t most = 0;
-    std::int32_t least = INT32_MAX;
-    std::int32_t most_share = 0;
-    // For the figures every course still possible counts; for the union only those in a gap.
-    std::uint64_t counted = n.Alive[j] & model_.FirstOfKinds(j);
-    if (!want_figures) {
-      std::uint64_t inner_kinds = 0;
-      for (int d = 0; d < WEEK_DAYS; ++d) {
-        if (width[d] != 0) {
-          inner_kinds |= model_.StartingBetween(j, d, n.RowFirst[d], n.RowLast[d]);
-        }
-      }
-      counted = inner_kinds & n.Alive[j];
-    } else if (2 * std::popcount(counted) >= model_.CourseCount(j)) {
-      // Where half the courses or more are still possible, the figures of all of them worked
-      // out row by row without branches are quicker than those of the possible ones.
-      FigureShares(depth, j, from, width);
-      for (std::uint64_t a = counted; a != 0; a &= a - 1) {
-        const int c = std::countr_zero(a) + 1;
-        least = std::min(least, share_[j][c]);
-        most_share = std::max(most_share, share_[j][c]);
-      }
-      counted = 0;
+    // Only the courses still possible with a class starting inside a row's classes fill.
+    CourseSet kinds = 0;
+    for (int d = 0; d < WEEK_DAYS; ++d) {
+      if (inner.Width[d] != 0) kinds |= model_.StartingBetween(j, d, n.RowFirst[d], n.RowLast[d]);
     }
-    for (std::uint64_t a = counted; a != 0; a &= a - 1) {
-      const int c = std::countr_zero(a) + 1;
+    std::int32_t most = 0;
+    for (CourseSet a = kinds & n.Alive[j]; a != 0; a &= a - 1) {
+      const int c = FirstCourse(a);
       // A class lands in a gap exactly when it starts inside its row's classes, since it
       // shares no column with them; then every counted bit of it fills the gap.
-      const FastCourse& course = model_.Course(j, c);
       const FastClass* x = model_.Classes(j, c);
-      const int* apart = model_.LaterApart(depth, j, c);
       std::int32_t filled = 0;
-      std::int32_t beside = 0;
       bool any_inner = false;  // a class without counted bits still splits a gap
-      for (int k = 0; k < course.ClassCount; ++k) {
+      for (int k = 0; k < model_.Course(j, c).ClassCount; ++k) {
         const int d = x[k].Row;
-        const bool inner = static_cast<std::uint32_t>(x[k].First) - from[d] < width[d];
-        any_inner |= inner;
-        filled += inner ? x[k].Counted : 0;
-        if (want_figures) beside += inner ? 0 : Beside(ends, x[k], apart + 2 * k);
+        const bool in = static_cast<std::uint32_t>(x[k].First) - inner.From[d] < inner.Width[d];
+        any_inner |= in;
+        filled += in ? x[k].Counted : 0;
       }
-      if (any_inner && want_union) AddToUnion(j, c);
+      if (any_inner) AddToUnion(j, c);
       most = std::max(most, filled);
-      if (!want_figures) continue;
-      const std::int32_t share = beside - filled;
-      share_[j][c] = share;
-      least = std::min(least, share);
-      most_share = std::max(most_share, share);
     }
-    figures.Fill += most;
-    if (!want_figures) continue;
-    if (least == INT32_MAX) least = 0;
-    least_share_[j] = least;
-    most_share_[j] = most_share;
-    figures.Shares += least;
+    fill += most;
   }
-  return figures;
+  return fill;
+}
+
+std::int32_t FastSearcher::CourseShare(int depth, const RowEnds& ends, const InnerBits& inner,
+                                       int j, int c) const {
+  // A class lands in a gap exactly when it starts inside its row's classes, since it shares no
+  // column with them, and then every counted bit of it fills the gap; otherwise it brings a
+  // gap beside the row's classes.
+  const FastClass* x = model_.Classes(j, c);
+  const int* apart = model_.LaterApart(depth, j, c);
+  std::int32_t share = 0;
+  for (int k = 0; k < model_.Course(j, c).ClassCount; ++k) {
+    const int d = x[k].Row;
+    const bool in = static_cast<std::uint32_t>(x[k].First) - inner.From[d] < inner.Width[d];
+    share += in ? -x[k].Counted : Beside(ends, x[k], apart + 2 * k);
+  }
+  return share;
+}
+
+std::int32_t FastSearcher::LeastShares(int depth, const RowEnds& ends, const InnerBits& inner,
+                                       std::int32_t* least_share) {
+  const Node& n = nodes_[depth];
+  std::int32_t shares = 0;
+  // Copies of a course add nothing, so only the first of each kind counts.
+  for (int j = depth + 1; j <= subjects_; ++j) {
+    const CourseSet counted = n.Alive[j] & model_.FirstOfKinds(j);
+    // Where half the courses or more are still possible, the shares of all of them worked out
+    // row by row without branches are quicker than those of the possible ones alone.
+    const bool batches = 2 * std::popcount(counted) >= model_.CourseCount(j);
+    if (batches) FigureShares(depth, j, ends, inner);
+    std::int32_t least = INT32_MAX;
+    std::int32_t most = 0;
+    for (CourseSet a = counted; a != 0; a &= a - 1) {
+      const int c = FirstCourse(a);
+      if (!batches) share_[j][c] = CourseShare(depth, ends, inner, j, c);
+      least = std::min(least, share_[j][c]);
+      most = std::max(most, share_[j][c]);
+    }
+    if (least == INT32_MAX) least = 0;
+    least_share[j] = least;
+    most_share_[j] = most;
+    shares += least;
+  }
+  return shares;
 }
 
 void FastSearcher::AddToUnion(int j, int c) {
@@ -148,9 +166,8 @@ void FastSearcher::AddToUnion(int j, int c) {
   for (int k = 0; k < count; ++k) union_[w[k].Index] |= w[k].Bits;
 }
 
-WITH_WIDE_VECTOR_CLONE void FastSearcher::FigureShares(int depth, int j, const std::uint32_t* from,
-                                                       const std::uint32_t* width) {
-  const RowEnds& ends = nodes_[depth].Ends;
+WITH_WIDE_VECTOR_CLONE void FastSearcher::FigureShares(int depth, int j, const RowEnds& ends,
+                                                       const InnerBits& inner) {
   const int slots = model_.RowSlots(j);
   std::int32_t* share = share_[j];
   std::fill(share, share + slots, 0);
@@ -164,23 +181,13 @@ WITH_WIDE_VECTOR_CLONE void FastSearcher::FigureShares(int depth, int j, const s
     }
     const int* apart_before = model_.RowApartBefore(depth, j, d);
     const int* apart_after = model_.RowApartAfter(depth, j, d);
-    const RowSide side{from[d], width[d], ends.Last[d], ends.AfterLast[d], ends.AtFirst[d]};
+    const RowSide side{inner.From[d], inner.Width[d], ends.Last[d], ends.AfterLast[d],
+                       ends.AtFirst[d]};
     for (int layer = 0; layer < x.Layers; ++layer) {
       for (int at = 0; at < slots; at += ROW_CLASS_BATCH) {
         AddBatchShares(x, apart_before, apart_after, layer * slots + at, side, share + at);
       }
     }
-  }
-}
-
-void FastSearcher::FindRowEnds(int depth) {
-  Node& n = nodes_[depth];
-  for (int d = 0; d < WEEK_DAYS; ++d) {
-    const bool empty = n.RowFirst[d] < 0;
-    n.Ends.Last[d] = n.RowLast[d];
-    n.Ends.AfterLast[d] = empty ? 0 : model_.CountedBefore(d, n.RowLast[d] + 1);
-    n.Ends.AtFirst[d] = empty ? 0 : model_.CountedBefore(d, n.RowFirst[d]);
-    n.Ends.EmptyGap[d] = empty ? model_.MinGap(d) : -1;
   }
 }
 
@@ -201,9 +208,7 @@ bool FastSearcher::LongestCanFit(int depth) {
   // stretches left by every course still possible are a lower bound of the final gaps. Only
   // the prefix's own gaps that are too long can leave one.
   const Node& n = nodes_[depth];
-  const std::int32_t limit = options_.MaxBreak;
-  if (limit < 0) return false;
-  const std::int32_t too_long = limit / 5 + 1;
+  const std::int32_t too_long = limits_.TooLong;
   for (int d = 0; d < WEEK_DAYS; ++d) {
     if (n.RowLongest[d] < too_long) continue;
     const std::uint64_t* cover = cover_.data() + model_.Row(d).FirstWord;
@@ -242,9 +247,9 @@ bool FastSearcher::GapCanBeSplit(int depth, int d, int from, int to, std::int32_
   for (int k = first_word; k <= last_word; ++k) w[k] = cover[k];
   const Node& n = nodes_[depth];
   for (int j = depth + 1; j <= subjects_; ++j) {
-    for (std::uint64_t a = n.Alive[j] & model_.StartingBetween(j, d, from - 1, to); a != 0;
+    for (CourseSet a = n.Alive[j] & model_.StartingBetween(j, d, from - 1, to); a != 0;
          a &= a - 1) {
-      const std::uint64_t* mask = model_.Mask(j, std::countr_zero(a) + 1) + row.FirstWord;
+      const std::uint64_t* mask = model_.Mask(j, FirstCourse(a)) + row.FirstWord;
       for (int k = first_word; k <= last_word; ++k) w[k] |= mask[k];
     }
   }
@@ -284,15 +289,15 @@ std::int32_t FastSearcher::GapsBound(int depth, int day_limit, std::int32_t shar
   return bound;
 }
 
-void FastSearcher::DropByShares(int depth, std::int32_t bound, std::int64_t last_break) {
+void FastSearcher::DropByShares(int depth, const PrefixBound& figures, std::int64_t last_break) {
   // Copies of a dropped course replay its entries, of which there are none.
   Node& n = nodes_[depth];
   for (int j = depth + 1; j <= subjects_; ++j) {
-    const std::int64_t room = last_break - (bound - least_share_[j]);
+    const std::int64_t room = last_break - (figures.Bound - figures.LeastShare[j]);
     if (most_share_[j] < room) continue;
-    // LaterCourses worked out the share of every course still possible (of the others, what
+    // LeastShares worked out the share of every course still possible (of the others, what
     // share_ holds does not count). Every course is compared, without branches.
-    std::uint64_t too_much = 0;
+    CourseSet too_much = 0;
     for (int c = model_.CourseCount(j); c >= 1; --c) {
       too_much = (too_much << 1) | static_cast<std::uint64_t>(share_[j][c] >= room);
     }
@@ -300,11 +305,12 @@ void FastSearcher::DropByShares(int depth, std::int32_t bound, std::int64_t last
   }
 }
 
-bool FastSearcher::HopefulBeside(int depth, int d, bool after, std::int32_t at_least) const {
+bool FastSearcher::HopefulBeside(int depth, const PrefixBound& figures, int d, bool after,
+                                 std::int32_t at_least) const {
   const Node& n = nodes_[depth];
   // Without the bound nothing is known to keep a completion out.
-  if (n.Bound == NO_BREAK_BOUND) return true;
-  const std::int64_t last_break = n.LastBreak;
+  if (figures.Bound == NO_BREAK_BOUND) return true;
+  const std::int64_t last_break = figures.LastBreak;
   // The bits where such a class starts (after) or where the break after it ends (before): its
   // break, counted from `base`, is at least at_least and not too long.
   const int bits = model_.Row(d).BitCount;
@@ -327,22 +333,28 @@ bool FastSearcher::HopefulBeside(int depth, int d, bool after, std::int32_t at_l
   int hi = 0;  // the range lo..hi - 1
   if (after) {
     lo = first_bit(n.RowLast[d] + 1, bits, [&](int b) { return beside_at(b) >= at_least; });
-    hi = first_bit(lo, bits, [&](int b) { return 5 * beside_at(b) > options_.MaxBreak; });
+    hi = first_bit(lo, bits, [&](int b) { return limits_.BreakTooLong(beside_at(b)); });
   } else {
-    lo = first_bit(0, n.RowFirst[d], [&](int b) { return 5 * beside_at(b) <= options_.MaxBreak; });
+    lo = first_bit(0, n.RowFirst[d], [&](int b) { return !limits_.BreakTooLong(beside_at(b)); });
     hi = first_bit(lo, n.RowFirst[d] + 1, [&](int b) { return beside_at(b) < at_least; });
   }
   if (lo >= hi) return false;
   // A completion whose class x is the first beside the row's classes has a total break of at
   // least the bound with its course's share instead of its subject's least, and with the
   // break beside x instead of what the bound counted for it (Beside).
+  std::uint8_t rows = 0;
+  for (int r = 0; r < WEEK_DAYS; ++r) {
+    if (n.RowBreak[r] != 0) rows |= static_cast<std::uint8_t>(1u << r);
+  }
+  const InnerBits inner = InnerOf(n, rows);
   for (int j = depth + 1; j <= subjects_; ++j) {
-    std::uint64_t kinds = n.Alive[j] & model_.FirstOfKinds(j);
+    CourseSet kinds = n.Alive[j] & model_.FirstOfKinds(j);
     kinds &=
         after ? model_.StartingBetween(j, d, lo - 1, hi) : model_.EndingBetween(j, d, lo - 1, hi);
-    for (std::uint64_t a = kinds; a != 0; a &= a - 1) {
-      const int c = std::countr_zero(a) + 1;
-      const std::int64_t with_course = n.Bound + share_[j][c] - least_share_[j];
+    for (CourseSet a = kinds; a != 0; a &= a - 1) {
+      const int c = FirstCourse(a);
+      const std::int64_t with_course =
+          figures.Bound + CourseShare(depth, figures.Ends, inner, j, c) - figures.LeastShare[j];
       if (with_course >= last_break) continue;
       const FastClass* x = model_.Classes(j, c);
       const int* apart = model_.LaterApart(depth, j, c);
@@ -350,7 +362,9 @@ bool FastSearcher::HopefulBeside(int depth, int d, bool after, std::int32_t at_l
         const int at = after ? x[k].First : x[k].Last + 1;
         if (x[k].Row != d || at < lo || at >= hi) continue;
         const std::int32_t beside = beside_at(at);
-        if (with_course + (beside - Beside(n.Ends, x[k], apart + 2 * k)) < last_break) return true;
+        if (with_course + (beside - Beside(figures.Ends, x[k], apart + 2 * k)) < last_break) {
+          return true;
+        }
       }
     }
   }

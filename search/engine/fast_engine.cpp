@@ -24,16 +24,13 @@ class FastEngine final : public SearchEngine {
   FastEngine(const Schedule& schedule, const SearchOptions& options, int threads,
              Clock::duration alone_for, std::uint64_t memo_leaves)
       : model_(schedule),
-        options_(options),
+        limits_(MakeLimits(options)),
         total_(model_.LeavesBelow(0)),
         threads_(threads),
         alone_for_(alone_for),
         memo_leaves_(memo_leaves) {
     MakeEmpty(best_);
-    const int report = ListSize(options);
-    const bool ranks =
-        (options.Mode == 0 || options.Mode == 1) && report > 0 && options.MaxBreak >= 0;
-    if (total_ == 0 || !ranks) {
+    if (total_ == 0 || !limits_.Ranks) {
       // Nothing can take a place: every combination counts as examined at once.
       examined_ = total_;
     } else if (model_.SubjectCount() == 0) {
@@ -46,8 +43,8 @@ class FastEngine final : public SearchEngine {
     } else {
       // Its memo goes on beside the threads' own once they start.
       sequential_ = std::make_unique<FastSearcher>(
-          model_, options_, ChoiceVector{}, 0, std::vector<std::uint64_t>{}, memo_leaves_,
-          std::make_unique<FastMemo>(model_, options_, threads_ + 1));
+          model_, limits_, ChoiceVector{}, 0, std::vector<std::uint64_t>{}, memo_leaves_,
+          std::make_unique<FastMemo>(model_, limits_, threads_ + 1));
       Publish();
     }
   }
@@ -77,7 +74,7 @@ class FastEngine final : public SearchEngine {
         return Done();
       }
       if (steps != SearchSlice::UNBOUNDED_STEPS) steps -= used;
-      parallel_ = std::make_unique<FastParallel>(model_, options_, threads_, memo_leaves_,
+      parallel_ = std::make_unique<FastParallel>(model_, limits_, threads_, memo_leaves_,
                                                  std::move(sequential_));
     }
     parallel_->Run(deadline, steps);
@@ -121,7 +118,7 @@ class FastEngine final : public SearchEngine {
   }
 
   const FastModel model_;
-  const SearchOptions options_;
+  const FastLimits limits_;
   const std::uint64_t total_;
   const int threads_;
   const Clock::duration alone_for_;

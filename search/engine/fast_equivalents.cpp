@@ -43,11 +43,11 @@ void FastSearcher::ReplayEquivalent(int i, const FastMemo::Record& record) {
   int count = 0;
   for (int k = 0; k < record.Count; ++k) {
     const FoundEntry& e = record.Entries[k];
-    if (!Takes(ScoreKey(options_.Mode, e.Score.DayCount, e.Score.TotalBreak + more))) break;
+    if (!Takes(limits_.Key(e.Score.DayCount, e.Score.TotalBreak + more))) break;
     ChoiceVector choice = e.Choice;
     for (int j = 1; j <= i; ++j) choice[j] = choice_[j];
     const ComboScore score = Evaluate(i, choice);
-    if (5 * score.LongestBreak > options_.MaxBreak) continue;
+    if (limits_.BreakTooLong(score.LongestBreak)) continue;
     replayed[count++] = {score, choice};
   }
   // Re-evaluated, entries that tie may come in another order than the remembered list kept

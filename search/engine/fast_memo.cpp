@@ -25,11 +25,9 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
 
 }  // namespace
 
-FastMemo::FastMemo(const FastModel& model, const SearchOptions& options, int tables)
+FastMemo::FastMemo(const FastModel& model, const FastLimits& limits, int tables)
     : model_(model),
-      report_(ListSize(options)),
-      max_break_(options.MaxBreak),
-      too_long_(options.MaxBreak >= 0 ? options.MaxBreak / 5 + 1 : 0),
+      limits_(limits),
       most_records_(std::clamp(MOST_RECORDS_IN_ALL / static_cast<std::size_t>(std::max(tables, 1)),
                                FEWEST_RECORDS, MOST_RECORDS)) {
   for (int depth = 0; depth <= model.SubjectCount(); ++depth) {
@@ -60,7 +58,7 @@ void FastMemo::FindReaches(int depth) {
     const std::vector<int>& starts = model_.LaterStarts(depth, d);
     const std::vector<int>& ends = model_.LaterEnds(depth, d);
     const auto too_long = [&](int from, int to) {
-      return 5 * (model_.CountedBefore(d, to) - model_.CountedBefore(d, from)) > max_break_;
+      return limits_.BreakTooLong(model_.CountedBefore(d, to) - model_.CountedBefore(d, from));
     };
     std::vector<int>& after = too_far_after_[depth][d];
     std::vector<int>& before = too_far_before_[depth][d];
@@ -107,12 +105,12 @@ void FastMemo::MakeKey(int depth, const Prefix& prefix) {
     if (later_last_[depth][d] > last) last_[depth][d] = last;
     key.push_back(-2 - d);
     key.push_back((first_[depth][d] >= 0 ? 1 : 0) + (last_[depth][d] >= 0 ? 2 : 0));
-    if (5 * prefix.RowLongest[d] <= max_break_) continue;
+    if (!limits_.BreakTooLong(prefix.RowLongest[d])) continue;
     const FastRow& row = model_.Row(d);
     const std::uint64_t* u = later + row.FirstWord;
     FindGap(model_, d, cover + row.FirstWord, first, last, [&](int gap, int end) {
       // A gap too long that later classes can split.
-      if (5 * (model_.CountedBefore(d, end) - model_.CountedBefore(d, gap)) > max_break_ &&
+      if (limits_.BreakTooLong(model_.CountedBefore(d, end) - model_.CountedBefore(d, gap)) &&
           NextSet(u, row.WordCount, gap, true) < end) {
         key.push_back(too_far_after_[depth][d][static_cast<std::size_t>(gap)]);
         key.push_back(too_far_before_[depth][d][static_cast<std::size_t>(end)]);
@@ -146,9 +144,9 @@ bool FastMemo::LaterDrawBetween(int depth, int row, int from, int to) const {
 std::int32_t FastMemo::StickingOut(const Stored& stored, int depth, std::int32_t room,
                                    const HopefulBeside& hopeful) const {
   // A later class within reach of the current end but not of the stored one's leaves a break
-  // of at least too_long_ - sticking beside the current prefix's classes.
+  // of at least TooLong - sticking beside the current prefix's classes.
   const auto harmless = [&](std::int32_t sticking, bool after, int d) {
-    const std::int32_t at_least = too_long_ - sticking;
+    const std::int32_t at_least = limits_.TooLong - sticking;
     std::int32_t& up_to = hopeful_up_to_[d][after ? 1 : 0];
     std::int32_t& from = hopeless_from_[d][after ? 1 : 0];
     if (at_least <= up_to) return false;
@@ -254,7 +252,7 @@ void FastMemo::Store(int depth, std::int32_t total_break, const std::vector<Foun
   fresh.KeyAt = static_cast<std::uint32_t>(keys_.size());
   fresh.KeyLength = static_cast<std::uint32_t>(key.size());
   fresh.EntriesAt = static_cast<std::uint32_t>(entries_.size());
-  const int count = static_cast<int>(std::min<std::size_t>(kept.size(), report_));
+  const int count = static_cast<int>(std::min<std::size_t>(kept.size(), limits_.ListSize));
   fresh.Count = count;
   fresh.TotalBreak = total_break;
   std::copy(first_[depth], first_[depth] + WEEK_DAYS, fresh.First);

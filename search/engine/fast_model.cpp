@@ -8,34 +8,6 @@
 
 namespace {
 
-struct Interval {
-  int Day;
-  int First;  // columns, both included
-  int Last;
-};
-
-// The drawn classes of a course, as CountDays and the interval evaluation see them.
-void CourseIntervals(const Course& course, std::vector<Interval>& out) {
-  out.clear();
-  for (const TimeSlot& slot : course.Slots) {
-    if (slot.Day >= WEEK_DAYS) continue;
-    const int first = TimeColumn(slot.Start);
-    out.push_back({slot.Day, first, std::max(first, static_cast<int>(TimeColumn(slot.Finish)))});
-  }
-}
-
-std::uint8_t CourseDays(const Course& course) {
-  std::uint8_t mask = 0;
-  for (int j = 0; j <= 6; ++j) {
-    if (course.Slots[j].Day != NO_DAY) mask |= static_cast<std::uint8_t>(1u << j);
-  }
-  for (int j = 7; j <= 8; ++j) {
-    if (course.Slots[j].Day < WEEK_DAYS)
-      mask |= static_cast<std::uint8_t>(1u << course.Slots[j].Day);
-  }
-  return mask;
-}
-
 // Counted columns among first..last: every 20 consecutive columns hold 12 of them.
 int CountedColumns(int first, int last) {
   if (last < first) return 0;
@@ -97,14 +69,12 @@ void FastModel::CountCombinations(const Schedule& schedule) {
 // The rows of the column line: the cut points of every row, where some class starts and just
 // after some class ends, the segments between them and their bits, and the counted bits.
 void FastModel::BuildColumnLine(const Schedule& schedule, ColumnLine& line) {
-  std::vector<Interval> intervals;
   for (int i = 1; i <= subject_count_; ++i) {
     for (int c = 1; c <= course_count_[i]; ++c) {
-      CourseIntervals(schedule.Subjects[i].Courses[c], intervals);
-      for (const Interval& v : intervals) {
+      ForEachClass(schedule.Subjects[i].Courses[c], [&](const TimeSlot&, const ClassColumns& v) {
         line.Cuts[v.Day].push_back(v.First);
         line.Cuts[v.Day].push_back(v.Last + 1);
-      }
+      });
     }
   }
   // Bit offset of each segment start, per row.
@@ -141,10 +111,9 @@ void FastModel::BuildColumnLine(const Schedule& schedule, ColumnLine& line) {
   }
 }
 
-// Every course on the column line: its bits, classes and days, whether it clashes with
-// itself, and the first earlier course of its subject with the same effect.
+// Every course on the column line: its bits, classes and days, whether it can be chosen, and the
+// first earlier course of its subject with the same effect.
 void FastModel::DrawCourses(const Schedule& schedule, const ColumnLine& line) {
-  std::vector<Interval> intervals;
   std::vector<FastClass> course_classes;
   courses_.assign(COURSE_SLOTS, FastCourse{});
   masks_.assign(COURSE_SLOTS * word_count_, 0);
@@ -154,17 +123,17 @@ void FastModel::DrawCourses(const Schedule& schedule, const ColumnLine& line) {
       FastCourse& fc = courses_[Index(i, c)];
       std::uint64_t* mask = masks_.data() + static_cast<std::size_t>(Index(i, c)) * word_count_;
       fc.DayMask = CourseDays(course);
-      CourseIntervals(course, intervals);
       course_classes.clear();
+      bool clashes = false;  // two of its own classes share a column: never acceptable
       std::vector<std::uint64_t> one(static_cast<std::size_t>(word_count_));
-      for (const Interval& v : intervals) {
+      ForEachClass(course, [&](const TimeSlot&, const ClassColumns& v) {
         const std::vector<int>& p = line.Cuts[v.Day];
         const auto from = std::lower_bound(p.begin(), p.end(), v.First) - p.begin();
         const auto to = std::lower_bound(p.begin(), p.end(), v.Last + 1) - p.begin();
         std::fill(one.begin(), one.end(), 0);
         SetBits(one.data() + rows_[v.Day].FirstWord, line.SegmentBit[v.Day][from],
                 line.SegmentBit[v.Day][to]);
-        if (Intersects(one.data(), mask, word_count_)) fc.ClashesWithItself = true;
+        if (Intersects(one.data(), mask, word_count_)) clashes = true;
         const int first = line.SegmentBit[v.Day][from];
         const int last = line.SegmentBit[v.Day][to] - 1;
         course_classes.push_back(
@@ -172,8 +141,10 @@ void FastModel::DrawCourses(const Schedule& schedule, const ColumnLine& line) {
         course_classes.back().CountedBefore = counted_before_[v.Day][first];
         for (int k = 0; k < word_count_; ++k) mask[k] |= one[k];
         fc.RowMask |= static_cast<std::uint8_t>(1u << v.Day);
-      }
-      if (!fc.ClashesWithItself) usable_[i] |= std::uint64_t{1} << (c - 1);
+      });
+      // The one place that decides whether a course takes part in the search.
+      fc.Usable = !clashes;
+      if (fc.Usable) usable_[i] |= CourseBit(c);
       if ((fc.RowMask & ~fc.DayMask) != 0) rows_within_days_ = false;
       fc.FirstClass = static_cast<int>(classes_.size());
       fc.ClassCount = static_cast<int>(course_classes.size());
@@ -189,8 +160,7 @@ void FastModel::DrawCourses(const Schedule& schedule, const ColumnLine& line) {
       fc.Original = c;
       for (int e = 1; e < c; ++e) {
         FastCourse& earlier = courses_[Index(i, e)];
-        if (earlier.Original != e || earlier.ClashesWithItself != fc.ClashesWithItself ||
-            earlier.DayMask != fc.DayMask)
+        if (earlier.Original != e || earlier.Usable != fc.Usable || earlier.DayMask != fc.DayMask)
           continue;
         if (std::equal(mask, mask + word_count_, Mask(i, e))) {
           fc.Original = e;
@@ -213,12 +183,9 @@ void FastModel::ListWordsAndKinds() {
         if (mask[k] != 0) words_.push_back({k, mask[k]});
       }
       fc.WordCount = static_cast<int>(words_.size()) - fc.FirstWord;
-      if (fc.Original != c) copies_[i] |= std::uint64_t{1} << (c - 1);
-      if (fc.ClashesWithItself || fc.Original != c) continue;
-      kinds_[i] |= std::uint64_t{1} << (c - 1);
-      for (int d = 0; d < WEEK_DAYS; ++d) {
-        if ((fc.RowMask >> d) & 1) on_row_[i][d] |= std::uint64_t{1} << (c - 1);
-      }
+      if (fc.Original != c) copies_[i] |= CourseBit(c);
+      if (!fc.Usable || fc.Original != c) continue;
+      kinds_[i] |= CourseBit(c);
     }
   }
 }
@@ -230,7 +197,7 @@ void FastModel::FindShortestGaps() {
     for (int i = 1; i <= subject_count_; ++i) {
       for (int c = 1; c <= course_count_[i]; ++c) {
         const FastCourse& fc = courses_[Index(i, c)];
-        if (fc.ClashesWithItself) continue;
+        if (!fc.Usable) continue;
         for (int k = 0; k < fc.ClassCount; ++k) {
           const FastClass& x = classes_[fc.FirstClass + k];
           if (x.Row == d) ends.push_back({x.Last, x.First});
@@ -261,7 +228,7 @@ void FastModel::FindNeighbours() {
         if (j == i) continue;
         for (int c = 1; c <= course_count_[j]; ++c) {
           const FastCourse& fc = courses_[Index(j, c)];
-          if (fc.ClashesWithItself) continue;
+          if (!fc.Usable) continue;
           for (int k = 0; k < fc.ClassCount; ++k) {
             const FastClass& y = classes_[fc.FirstClass + k];
             if (y.Row != d) continue;
@@ -322,12 +289,12 @@ std::size_t FastModel::IndexPositions(int subject, int row, Position position) {
   std::uint64_t* from = before + positions + 1;
   for (int c = 1; c <= course_count_[subject]; ++c) {
     const FastCourse& fc = courses_[Index(subject, c)];
-    if (fc.ClashesWithItself || fc.Original != c) continue;
+    if (!fc.Usable || fc.Original != c) continue;
     for (int k = 0; k < fc.ClassCount; ++k) {
       const FastClass& x = classes_[fc.FirstClass + k];
       if (x.Row != row) continue;
-      before[position(x) + 1] |= std::uint64_t{1} << (c - 1);
-      from[position(x)] |= std::uint64_t{1} << (c - 1);
+      before[position(x) + 1] |= CourseBit(c);
+      from[position(x)] |= CourseBit(c);
     }
   }
   for (int p = 1; p <= positions; ++p) before[p] |= before[p - 1];
@@ -346,12 +313,12 @@ void FastModel::FindConflicts() {
         const int count = courses_[Index(i, c)].WordCount;
         std::uint64_t bits = 0;
         for (int e = 1; e <= course_count_[j]; ++e) {
-          if (courses_[Index(j, e)].ClashesWithItself) continue;
+          if (!courses_[Index(j, e)].Usable) continue;
           const std::uint64_t* other = Mask(j, e);
           bool meets = false;
           for (int k = 0; k < count && !meets; ++k)
             meets = (words[k].Bits & other[words[k].Index]) != 0;
-          if (!meets) bits |= std::uint64_t{1} << (e - 1);
+          if (!meets) bits |= CourseBit(e);
         }
         compatible_[static_cast<std::size_t>(Index(i, c)) * (MAX_SUBJECTS + 1) + j] = bits;
       }
@@ -369,7 +336,7 @@ void FastModel::CountFewestDays() {
       std::uint8_t best = 255;
       for (int c = 1; c <= course_count_[d + 1]; ++c) {
         const FastCourse& fc = courses_[Index(d + 1, c)];
-        if (fc.ClashesWithItself) continue;
+        if (!fc.Usable) continue;
         best = std::min(best, min_days_[d + 1][m | fc.DayMask]);
       }
       min_days_[d][m] = best;
@@ -382,18 +349,18 @@ void FastModel::SortByDays() {
   for (int i = 1; i <= subject_count_; ++i) {
     for (int c = 1; c <= course_count_[i]; ++c) {
       const FastCourse& fc = courses_[Index(i, c)];
-      if (fc.ClashesWithItself) continue;
+      if (!fc.Usable) continue;
       for (int m = 0; m < 128; ++m) {
-        if ((fc.DayMask & ~m) == 0) within_days_[i][m] |= std::uint64_t{1} << (c - 1);
+        if ((fc.DayMask & ~m) == 0) within_days_[i][m] |= CourseBit(c);
       }
       for (int d = 0; d < WEEK_DAYS; ++d) {
-        if (!((fc.DayMask >> d) & 1)) without_day_[i][d] |= std::uint64_t{1} << (c - 1);
+        if (!((fc.DayMask >> d) & 1)) without_day_[i][d] |= CourseBit(c);
       }
     }
   }
 }
 
-// The union of the usable courses of the later subjects at each depth, and its stretches.
+// The union of the usable courses of the later subjects at each depth.
 void FastModel::JoinLaterCourses() {
   suffix_union_.assign(static_cast<std::size_t>(subject_count_ + 1) * word_count_, 0);
   for (int d = subject_count_ - 1; d >= 0; --d) {
@@ -401,25 +368,9 @@ void FastModel::JoinLaterCourses() {
     const std::uint64_t* below = u + word_count_;
     for (int k = 0; k < word_count_; ++k) u[k] = below[k];
     for (int c = 1; c <= course_count_[d + 1]; ++c) {
-      if (courses_[Index(d + 1, c)].ClashesWithItself) continue;
+      if (!courses_[Index(d + 1, c)].Usable) continue;
       const std::uint64_t* mask = Mask(d + 1, c);
       for (int k = 0; k < word_count_; ++k) u[k] |= mask[k];
-    }
-  }
-
-  for (int depth = 0; depth <= subject_count_; ++depth) {
-    const std::uint64_t* u = SuffixUnion(depth);
-    for (int d = 0; d < WEEK_DAYS; ++d) {
-      const std::uint64_t* w = u + rows_[d].FirstWord;
-      int first = -1;
-      for (int b = 0; b <= rows_[d].BitCount; ++b) {
-        const bool set = b < rows_[d].BitCount && ((w[b >> 6] >> (b & 63)) & 1);
-        if (set && first < 0) first = b;
-        if (!set && first >= 0) {
-          later_runs_[depth].push_back({d, first, b - 1});
-          first = -1;
-        }
-      }
     }
   }
 }
@@ -436,7 +387,7 @@ void FastModel::FindLaterNeighbours() {
     for (int j = depth + 1; j <= subject_count_; ++j) {
       for (int c = 1; c <= course_count_[j]; ++c) {
         const FastCourse& fc = courses_[Index(j, c)];
-        if (fc.ClashesWithItself) continue;
+        if (!fc.Usable) continue;
         for (int k = 0; k < fc.ClassCount; ++k) {
           const FastClass& x = classes_[fc.FirstClass + k];
           ends[x.Row].push_back(x.Last);
@@ -475,8 +426,7 @@ void FastModel::FindLaterNeighbours() {
 void FastModel::GroupClassesByRow() {
   std::vector<const FastClass*> slots;  // nullptr: no class
   for (int j = 1; j <= subject_count_; ++j) {
-    const int per_layer =
-        (course_count_[j] + ROW_CLASS_BATCH) / ROW_CLASS_BATCH * ROW_CLASS_BATCH;
+    const int per_layer = (course_count_[j] + ROW_CLASS_BATCH) / ROW_CLASS_BATCH * ROW_CLASS_BATCH;
     row_slots_[j] = per_layer;
     for (int d = 0; d < WEEK_DAYS; ++d) {
       row_classes_at_[j][d] = slots.size();

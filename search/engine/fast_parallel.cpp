@@ -18,16 +18,15 @@ void ToBestList(const FastList& list, BestList& best) {
 
 }  // namespace
 
-FastParallel::FastParallel(const FastModel& model, const SearchOptions& options, int threads,
+FastParallel::FastParallel(const FastModel& model, const FastLimits& limits, int threads,
                            std::uint64_t memo_leaves, std::unique_ptr<FastSearcher> sequential)
     : model_(model),
-      options_(options),
+      limits_(limits),
       memo_leaves_(memo_leaves),
       memo_tables_(threads + 1),
       sequential_(std::move(sequential)) {
-  const int report = ListSize(options);
-  merged_ = FastList(report);
-  earlier_ = FastList(report);
+  merged_ = FastList(limits.ListSize);
+  earlier_ = FastList(limits.ListSize);
   const int subjects = model.SubjectCount();
   std::uint64_t count = 1;
   split_ = subjects - 1;
@@ -255,7 +254,7 @@ void FastParallel::Run(Clock::time_point deadline, std::uint64_t steps) {
 
 void FastParallel::CarryOn(Carried& carried, std::vector<std::uint64_t>& keys) const {
   if (!carried.Memo || !carried.Full) return;
-  const auto report = static_cast<std::size_t>(ListSize(options_));
+  const auto report = static_cast<std::size_t>(limits_.ListSize);
   if (keys.size() < report || keys.back() > carried.Keys.back()) keys = carried.Keys;
 }
 
@@ -296,9 +295,9 @@ void FastParallel::WorkerLoop(int worker) {
       if (searcher == nullptr) {
         CarryOn(carried, keys);
         if (!carried.Memo) {
-          carried.Memo = std::make_unique<FastMemo>(model_, options_, memo_tables_);
+          carried.Memo = std::make_unique<FastMemo>(model_, limits_, memo_tables_);
         }
-        auto made = std::make_unique<FastSearcher>(model_, options_, Prefix(block), split_, keys,
+        auto made = std::make_unique<FastSearcher>(model_, limits_, Prefix(block), split_, keys,
                                                    memo_leaves_, std::move(carried.Memo));
         made->SetOutsideBound(&merged_last_);
         searcher = made.get();

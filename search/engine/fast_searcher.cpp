@@ -13,17 +13,16 @@ constexpr int STEPS_PER_STOP_CHECK = 64;
 
 }  // namespace
 
-FastSearcher::FastSearcher(const FastModel& model, const SearchOptions& options,
+FastSearcher::FastSearcher(const FastModel& model, const FastLimits& limits,
                            const ChoiceVector& prefix, int prefix_length,
                            const std::vector<std::uint64_t>& earlier_keys,
                            std::uint64_t memo_leaves, std::unique_ptr<FastMemo> memo)
     : model_(model),
-      options_(options),
+      limits_(limits),
       subjects_(model.SubjectCount()),
       base_(prefix_length),
-      list_(ListSize(options)),
-      memo_(memo ? std::move(memo)
-                 : std::make_unique<FastMemo>(model, options)) {
+      list_(limits.ListSize),
+      memo_(memo ? std::move(memo) : std::make_unique<FastMemo>(model, limits)) {
   for (std::uint64_t key : earlier_keys) list_.Offer({key, {}, {}, 0, false});
   ResetChoices(choice_);
   const std::size_t words = static_cast<std::size_t>(model.WordCount());
@@ -32,9 +31,8 @@ FastSearcher::FastSearcher(const FastModel& model, const SearchOptions& options,
   union_.assign(words, 0);
   evaluated_.assign(words, 0);
   for (int i = base_ + 1; i < subjects_; ++i) memo_depth_[i] = model.LeavesBelow(i) >= memo_leaves;
-  const int report = ListSize(options);
   for (int i = 1; i <= subjects_; ++i) {
-    kept_[i].resize(static_cast<std::size_t>(model.CourseCount(i) + 1) * report);
+    kept_[i].resize(static_cast<std::size_t>(model.CourseCount(i) + 1) * limits.ListSize);
   }
   Node& root = nodes_[0];
   root = Node{};
@@ -46,7 +44,7 @@ FastSearcher::FastSearcher(const FastModel& model, const SearchOptions& options,
     choice_[i] = static_cast<std::uint8_t>(c);
     // The cuts at every depth of the prefix, as the search from the root makes them: each
     // drops later courses for the depths below it.
-    if (!((nodes_[i - 1].Alive[i] >> (c - 1)) & 1) || !Enter(i, c) || !MayTakeAPlace(i)) {
+    if (!Holds(nodes_[i - 1].Alive[i], c) || !Enter(i, c) || !Cut(i)) {
       done_ = true;
       break;
     }
@@ -66,7 +64,7 @@ bool FastSearcher::Enter(int i, int c) {
   const Node& p = nodes_[i - 1];
   Node& n = nodes_[i];
   for (int j = i + 1; j <= subjects_; ++j) {
-    const std::uint64_t a = p.Alive[j] & model_.Compatible(i, c, j);
+    const CourseSet a = p.Alive[j] & model_.Compatible(i, c, j);
     if (a == 0) return false;
     n.Alive[j] = a;
   }
@@ -111,14 +109,14 @@ bool FastSearcher::Enter(int i, int c) {
   return true;
 }
 
-WITH_POPCOUNT_CLONE bool FastSearcher::MayTakeAPlace(int depth) {
-  if (depth == subjects_) return true;
+WITH_POPCOUNT_CLONE std::optional<FastSearcher::PrefixBound> FastSearcher::Cut(int depth) {
+  PrefixBound figures;
+  if (depth == subjects_) return figures;
   Node& n = nodes_[depth];
-  n.Bound = NO_BREAK_BOUND;
   // A day that every course still possible for some later subject uses is as good as taken.
   std::uint8_t forced = n.DayMask;
   for (int j = depth + 1; j <= subjects_; ++j) {
-    const std::uint64_t* without = model_.WithoutDays(j);
+    const CourseSet* without = model_.WithoutDays(j);
     for (int d = 0; d < WEEK_DAYS; ++d) {
       if (!((forced >> d) & 1) && (n.Alive[j] & without[d]) == 0) {
         forced |= static_cast<std::uint8_t>(1u << d);
@@ -126,31 +124,31 @@ WITH_POPCOUNT_CLONE bool FastSearcher::MayTakeAPlace(int depth) {
     }
   }
   const std::uint8_t min_days = model_.MinDays(depth, forced);
-  if (min_days == 255) return false;
-  if (options_.Mode == 1 && min_days > options_.DayLimit) return false;
-  if (5 * n.Longest > options_.MaxBreak && !LongestCanFit(depth)) return false;
+  if (min_days == 255) return std::nullopt;
+  if (limits_.DayLimit >= 0 && min_days > limits_.DayLimit) return std::nullopt;
+  if (limits_.BreakTooLong(n.Longest) && !LongestCanFit(depth)) return std::nullopt;
   const std::uint64_t outside = OutsideLast();
-  if (list_.Count() == 0 && outside == NO_BOUND) return list_.Takes(0);
+  if (list_.Count() == 0 && outside == NO_BOUND) return figures;
   const bool full = list_.Full() || outside != NO_BOUND;
   const std::uint64_t last =
       full ? std::min(list_.Full() ? list_[list_.Count() - 1].Key : NO_BOUND, outside) : 0;
   std::int64_t last_break = static_cast<std::int64_t>(last);
-  int day_limit = options_.Mode == 1 ? options_.DayLimit : -1;
-  if (options_.Mode == 0 && full) {
-    const auto last_days = static_cast<std::uint8_t>(last >> 32);
-    if (min_days > last_days) return false;
-    if (min_days < last_days) return true;
-    last_break = static_cast<std::int64_t>(last & 0xffffffffu);
+  int day_limit = limits_.DayLimit;
+  if (limits_.Mode == SearchMode::FewestDays && full) {
+    const std::uint8_t last_days = limits_.DaysOf(last);
+    if (min_days > last_days) return std::nullopt;
+    if (min_days < last_days) return figures;
+    last_break = limits_.BreakOf(last);
     day_limit = last_days;
   }
   // With every allowed day taken, the later subjects keep only courses on those days.
   if (day_limit >= 0 && std::popcount(static_cast<unsigned>(forced)) >= day_limit) {
     for (int j = depth + 1; j <= subjects_; ++j) {
       n.Alive[j] &= model_.WithinDays(j, forced);
-      if (n.Alive[j] == 0) return false;
+      if (n.Alive[j] == 0) return std::nullopt;
     }
   }
-  if (!full) return true;
+  if (!full) return figures;
   // Later classes can only lower the total break by filling today's gaps, so no completion
   // ends below the gaps minus what can still be filled.
   const std::uint64_t* cover = cover_.data();
@@ -171,12 +169,13 @@ WITH_POPCOUNT_CLONE bool FastSearcher::MayTakeAPlace(int depth) {
       unfillable += std::popcount(gap_[w] & ~later[w]);
     }
   }
-  if (unfillable >= last_break) return false;
+  if (unfillable >= last_break) return std::nullopt;
+  const InnerBits inner = InnerOf(n, rows);
   // A prefix already at the last entry's break must have enough of its gaps filled: the later
   // courses that reach into them (their union, once each bit) and the most each later subject
   // fills. Asked first, since it needs no shares.
   if (n.TotalBreak >= last_break) {
-    const std::int32_t fill = LaterCourses(depth, rows, false).Fill;
+    const std::int32_t fill = FillOfGaps(depth, rows, inner);
     std::int32_t reachable = 0;
     for (int d = 0; d < WEEK_DAYS; ++d) {
       if (!((rows >> d) & 1)) continue;
@@ -185,19 +184,21 @@ WITH_POPCOUNT_CLONE bool FastSearcher::MayTakeAPlace(int depth) {
         reachable += std::popcount(gap_[k] & union_[k]);
       }
     }
-    if (n.TotalBreak - std::min(fill, reachable) >= last_break) return false;
+    if (n.TotalBreak - std::min(fill, reachable) >= last_break) return std::nullopt;
   }
-  const std::int32_t bound = GapsBound(depth, day_limit, LaterCourses(depth, rows, true).Shares);
-  if (bound >= last_break) return false;
-  n.Bound = bound;
-  n.LastBreak = static_cast<std::int32_t>(last_break);
-  DropByShares(depth, bound, last_break);
-  return true;
+  figures.Ends = EndsOf(n);
+  const std::int32_t shares = LeastShares(depth, figures.Ends, inner, figures.LeastShare);
+  const std::int32_t bound = GapsBound(depth, day_limit, shares);
+  if (bound >= last_break) return std::nullopt;
+  figures.Bound = bound;
+  figures.LastBreak = static_cast<std::int32_t>(last_break);
+  DropByShares(depth, figures, last_break);
+  return figures;
 }
 
 void FastSearcher::Offer(const ComboScore& score, const ChoiceVector& choice) {
   FoundEntry e;
-  e.Key = ScoreKey(options_.Mode, score.DayCount, score.TotalBreak);
+  e.Key = limits_.Key(score.DayCount, score.TotalBreak);
   if (!Takes(e.Key)) return;
   e.Score = score;
   e.Choice = choice;
@@ -221,10 +222,10 @@ WITH_POPCOUNT_CLONE void FastSearcher::EvaluateLastSubject() {
       continue;
     }
     leaf_taken_[c] = false;
-    if (!((n.Alive[s] >> (c - 1)) & 1)) continue;
+    if (!Holds(n.Alive[s], c)) continue;
     const auto days =
         static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(n.DayMask | fc.DayMask)));
-    if (options_.Mode == 1 && days > options_.DayLimit) continue;
+    if (limits_.DayLimit >= 0 && days > limits_.DayLimit) continue;
     ++leaves_evaluated_;
     std::int32_t total = n.TotalBreak;
     std::int32_t longest = 0;
@@ -261,9 +262,9 @@ WITH_POPCOUNT_CLONE void FastSearcher::EvaluateLastSubject() {
       total += f.Break - n.RowBreak[d];
       longest = std::max(longest, f.Longest);
     }
-    if (5 * longest > options_.MaxBreak) continue;
+    if (limits_.BreakTooLong(longest)) continue;
     const ComboScore score{total, longest, days};
-    if (!Takes(ScoreKey(options_.Mode, days, total))) continue;
+    if (!Takes(limits_.Key(days, total))) continue;
     leaf_taken_[c] = true;
     leaf_score_[c] = score;
     Offer(score, choice_);
@@ -273,9 +274,8 @@ WITH_POPCOUNT_CLONE void FastSearcher::EvaluateLastSubject() {
 
 void FastSearcher::Replay(int i, int c, int original) {
   // An original that did not fit was passed over and kept nothing.
-  if (!((nodes_[i - 1].Alive[i] >> (original - 1)) & 1)) return;
-  const int report = ListSize(options_);
-  const FoundEntry* kept = kept_[i].data() + static_cast<std::size_t>(original) * report;
+  if (!Holds(nodes_[i - 1].Alive[i], original)) return;
+  const FoundEntry* kept = kept_[i].data() + static_cast<std::size_t>(original) * limits_.ListSize;
   for (int k = 0; k < kept_count_[i][original]; ++k) {
     if (!Takes(kept[k].Key)) break;
     ChoiceVector choice = kept[k].Choice;
@@ -287,8 +287,7 @@ void FastSearcher::Replay(int i, int c, int original) {
 void FastSearcher::KeepForCopies(int i, int c) {
   // The subtree's own entries still in the list are all its copies can contribute: a copy
   // comes later than its original, so it can only take a place its original also took.
-  const int report = ListSize(options_);
-  FoundEntry* kept = kept_[i].data() + static_cast<std::size_t>(c) * report;
+  FoundEntry* kept = kept_[i].data() + static_cast<std::size_t>(c) * limits_.ListSize;
   int count = 0;
   for (int k = 0; k < list_.Count(); ++k) {
     if (list_[k].Own && list_[k].Seq >= subtree_first_seq_[i]) kept[count++] = list_[k];
@@ -344,7 +343,7 @@ bool FastSearcher::Run(std::uint64_t steps, const std::function<bool()>& stop) {
     int c = next_[i];
     // Courses that no longer fit are passed over at once; copies still replay their original.
     if (c <= count) {
-      const std::uint64_t open = (nodes_[depth_].Alive[i] | model_.Copies(i)) >> (c - 1);
+      const CourseSet open = FromCourse(nodes_[depth_].Alive[i] | model_.Copies(i), c);
       const int skip = open == 0 ? count + 1 - c : std::countr_zero(open);
       examined_ += static_cast<std::uint64_t>(skip) * model_.LeavesBelow(i);
       c += skip;
@@ -363,12 +362,13 @@ bool FastSearcher::Run(std::uint64_t steps, const std::function<bool()>& stop) {
     }
     kept_count_[i][c] = 0;
     choice_[i] = static_cast<std::uint8_t>(c);
-    if (!((nodes_[depth_].Alive[i] >> (c - 1)) & 1) || !Enter(i, c)) {
+    if (!Holds(nodes_[depth_].Alive[i], c) || !Enter(i, c)) {
       examined_ += model_.LeavesBelow(i);
       continue;
     }
     subtree_first_seq_[i] = next_seq_;
-    if (!MayTakeAPlace(i)) {
+    const std::optional<PrefixBound> figures = Cut(i);
+    if (!figures) {
       FlipCourseBits(i, c);
       examined_ += model_.LeavesBelow(i);
       continue;
@@ -377,8 +377,8 @@ bool FastSearcher::Run(std::uint64_t steps, const std::function<bool()>& stop) {
       const Node& n = nodes_[i];
       memo_->MakeKey(i, {cover_.data(), n.DayMask, n.RowFirst, n.RowLast, n.RowLongest});
       FastMemo::Record record;
-      const auto hopeful = [this, i](int row, bool after, std::int32_t at_least) {
-        return HopefulBeside(i, row, after, at_least);
+      const auto hopeful = [this, i, &figures](int row, bool after, std::int32_t at_least) {
+        return HopefulBeside(i, *figures, row, after, at_least);
       };
       if (memo_->Find(i, n.TotalBreak, hopeful, record)) {
         ++memo_replays_;

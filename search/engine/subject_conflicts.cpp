@@ -26,12 +26,9 @@ struct CourseRuns {
 
 CourseRuns RunsOf(const Course& course) {
   CourseRuns out;
-  for (const TimeSlot& slot : course.Slots) {
-    if (slot.Day >= WEEKDAY_COUNT) continue;  // unused
-    const int first = TimeColumn(slot.Start);
-    out.Runs[out.Count++] = {slot.Day, first, std::max(first, TimeColumn(slot.Finish)), slot.Start,
-                             slot.Finish};
-  }
+  ForEachClass(course, [&](const TimeSlot& slot, const ClassColumns& x) {
+    out.Runs[out.Count++] = {x.Day, x.First, x.Last, slot.Start, slot.Finish};
+  });
   return out;
 }
 

@@ -4,11 +4,10 @@
 #include <cstdint>
 
 #include "model/combo_records.h"
-#include "model/search_options.h"
 
 // The working best list of one part of the fast search. It orders entries the way the ranking
-// does, by one number per combination (ScoreKey): an entry goes in before the first entry with
-// a greater key, so among equal keys the one offered first stays ahead, and when the list is
+// does, by one number per combination (FastLimits::Key): an entry goes in before the first entry
+// with a greater key, so among equal keys the one offered first stays ahead, and when the list is
 // full the last one falls off. Entries that stand for combinations found elsewhere earlier in
 // the odometer order (Own false) only carry their key: they make the cuts of this part as tight
 // as they would be in one sequential search, and are never handed on.
@@ -19,18 +18,6 @@ struct FoundEntry {
   std::uint32_t Seq = 0;  // order in which this part found its own entries
   bool Own = false;
 };
-
-// Mode 0 orders by days, then total break; mode 1 by total break alone. Only acceptable
-// combinations get a key, so TotalBreak is never negative here.
-inline std::uint64_t ScoreKey(std::uint8_t mode, std::uint8_t days, std::int32_t total_break) {
-  const auto tb = static_cast<std::uint64_t>(static_cast<std::uint32_t>(total_break));
-  return mode == 0 ? (std::uint64_t{days} << 32) | tb : tb;
-}
-
-// How many entries a best list keeps for these options.
-inline int ListSize(const SearchOptions& options) {
-  return std::min<int>(options.ReportCount, MAX_REPORT);
-}
 
 class FastList {
  public:

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "private/fast_limits.h"
 #include "private/fast_list.h"
 #include "search/fast_model.h"
 
@@ -54,7 +55,7 @@ class FastMemo {
 
   // `tables`: how many memos the search keeps at once (one per thread), which share a budget
   // of remembered subtrees.
-  FastMemo(const FastModel& model, const SearchOptions& options, int tables = 1);
+  FastMemo(const FastModel& model, const FastLimits& limits, int tables = 1);
 
   // Works out the key of the prefix at `depth` and the ends that matter; they stay those of
   // that depth until the next call for it.
@@ -82,7 +83,7 @@ class FastMemo {
     std::uint32_t EntriesAt = 0;
     int Count = 0;
     std::int32_t TotalBreak = 0;
-    std::uint32_t Next = 0;  // the previous prefix stored under the same hash, or NONE
+    std::uint32_t Next = 0;         // the previous prefix stored under the same hash, or NONE
     std::int32_t First[WEEK_DAYS];  // the ends that matter; -1 where none does
     std::int32_t Last[WEEK_DAYS];
   };
@@ -97,9 +98,7 @@ class FastMemo {
   void FindReaches(int depth);
 
   const FastModel& model_;
-  const int report_;
-  const int max_break_;
-  const int too_long_;  // the fewest counted bits of a break longer than max_break_
+  const FastLimits limits_;
   const std::size_t most_records_;
   // The words where later courses draw, per depth.
   std::vector<int> later_words_[MAX_SUBJECTS + 1];

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "model/combo_records.h"
-#include "model/search_options.h"
+#include "private/fast_limits.h"
 #include "private/fast_searcher.h"
 #include "search/fast_model.h"
 #include "search/search_engine.h"
@@ -30,7 +30,7 @@ class FastParallel {
   using Clock = std::chrono::steady_clock;
 
   // Takes over the sequential search, which goes on with the block it is in.
-  FastParallel(const FastModel& model, const SearchOptions& options, int threads,
+  FastParallel(const FastModel& model, const FastLimits& limits, int threads,
                std::uint64_t memo_leaves, std::unique_ptr<FastSearcher> sequential);
   ~FastParallel();
   FastParallel(const FastParallel&) = delete;
@@ -84,7 +84,7 @@ class FastParallel {
   void Publish();
 
   const FastModel& model_;
-  const SearchOptions options_;
+  const FastLimits limits_;
   const std::uint64_t memo_leaves_;
   const int memo_tables_;  // the threads' memos and the sequential search's
   int split_ = 1;

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
-#include "model/search_options.h"
+#include "private/fast_limits.h"
 #include "private/fast_list.h"
 #include "private/fast_memo.h"
 #include "search/fast_engine.h"
@@ -51,7 +52,7 @@
 // not searched again: the earlier one's entries are replayed with the course changed.
 class FastSearcher {
  public:
-  FastSearcher(const FastModel& model, const SearchOptions& options, const ChoiceVector& prefix,
+  FastSearcher(const FastModel& model, const FastLimits& limits, const ChoiceVector& prefix,
                int prefix_length, const std::vector<std::uint64_t>& earlier_keys,
                std::uint64_t memo_leaves, std::unique_ptr<FastMemo> memo = nullptr);
 
@@ -97,25 +98,40 @@ class FastSearcher {
     std::int32_t EmptyGap[WEEK_DAYS];   // the row's shortest gap on an empty row, else -1
   };
   struct Node {
-    std::uint64_t Alive[MAX_SUBJECTS + 1];  // courses of later subjects that still fit
+    CourseSet Alive[MAX_SUBJECTS + 1];  // courses of later subjects that still fit
     std::int32_t RowBreak[WEEK_DAYS];
     std::int32_t RowLongest[WEEK_DAYS];
     std::int32_t RowFirst[WEEK_DAYS];  // first and last drawn bit; -1 on an empty row
     std::int32_t RowLast[WEEK_DAYS];
     std::int32_t TotalBreak;
     std::int32_t Longest;
-    // The total break bound MayTakeAPlace found, or NO_BREAK_BOUND, and the last entry's total
-    // break it was held against (its days are the fewest a completion can have in "Min. days").
-    std::int32_t Bound;
-    std::int32_t LastBreak;
     std::uint8_t DayMask;
-    RowEnds Ends;  // worked out with the bound's figures
   };
   static constexpr std::int32_t NO_BREAK_BOUND = INT32_MIN;
+  // What the cuts found out about a prefix that can still take a place: the bound of its
+  // completions' total break and the figures it was made of, which the memo's question
+  // (HopefulBeside) asks about.
+  struct PrefixBound {
+    // The least total break a completion can have, or NO_BREAK_BOUND when the list gave
+    // nothing to hold it against; and the last entry's total break it was held against (its
+    // days are the fewest a completion can have in "Min. days").
+    std::int32_t Bound = NO_BREAK_BOUND;
+    std::int32_t LastBreak = 0;
+    RowEnds Ends;
+    std::int32_t LeastShare[MAX_SUBJECTS + 1];  // of each later subject
+  };
+  // The inner bits of each row that has a break: bit b lies inside the row's classes when
+  // b - From, taken unsigned, is below Width (0 on the other rows).
+  struct InnerBits {
+    std::uint32_t From[WEEK_DAYS];
+    std::uint32_t Width[WEEK_DAYS];
+  };
 
   void FlipCourseBits(int subject, int course);
   bool Enter(int subject, int course);
-  WITH_POPCOUNT_CLONE bool MayTakeAPlace(int depth);
+  // The cuts at `depth`: drops the later courses that can no longer complete the prefix into
+  // a place, and gives the figures of its bound unless the whole subtree is cut (nullopt).
+  WITH_POPCOUNT_CLONE std::optional<PrefixBound> Cut(int depth);
   bool LongestCanFit(int depth);
   // Whether later courses can leave the prefix's gap from..to-1 on row `d` without a stretch
   // of `too_long` counted bits.
@@ -123,7 +139,7 @@ class FastSearcher {
   // Lower bound of the final total break from the gaps every later class brings.
   std::int32_t GapsBound(int depth, int day_limit, std::int32_t shares) const;
   // Drops the later courses whose own share would lift that bound to `last_break`.
-  void DropByShares(int depth, std::int32_t bound, std::int64_t last_break);
+  void DropByShares(int depth, const PrefixBound& figures, std::int64_t last_break);
   WITH_POPCOUNT_CLONE void EvaluateLastSubject();
   void Replay(int subject, int course, int original);
   void KeepForCopies(int subject, int course);
@@ -135,34 +151,41 @@ class FastSearcher {
   // The exact figures of the current prefix completed with the later choices of `choice`.
   ComboScore Evaluate(int depth, const ChoiceVector& choice);
   bool Backtrack();
-  // FastMemo::HopefulBeside for the prefix at `depth`, from the figures of MayTakeAPlace.
-  bool HopefulBeside(int depth, int row, bool after, std::int32_t at_least) const;
+  // FastMemo::HopefulBeside for the prefix at `depth`, from the figures of its bound.
+  bool HopefulBeside(int depth, const PrefixBound& figures, int row, bool after,
+                     std::int32_t at_least) const;
   void Offer(const ComboScore& score, const ChoiceVector& choice);
   std::uint64_t OutsideLast() const {
     return outside_ ? outside_->load(std::memory_order_relaxed) : NO_BOUND;
   }
   // Whether an entry with this key, offered now, would take a place.
   bool Takes(std::uint64_t key) const { return key < OutsideLast() && list_.Takes(key); }
-  struct LaterFigures {
-    std::int32_t Fill = 0;    // the sum over the subjects of the most gap bits one fills
-    std::int32_t Shares = 0;  // the sum over the subjects of their least share of gaps
-  };
-  // The figures of the courses still possible for subjects depth+1.. with the gaps of `rows`:
-  // with `want_figures` their shares, else the union of those that have a class in a gap of
-  // one of `rows`, into union_ (only those rows of it count), and the fill.
-  LaterFigures LaterCourses(int depth, std::uint8_t rows, bool want_figures);
-  void FindRowEnds(int depth);
+  // The most gap bits the courses still possible of subjects depth+1.. can fill in the gaps of
+  // the rows `inner` marks, each subject's most added up; the union of those with a class in
+  // such a gap goes into union_ (only those rows of it count).
+  std::int32_t FillOfGaps(int depth, std::uint8_t rows, const InnerBits& inner);
+  // Each later subject's least share of gaps among its courses still possible, into
+  // least_share, and their sum; the shares of its courses into share_ and the greatest into
+  // most_share_.
+  std::int32_t LeastShares(int depth, const RowEnds& ends, const InnerBits& inner,
+                           std::int32_t* least_share);
+  // The share of course c of later subject j: the gaps its classes bring beside the prefix's
+  // classes less the gap bits they fill.
+  std::int32_t CourseShare(int depth, const RowEnds& ends, const InnerBits& inner, int j,
+                           int c) const;
+  InnerBits InnerOf(const Node& n, std::uint8_t rows) const;
+  RowEnds EndsOf(const Node& n) const;
   // The share of every course of later subject `j` into share_[j], with the gaps of the rows
-  // `from` and `width` mark.
-  WITH_WIDE_VECTOR_CLONE void FigureShares(int depth, int j, const std::uint32_t* from,
-                                           const std::uint32_t* width);
+  // `inner` marks.
+  WITH_WIDE_VECTOR_CLONE void FigureShares(int depth, int j, const RowEnds& ends,
+                                           const InnerBits& inner);
   void AddToUnion(int subject, int course);
   // The least gap a later class that lands beside its row's chosen classes brings, with the
   // class's two LaterApart figures.
   static std::int32_t Beside(const RowEnds& ends, const FastClass& x, const int* apart);
 
   const FastModel& model_;
-  const SearchOptions options_;
+  const FastLimits limits_;
   const int subjects_;
   int base_;
   FastList list_;
@@ -185,9 +208,8 @@ class FastSearcher {
   // Entries of the subtree of a course that has copies, per subject, ReportCount per course.
   std::vector<FoundEntry> kept_[MAX_SUBJECTS + 1];
   int kept_count_[MAX_SUBJECTS + 1][MAX_COURSES + 1] = {};
-  // Each later subject's least and greatest share and the share of each of its courses still
-  // possible, as LaterCourses found them.
-  std::int32_t least_share_[MAX_SUBJECTS + 1] = {};
+  // Each later subject's greatest share and the share of each of its courses still possible,
+  // as LeastShares found them (scratch of Cut).
   std::int32_t most_share_[MAX_SUBJECTS + 1] = {};
   std::int32_t share_[MAX_SUBJECTS + 1][ROW_SLOTS] = {};
   // Equivalent prefixes: where the memo is asked (subtrees big enough to be worth it).

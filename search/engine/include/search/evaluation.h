@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+
 #include "model/combo_records.h"
 #include "model/schedule.h"
 
@@ -24,6 +27,28 @@ constexpr bool IsCountedColumn(int x) {
   const int r = ((x % 20) + 20) % 20;
   return r >= 1 && r <= 12;
 }
+
+// A drawn class of a course: its weekday and the columns First..Last it covers. A slot is
+// drawn when its Day is a weekday; a class covers at least the column of its start.
+struct ClassColumns {
+  int Day = 0;
+  int First = 0;
+  int Last = 0;
+};
+
+// Calls drawn(slot, columns) for each drawn class of the course, in slot order: the one reading
+// of a course's classes that the evaluation, the fast engine and the conflict search share.
+template <typename Drawn>
+void ForEachClass(const Course& course, Drawn&& drawn) {
+  for (const TimeSlot& slot : course.Slots) {
+    if (slot.Day >= WEEKDAY_COUNT) continue;
+    const int first = TimeColumn(slot.Start);
+    drawn(slot, ClassColumns{slot.Day, first, std::max(first, TimeColumn(slot.Finish))});
+  }
+}
+
+// The weekdays CountDays counts for a course, bit d for day d.
+std::uint8_t CourseDays(const Course& course);
 
 // DayCount of the candidate: the weekdays on which it has at least one used slot. A weekday
 // slot j counts for day j, a special slot for its own Day; times and overlaps do not matter.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +18,23 @@
 // A row with no class of any course has no bits.
 
 inline constexpr int WEEK_DAYS = WEEKDAY_COUNT;
+
+// A set of courses of one subject: bit c - 1 stands for course c.
+using CourseSet = std::uint64_t;
+constexpr CourseSet CourseBit(int course) {
+  return CourseSet{1} << (course - 1);
+}
+constexpr bool Holds(CourseSet set, int course) {
+  return (set >> (course - 1)) & 1;
+}
+// The first course of a set that is not empty.
+constexpr int FirstCourse(CourseSet set) {
+  return std::countr_zero(set) + 1;
+}
+// The courses of a set from `course` on, as bits from bit 0.
+constexpr CourseSet FromCourse(CourseSet set, int course) {
+  return set >> (course - 1);
+}
 
 struct FastRow {
   int FirstWord = 0;  // of the row in every bit set of the model
@@ -45,20 +63,15 @@ struct FastWord {
   std::uint64_t Bits = 0;
 };
 
-// A maximal stretch of a row's bits that courses of later subjects draw on.
-struct FastRun {
-  int Row = 0;
-  int First = 0;
-  int Last = 0;
-};
-
 struct FastCourse {
-  bool ClashesWithItself = false;  // two of its own classes share a column: never acceptable
-  std::uint8_t DayMask = 0;        // the days CountDays counts for it
-  std::uint8_t RowMask = 0;        // the rows it draws on
-  int Original = 0;                // the first course of its subject with the same effect
-  bool HasCopies = false;          // a later course of its subject has the same effect
-  int FirstWord = 0;               // its words with bits: FirstWord .. FirstWord + WordCount - 1
+  // Whether it takes part in the search: not when two of its own classes share a column (no
+  // combination with it is acceptable). The other courses and every table leave it out.
+  bool Usable = true;
+  std::uint8_t DayMask = 0;  // the days CountDays counts for it
+  std::uint8_t RowMask = 0;  // the rows it draws on
+  int Original = 0;          // the first course of its subject with the same effect
+  bool HasCopies = false;    // a later course of its subject has the same effect
+  int FirstWord = 0;         // its words with bits: FirstWord .. FirstWord + WordCount - 1
   int WordCount = 0;
   int FirstClass = 0;  // its classes: FirstClass .. FirstClass + ClassCount - 1
   int ClassCount = 0;
@@ -117,46 +130,37 @@ class FastModel {
   // rows with classes than days.
   bool RowsWithinDays() const { return rows_within_days_; }
   // The usable courses of a subject that are the first of their kind.
-  std::uint64_t FirstOfKinds(int subject) const { return kinds_[subject]; }
+  CourseSet FirstOfKinds(int subject) const { return kinds_[subject]; }
   // The first courses of their kind of a subject that may have a class on `row` starting after
   // bit `after` and before bit `before` (every one that has, and a few with a class before and
   // another after).
-  std::uint64_t StartingBetween(int subject, int row, int after, int before) const {
+  CourseSet StartingBetween(int subject, int row, int after, int before) const {
     return Between(starts_.data() + starts_at_[subject][row], row, after, before);
   }
   // The same for classes whose last bit + 1 (the first bit after them) lies between.
-  std::uint64_t EndingBetween(int subject, int row, int after, int before) const {
+  CourseSet EndingBetween(int subject, int row, int after, int before) const {
     return Between(starts_.data() + ends_at_[subject][row], row, after, before);
   }
   // The courses of a subject that have the same effect as an earlier one.
-  std::uint64_t Copies(int subject) const { return copies_[subject]; }
-  // The usable courses of a subject that are the first of their kind and draw on one of `rows`.
-  std::uint64_t Searched(int subject, std::uint8_t rows) const {
-    std::uint64_t m = 0;
-    for (int d = 0; d < WEEK_DAYS; ++d) {
-      if ((rows >> d) & 1) m |= on_row_[subject][d];
-    }
-    return m;
-  }
-  // Courses of `later` (bit c - 1 for course c) that share no column with the course and
-  // are not dead themselves.
-  std::uint64_t Compatible(int subject, int course, int later) const {
+  CourseSet Copies(int subject) const { return copies_[subject]; }
+  // Courses of `later` that share no column with the course and are not dead themselves.
+  CourseSet Compatible(int subject, int course, int later) const {
     return compatible_[static_cast<std::size_t>(Index(subject, course)) * (MAX_SUBJECTS + 1) +
                        later];
   }
   // The courses of a subject that are not dead.
-  std::uint64_t Usable(int subject) const { return usable_[subject]; }
+  CourseSet Usable(int subject) const { return usable_[subject]; }
   // The fewest days any choice of subjects depth+1..SubjectCount can end with when the chosen
   // ones use `day_mask`, overlaps ignored; 255 when a subject has no usable course.
   std::uint8_t MinDays(int depth, std::uint8_t day_mask) const {
     return min_days_[depth][day_mask];
   }
   // The usable courses of a subject whose days all lie in `day_mask`.
-  std::uint64_t WithinDays(int subject, std::uint8_t day_mask) const {
+  CourseSet WithinDays(int subject, std::uint8_t day_mask) const {
     return within_days_[subject][day_mask];
   }
   // For each day, the usable courses of a subject that do not count it.
-  const std::uint64_t* WithoutDays(int subject) const { return without_day_[subject]; }
+  const CourseSet* WithoutDays(int subject) const { return without_day_[subject]; }
   // Union of the usable courses of subjects depth+1..SubjectCount.
   const std::uint64_t* SuffixUnion(int depth) const {
     return suffix_union_.data() + static_cast<std::size_t>(depth) * word_count_;
@@ -191,14 +195,12 @@ class FastModel {
   const int* RowApartAfter(int depth, int subject, int row) const {
     return RowApartBefore(depth, subject, row) + row_class_count_;
   }
-  // The stretches of SuffixUnion(depth), row by row.
-  const std::vector<FastRun>& LaterRuns(int depth) const { return later_runs_[depth]; }
 
  private:
   struct ColumnLine;
   static int Index(int subject, int course) { return subject * (MAX_COURSES + 1) + course; }
   // The courses with a position in after+1..before-1 in an index IndexClassStarts made.
-  std::uint64_t Between(const std::uint64_t* index, int row, int after, int before) const {
+  CourseSet Between(const std::uint64_t* index, int row, int after, int before) const {
     return index[before] & index[rows_[row].BitCount + 2 + after + 1];
   }
   template <typename Position>
@@ -243,7 +245,6 @@ class FastModel {
   std::vector<std::uint64_t> starts_;
   std::size_t starts_at_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
   std::size_t ends_at_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
-  std::uint64_t on_row_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
   std::vector<std::uint64_t> compatible_;
   std::uint64_t usable_[MAX_SUBJECTS + 1] = {};
   std::uint8_t min_days_[MAX_SUBJECTS + 1][128] = {};
@@ -260,6 +261,5 @@ class FastModel {
   std::size_t row_class_count_ = 0;
   std::vector<int> row_class_fields_;
   std::vector<int> row_apart_;
-  std::vector<FastRun> later_runs_[MAX_SUBJECTS + 1];
   std::uint64_t without_day_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
 };
