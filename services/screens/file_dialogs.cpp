@@ -177,9 +177,16 @@ class FileDialog {
   // Asks for a name until the user takes one (true, in `name`) or leaves.
   bool AskName(std::string& name);
 
+  // The dialog with `name` taken and nothing else to click, under a notice or a question: no
+  // list, hint or button stands half covered beside it, and nothing a question covered stays
+  // black under the notice after it.
+  void DrawAtRest(const std::string& name);
+
  private:
   enum class Answer { Going, Taken, Left };
 
+  // The frame and the two panels with the dialog's title.
+  void DrawPanels();
   void DrawScreen();
   // The name field has the keyboard until a key or a click outside it ends the edit.
   Answer EditName();
@@ -200,14 +207,31 @@ class FileDialog {
   ChoiceList list_;
 };
 
-void FileDialog::DrawScreen() {
-  HidePointer();
+void FileDialog::DrawPanels() {
   DrawScreenFrame();
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
   DrawPanel(110, 40, 630, 112, SharedPanelStyle);
   SetColor(Colour::LIGHT_GREEN);
   OutTextXY(124, 54, save_ ? "Save the data to the file:" : "Load the data from the file:");
   DrawPanel(110, 122, 630, 450, SharedPanelStyle);
+}
+
+void FileDialog::DrawAtRest(const std::string& name) {
+  HidePointer();
+  DrawPanels();
+  // The name as the field shows it: a character of its font in each cell.
+  SetTextStyle(SMALL_FONT, HORIZ_DIR, 5);
+  SetColor(SharedTextField.TextColour);
+  for (std::size_t k = 0; k < name.size() && k < NAME_CELLS; ++k) {
+    OutTextXY(NAME_X + 8 * static_cast<int>(k), FIELD_Y, name.substr(k, 1));
+  }
+  SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
+  ShowPointer();
+}
+
+void FileDialog::DrawScreen() {
+  HidePointer();
+  DrawPanels();
   SetColor(Colour::LIGHT_GREEN);
   OutTextXY(124, 136, "Data files in this folder:");
   SetColor(Colour::WHITE);
@@ -386,12 +410,14 @@ std::uint8_t LoadScheduleFile() {
   // or in a circle is named as such by the reader.
   if (!Exists(name) && Exists(WithDataExtension(name))) name = WithDataExtension(name);
   if (!Exists(name)) {
+    dialog.DrawAtRest(name);
     ShowMessage(MSG_NO_FILE);
     return 0;
   }
   std::string error;
   if (!ReadScheduleFile(PathOf(name), TheSchedule, error)) {
     // The library's reason names the file, the place and the rule.
+    dialog.DrawAtRest(name);
     ShowNotice("Nothing was loaded. " + Shown(error) + ".");
     return 0;
   }
@@ -410,12 +436,15 @@ void SaveScheduleFile() {
     // "Overwrite?" is asked.
     bool exists = false;
     std::string error;
+    // Whatever comes next is a notice or a question over the dialog at rest.
+    dialog.DrawAtRest(name);
     if (!CheckScheduleTarget(PathOf(name), exists, error)) {
       ShowNotice(Shown(error) + ".");
       continue;
     }
     if (exists && !(last_file_known && SameFile(name, last_file_name))) {
       if (AskYesNo("Overwrite?") != 0) continue;
+      dialog.DrawAtRest(name);
     }
     if (!WriteScheduleFile(PathOf(name), TheSchedule, error)) {
       ShowNotice(Shown(error) + ".");

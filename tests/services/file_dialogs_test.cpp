@@ -356,6 +356,61 @@ TEST_F(FileDialogsTest, TheSaveDialogTakesAClickedFileAndItsButton) {
   EXPECT_EQ(JsonFiles(), std::vector<std::string>{"old.json"});
 }
 
+// A notice or a question stands over the dialog at rest: beside and below it no piece of the
+// list, the hints or the buttons shows, and what the question covered is whole again under
+// the notice that follows it. Each script ends with the dialog waiting in a notice or the
+// question, as the user sees it.
+TEST_F(FileDialogsTest, ANoticeOrAQuestionLeavesNoPieceOfTheDialog) {
+  std::ofstream("bad.json") << "{not json";
+  fs::create_directory("folder.json");
+  struct Case {
+    const char* What;
+    bool Save;
+    std::string Script;
+    bool Question;  // the question is up (the top panel is partly covered)
+  };
+  const Case cases[] = {
+      {"a missing file", false, TypeName("missing.json") + "key Enter\n", false},
+      {"a refused file", false, TypeName("bad.json") + "key Enter\n", false},
+      {"a refused save", true, TypeName("folder.json") + "key Enter\n", false},
+      {"the question", true, TypeName("bad.json") + "key Enter\n", true},
+      {"the notice after Yes", true,
+       TypeName("bad.json") + "key Enter\nwait-text Overwrite?\nkey Up\nkey Enter\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    headless::Start(c.Script);
+    try {
+      if (c.Save) {
+        SaveScheduleFile();
+      } else {
+        LoadScheduleFile();
+      }
+      ADD_FAILURE() << "the dialog did not wait";
+    } catch (const headless::ScriptExhausted&) {
+    }
+    // The lower panel: only its face and bevels, but where a notice of up to three lines is.
+    int pieces = 0;
+    for (int y = 122; y <= 450; ++y) {
+      for (int x = 110; x <= 630; ++x) {
+        if (x <= 600 && y >= 376 && y <= 430) continue;
+        const int colour = GetPixel(x, y);
+        if (colour != Colour::DARK_GREY && colour != Colour::CYAN && colour != Colour::LIGHT_GREY) {
+          ++pieces;
+        }
+      }
+    }
+    EXPECT_EQ(pieces, 0) << "pixels of the dialog's controls beside the notice";
+    if (!c.Question) {
+      int black = 0;
+      for (int y = 40; y <= 112; ++y) {
+        for (int x = 110; x <= 630; ++x) black += GetPixel(x, y) == Colour::BLACK ? 1 : 0;
+      }
+      EXPECT_EQ(black, 0) << "a hole in the name's panel";
+    }
+  }
+}
+
 // What is not a regular file is named in the dialogs, and a save onto it is refused before
 // "Overwrite?" is asked.
 TEST_F(FileDialogsTest, WhatIsNotARegularFileIsNamedAndNotOverwritten) {
