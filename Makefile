@@ -37,8 +37,12 @@ clean:
 
 # The browser edition: `make web` builds the static site into build-web/site/ with Debian's
 # Emscripten (the default font's tool is built natively first); `make web-run` serves it on
-# 127.0.0.1; `make web-test` drives it in headless Chromium.
+# 127.0.0.1; `make web-test` drives it in headless Chromium. The site holds the program twice:
+# for one thread, and threaded for pages that are cross-origin isolated (in $(WEB_BUILD)/threads).
 WEB_BUILD ?= build-web
+WEB_FLAGS = -DCMAKE_BUILD_TYPE=Release -DSLOTSMITH_BENCH=OFF \
+  -DCMAKE_TOOLCHAIN_FILE="$$(em-config EMSCRIPTEN_ROOT)"/cmake/Modules/Platform/Emscripten.cmake \
+  -DSLOTSMITH_HOST_PSF_TO_CPP=$(abspath $(BUILD))/platform/psf_to_cpp
 WEB_PORT ?= 8080
 export NODE_PATH ?= /usr/share/nodejs
 
@@ -57,10 +61,11 @@ web:
 	@cmp -s web/package-lock.json $(NPM_STAMP) || { \
 	  (cd web && npm ci --omit=optional --no-audit --no-fund --loglevel=error > /dev/null) \
 	  && cp web/package-lock.json $(NPM_STAMP); }
-	@$(call configure,$(WEB_BUILD),-DCMAKE_BUILD_TYPE=Release -DSLOTSMITH_BENCH=OFF \
-	  -DCMAKE_TOOLCHAIN_FILE="$$(em-config EMSCRIPTEN_ROOT)"/cmake/Modules/Platform/Emscripten.cmake \
-	  -DSLOTSMITH_HOST_PSF_TO_CPP=$(abspath $(BUILD))/platform/psf_to_cpp)
+	@$(call configure,$(WEB_BUILD),$(WEB_FLAGS))
 	@cmake --build $(WEB_BUILD) -j $(JOBS) > /dev/null
+	@$(call configure,$(WEB_BUILD)/threads,$(WEB_FLAGS) -DSLOTSMITH_WEB_THREADS=ON \
+	  -DSLOTSMITH_WEB_SITE_DIR=$(abspath $(WEB_BUILD))/site)
+	@cmake --build $(WEB_BUILD)/threads --target slotsmith -j $(JOBS) > /dev/null
 
 web-run: web
 	@node web/serve.js $(WEB_BUILD)/site $(WEB_PORT)

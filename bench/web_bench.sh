@@ -2,7 +2,8 @@
 # The browser edition against its targets: the site's compressed size, the first screen after
 # navigation, a waiting menu's share of a core (headless Chromium), and the search compiled
 # to WebAssembly (slotsmith-solve under node, built as the page's program is) against the
-# native search on one thread, on the same instances. Run after `make web` and a native build:
+# native search on one thread, on the same instances, and the search in the page on 1, 2 and 4
+# threads against the native program on as many. Run after `make web` and a native build:
 #   bench/web_bench.sh [NATIVE_BUILD [WEB_BUILD]]
 set -eu
 native=${1:-build}
@@ -13,11 +14,12 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 echo "site, compressed with gzip -9 (target: under 1 MB):"
 total=0
 for file in "$site"/*; do
+  [ -f "$file" ] || continue
   size=$(gzip -9c "$file" | wc -c)
   total=$((total + size))
   printf '  %-20s %8d bytes\n' "$(basename "$file")" "$size"
 done
-printf '  %-20s %8d bytes (jspdf.umd.min.js loads only when a page is printed)\n' all "$total"
+printf '  %-20s %8d bytes (a page loads one of the two builds; jspdf.umd.min.js only when it prints)\n' all "$total"
 
 node "$(dirname "$0")/web_page_bench.js" "$site" 5 10
 
@@ -48,4 +50,19 @@ for name in realistic-10x40-1 realistic-10x40-2 realistic-10x40-3 realistic-10x4
   w=$(awk "BEGIN { printf \"%.2f\", $w - $startup }")
   ratio=$(awk "BEGIN { if ($n > 0) printf \"%.2f\", $w / $n; else print \"-\" }")
   printf '  %-20s %8s %8s %6s\n' "$name" "$n" "$w" "$ratio"
+done
+
+# The search in the page as a user runs it (the threaded build where the page is isolated),
+# against the native slotsmith-solve on as many threads: a hard 10 x 40 term, "Min. breaks",
+# 5 days, the longest break 1:30; the least of three runs each.
+term="$instances/hard-10x40-11.json"
+echo "search in the page (headless Chromium) against native, $(basename "$term" .json), least of three runs"
+echo "(target: 1.5 x):"
+browser=$(node "$(dirname "$0")/web_search_bench.js" "$site" "$term" 1:30 3)
+printf '  %-8s %8s %8s %6s\n' threads native page ratio
+for threads in 1 2 4; do
+  n=$(least "$native/solve/slotsmith-solve" "$term" --threads "$threads" --mode breaks --day-limit 5 --max-break 90 --json)
+  w=$(echo "$browser" | awk -v t="$threads" '$1 == "threads" && $2 == t":" { print $3 }')
+  ratio=$(awk "BEGIN { if ($n > 0) printf \"%.2f\", $w / $n; else print \"-\" }")
+  printf '  %-8s %8s %8s %6s\n' "$threads" "$n" "$w" "$ratio"
 done

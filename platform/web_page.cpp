@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "encoding/latin1.h"
+#include "platform/threads.h"
 
 namespace platform::web {
 
@@ -61,6 +62,8 @@ EM_JS(void, page_record_text, (const char* line, int size), {
   Module.slotsmithPage.recordText(UTF8ToString(line, size));
 });
 EM_JS(int, page_records_texts, (), { return Module.slotsmithRecordTexts ? 1 : 0; });
+// The threads the page gave the program (its threaded build has a worker for each).
+EM_JS(int, page_threads, (), { return Module.slotsmithThreads > 1 ? Module.slotsmithThreads : 1; });
 // clang-format on
 
 }  // namespace
@@ -120,3 +123,7 @@ void RecordText(std::string_view line) {
 }
 
 }  // namespace platform::web
+
+int SearchThreadCount() {
+  return platform::web::page_threads();
+}

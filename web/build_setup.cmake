@@ -1,6 +1,15 @@
 # The browser edition (make web): the program alone, compiled with Emscripten. Included by the
 # top CMakeLists.txt before the subsystem folders.
 
+# The threaded build of the program (make web builds both): every object is compiled for shared
+# memory, which the one-thread build must not need, since a page that is not cross-origin
+# isolated has none.
+option(SLOTSMITH_WEB_THREADS "Build the program for pages that are cross-origin isolated" OFF)
+if(SLOTSMITH_WEB_THREADS)
+  add_compile_options(-pthread)
+  add_link_options(-pthread)
+endif()
+
 # nlohmann-json's parse errors are exceptions, which Emscripten turns off unless asked.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)

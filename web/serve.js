@@ -1,9 +1,17 @@
 // Serves a folder of static files on 127.0.0.1: `node web/serve.js FOLDER [PORT]` prints the
-// address; the browser tests start it from their own code (serve(folder, port)).
+// address; the browser tests start it from their own code (serve(folder, port)). Its headers
+// make the page cross-origin isolated, so that the program runs its search on threads.
 "use strict";
 const http = require("http");
 const fs = require("fs");
 const path = require("path");
+
+// Cross-origin isolation: the page shares no window with other sites and loads nothing from
+// them, which lets it have shared memory.
+const ISOLATION = {
+  "Cross-Origin-Opener-Policy": "same-origin",
+  "Cross-Origin-Embedder-Policy": "require-corp",
+};
 
 const TYPES = {
   ".html": "text/html; charset=utf-8",
@@ -39,7 +47,7 @@ async function fileFor(root, wanted) {
   return real;
 }
 
-async function handle(root, request, response) {
+async function handle(root, isolated, request, response) {
   if (request.method !== "GET" && request.method !== "HEAD") {
     refuse(response, 405, "only GET and HEAD", { Allow: "GET, HEAD" });
     return;
@@ -61,18 +69,19 @@ async function handle(root, request, response) {
     return;
   }
   const data = await fs.promises.readFile(file);
-  answer(response, 200, {
+  answer(response, 200, Object.assign({
     "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
     "Cache-Control": "no-cache",
-  }, data);
+  }, isolated ? ISOLATION : {}), data);
 }
 
 // Resolves with the listening server; port 0 picks a free one. Whatever a request holds, it
-// gets an answer and the server goes on.
-function serve(folder, port) {
+// gets an answer and the server goes on. `isolated: false` leaves the isolation headers out,
+// as a plain static host does.
+function serve(folder, port, { isolated = true } = {}) {
   const root = fs.realpathSync(path.resolve(folder));
   const server = http.createServer((request, response) => {
-    handle(root, request, response).catch(error => {
+    handle(root, isolated, request, response).catch(error => {
       console.error(`serve.js: ${request.method} ${JSON.stringify(request.url)}: ${error.message}`);
       if (!response.headersSent) refuse(response, 500, "the file could not be read");
       else response.destroy();

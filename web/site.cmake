@@ -1,14 +1,20 @@
-# The site of the browser edition: build-web/site/ holds index.html, the page's script, the
-# program (slotsmith.js and slotsmith.wasm) and its preloaded data (slotsmith.data).
-set(site_dir "${CMAKE_BINARY_DIR}/site")
+# The site of the browser edition: build-web/site/ holds index.html, the page's scripts, the
+# program (slotsmith.js and slotsmith.wasm) and its preloaded data (slotsmith.data). The
+# threaded build (SLOTSMITH_WEB_THREADS, configured by make web in a build folder of its own)
+# adds slotsmith-threads.js with its .wasm, .data and .worker.js to the same site.
+set(SLOTSMITH_WEB_SITE_DIR "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the site is built")
+set(site_dir "${SLOTSMITH_WEB_SITE_DIR}")
 set(web_dir "${CMAKE_CURRENT_LIST_DIR}")
 
 # Only the program goes to the site. slotsmith-solve, built on request for node, measures the
 # search as the page runs it (bench/web_bench.sh).
 set_target_properties(slotsmith-replay PROPERTIES EXCLUDE_FROM_ALL TRUE)
 set_target_properties(slotsmith-solve PROPERTIES EXCLUDE_FROM_ALL TRUE SUFFIX ".js")
+# The search engine (every function with Fast in its name) never waits for the page, so ASYNCIFY
+# leaves it as it is: instrumented, it ran a fifth slower.
+set(search_not_async "-sASYNCIFY_REMOVE=['*Fast*']")
 target_link_options(slotsmith-solve PRIVATE
-  -sASYNCIFY -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sNODERAWFS=1 -sENVIRONMENT=node
+  -sASYNCIFY ${search_not_async} -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sNODERAWFS=1 -sENVIRONMENT=node
   -sWASM_ASYNC_COMPILATION=0)
 
 set(site_data
@@ -23,18 +29,32 @@ foreach(item ${site_data})
 endforeach()
 
 set_target_properties(slotsmith PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${site_dir}" SUFFIX ".js")
+if(SLOTSMITH_WEB_THREADS)
+  # A worker for each thread the page gives the program, made before the program starts: a
+  # thread started later would wait for the page, which waits for the thread.
+  set_target_properties(slotsmith PROPERTIES OUTPUT_NAME slotsmith-threads)
+  target_link_options(slotsmith PRIVATE -sENVIRONMENT=web,worker
+                      -sPTHREAD_POOL_SIZE=Module.slotsmithThreads -sPTHREAD_POOL_SIZE_STRICT=2
+                      -Wno-pthreads-mem-growth)
+else()
+  target_link_options(slotsmith PRIVATE -sENVIRONMENT=web)
+endif()
 target_link_options(slotsmith PRIVATE
   -sASYNCIFY
+  ${search_not_async}
   -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1
   -sEXIT_RUNTIME=1
   -sINVOKE_RUN=0
   -sFORCE_FILESYSTEM=1
-  -sENVIRONMENT=web
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,ccall,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency
   -lidbfs.js
   ${preload_options})
+
+if(SLOTSMITH_WEB_THREADS)
+  return()  # the pages come with the one-thread build
+endif()
 
 # The page itself, and the PDF library it prints with (from the npm registry, pinned in
 # web/package-lock.json; `make web` installs it).

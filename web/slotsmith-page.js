@@ -7,6 +7,7 @@
   const DATA = "/usr/share/slotsmith";  // the data the site preloads
   const WIDTH = 640;
   const HEIGHT = 480;
+  const MAX_THREADS = 8;  // the search's threads at most, however many processors there are
 
   const canvas = document.getElementById("screen");
   const keys = document.getElementById("keys");
@@ -340,6 +341,20 @@
     print: text => console.log(text),
     printErr: text => console.warn(text),
   };
+  // The threaded build where the page may share memory with workers (a cross-origin isolated
+  // page), with a thread for each processor up to MAX_THREADS (fewer if the address asks for
+  // them: ?threads=N); otherwise the one-thread build.
+  function threadsToUse() {
+    if (!window.crossOriginIsolated || typeof SharedArrayBuffer !== "function") return 1;
+    const asked = Number(new URLSearchParams(location.search).get("threads")) || MAX_THREADS;
+    return Math.max(1, Math.min(MAX_THREADS, navigator.hardwareConcurrency || 1, asked));
+  }
+  Module.slotsmithThreads = threadsToUse();
+  const program = document.createElement("script");
+  program.src = Module.slotsmithThreads > 1 ? "slotsmith-threads.js" : "slotsmith.js";
+  program.async = true;
+  document.body.appendChild(program);
+
   // What the program wrote last is kept when the user leaves the page.
   document.addEventListener("visibilitychange", () => {
     if (document.visibilityState === "hidden" && running) keepFolder();

@@ -52,7 +52,7 @@ function launch(width, height, asOnADesktop = false) {
 async function start(site) {
   const server = await serve(site, 0);
   const browser = await launch(1000, 800);
-  return { server, browser, url: `http://127.0.0.1:${server.address().port}/` };
+  return { site, server, browser, url: `http://127.0.0.1:${server.address().port}/` };
 }
 
 // A page with its messages kept, for the reports of failed checks.

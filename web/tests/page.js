@@ -1,10 +1,12 @@
-// The page itself: the first screen (its time and its pixels against slotsmith-replay's
-// picture), how a waiting menu waits, and a click that comes while the program sleeps.
+// The page itself: the build it runs (threaded where it is cross-origin isolated), the first
+// screen (its time and its pixels against slotsmith-replay's picture), how a waiting menu
+// waits, and a click that comes while the program sleeps.
 "use strict";
 const fs = require("fs");
 const path = require("path");
 const h = require("./harness.js");
 const { userPage } = require("./session.js");
+const { serve } = require("../serve.js");
 
 // The first screen's time is reported, not judged: a verdict must not depend on the machine's
 // speed or load (bench/web_bench.sh measures it against its target).
@@ -20,7 +22,35 @@ async function sleptAgain(page) {
   await page.waitForFunction(count => window.slotsmithWaits.sleeps > count, {}, before);
 }
 
+// Under the project's server the page is cross-origin isolated and runs the threaded build
+// with a thread per processor (at most 8); from a plain static host, the one-thread build.
+async function threads(env) {
+  const plain = await serve(env.site, 0, { isolated: false });
+  const page = await userPage(env, h.freshDir("threads-downloads"));
+  try {
+    for (const [where, url, isolated] of [["the project's server", env.url, true],
+                                          ["a plain static host", `http://127.0.0.1:${plain.address().port}/`, false]]) {
+      await page.goto(url);
+      await page.waitForText("Choose data input type:");
+      const seen = await page.evaluate(() => ({
+        isolated: window.crossOriginIsolated, threads: Module.slotsmithThreads, cores: navigator.hardwareConcurrency,
+        scripts: Array.from(document.scripts).map(s => s.src.split("/").pop()).filter(s => s.startsWith("slotsmith")),
+      }));
+      const threads = isolated ? Math.min(8, seen.cores) : 1;
+      h.check(`${where}: ${isolated ? "cross-origin isolated, " : "not isolated, "}the search on ${threads} thread${threads > 1 ? "s" : ""}`,
+              seen.isolated === isolated && seen.threads === threads &&
+              seen.scripts.includes(threads > 1 ? "slotsmith-threads.js" : "slotsmith.js"), JSON.stringify(seen));
+    }
+  } catch (error) {
+    h.check("the threads tests run to their end", false, `${error.message}; ${page.log.slice(-3).join(" | ")}`);
+  } finally {
+    await page.closeAll();
+    plain.close();
+  }
+}
+
 async function run(env, replay) {
+  await threads(env);
   const page = await userPage(env, h.freshDir("page-downloads"));
   try {
     await page.goto(env.url);
