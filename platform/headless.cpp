@@ -31,6 +31,12 @@ constexpr long long WAIT_LIMIT_MS = 60'000;
 constexpr int IGNORED_POINTER_POLLS = 100;
 // The virtual clock starts at 12:00:00.00.
 constexpr long long START_OF_DAY_MS = 12LL * 60 * 60 * 1000;
+// A waiting loop of the program polls at most this many times per turn. Once it has polled
+// twice that often in a row without reading the clock, drawing or sounding, it is only waiting,
+// and a `wait` moves the clock on by whole multiples of every such turn's length (840 is the
+// least common multiple of 1 to 8), so each poll falls as it would have without the jump.
+constexpr int LONGEST_WAITING_TURN = 8;
+constexpr long long WAITING_TURNS_MS = 840;
 
 class HeadlessBackend;
 HeadlessBackend* active = nullptr;
@@ -78,6 +84,7 @@ class HeadlessBackend final : public platform::Backend {
   }
 
   void GetTime(int& hour, int& minute, int& second, int& hundredths) override {
+    watched_ = true;
     const long long ms = START_OF_DAY_MS + now_ms_;
     hundredths = static_cast<int>(ms / 10 % 100);
     second = static_cast<int>(ms / 1000 % 60);
@@ -85,11 +92,18 @@ class HeadlessBackend final : public platform::Backend {
     hour = static_cast<int>(ms / 3'600'000 % 24);
   }
 
-  void Delay(int ms) override { now_ms_ += ms; }
-  void Sound(int hz) override { sounds_.push_back(hz); }
+  void Delay(int ms) override {
+    watched_ = true;
+    now_ms_ += ms;
+  }
+  void Sound(int hz) override {
+    watched_ = true;
+    sounds_.push_back(hz);
+  }
   bool ClockIsVirtual() const override { return true; }
 
   void TextDrawn(int x, int y, std::string_view text) override {
+    watched_ = true;
     const platform::GraphState& state = platform::ThePicture().State;
     TextRecord record{
         x, y, state.Colour, state.Font, state.Direction, state.Size, std::string(text)};
@@ -187,10 +201,23 @@ class HeadlessBackend final : public platform::Backend {
     if (pointer_unseen_ && ++pointer_key_polls_ >= IGNORED_POINTER_POLLS) pointer_unseen_ = false;
   }
 
-  // A poll that found nothing new: the clock moves on, and a run that can no longer go
-  // anywhere ends.
+  // Counts the polls in a row between which the program did nothing that the clock could
+  // change (see LONGEST_WAITING_TURN).
+  void CountWaitingPolls() {
+    const unsigned long long version = platform::ThePicture().Version;
+    waiting_polls_ = watched_ || version != version_at_poll_ ? 0 : waiting_polls_ + 1;
+    watched_ = false;
+    version_at_poll_ = version;
+  }
+
+  // A poll that found nothing new: the clock moves on, at once through a wait the program only
+  // waits out, and a run that can no longer go anywhere ends.
   void NothingFound() {
+    CountWaitingPolls();
     ++now_ms_;
+    if (waiting_polls_ >= 2 * LONGEST_WAITING_TURN && now_ms_ < hold_until_ms_) {
+      now_ms_ += (hold_until_ms_ - now_ms_) / WAITING_TURNS_MS * WAITING_TURNS_MS;
+    }
     if (Finished()) {
       if (!finished_at_ms_) finished_at_ms_ = now_ms_;
       if (now_ms_ - *finished_at_ms_ >= EXHAUSTED_GRACE_MS)
@@ -213,6 +240,9 @@ class HeadlessBackend final : public platform::Backend {
   int pointer_key_polls_ = 0;
   long long hold_until_ms_ = 0;
   long long delivered_at_ms_ = 0;
+  bool watched_ = false;  // the clock read, a delay, a text or a sound since the last poll
+  unsigned long long version_at_poll_ = 0;
+  int waiting_polls_ = 0;
   std::optional<long long> wait_text_since_;
   std::optional<long long> finished_at_ms_;
 };

@@ -169,6 +169,41 @@ TEST(HeadlessTest, VirtualClockStartsAtNoonAndMovesWithDelaysPollsAndWaits) {
   EXPECT_EQ(headless::VirtualMillis(), 500);
 }
 
+// A wait that the program only waits out (a menu polling keys and the pointer) passes at once;
+// the input after it arrives at the same moment as for a program that reads the clock on every
+// turn and so polls its way through the wait.
+TEST(HeadlessTest, AWaitThatNothingWatchesPassesAtOnce) {
+  struct Run {
+    long long polls = 0;
+    long long key_at_ms = 0;
+  };
+  const auto run = [](const std::string& script, bool read_clock) {
+    headless::Start(script);
+    Run r;
+    int x = 0, y = 0, buttons = 0, h = 0, m = 0, s = 0, c = 0;
+    while (!KeyPressed()) {
+      if (read_clock) GetTime(h, m, s, c);
+      MouseGetState(x, y, buttons);
+      r.polls += 2;
+    }
+    r.key_at_ms = headless::VirtualMillis();
+    EXPECT_EQ(ReadKey(), 'a');
+    return r;
+  };
+  for (const char* wait : {"wait 600001", "wait 600000", "wait 1000\nwait 599999"}) {
+    SCOPED_TRACE(wait);
+    const std::string script = std::string(wait) + "\nkey a\n";
+    const Run watched = run(script, true), waiting = run(script, false);
+    EXPECT_EQ(waiting.key_at_ms, watched.key_at_ms);
+    EXPECT_GE(watched.polls, 600'000);
+    EXPECT_LT(waiting.polls, 5'000);
+  }
+  // Two days, as a script may hold them.
+  const Run days = run("wait 86400000\nwait 86400000\nkey a\n", false);
+  EXPECT_GE(days.key_at_ms, 2 * 86'400'000LL);
+  EXPECT_LT(days.polls, 5'000);
+}
+
 TEST(HeadlessTest, TextLogRecordsEveryTextWithItsStyle) {
   const TempFolder folder("slotsmith_headless_test");
   const std::filesystem::path& dir = folder.Path();

@@ -33,7 +33,11 @@
 //
 // The virtual clock moves on by each Delay and by 1 ms for every poll (KeyPressed,
 // MouseGetState, each turn of a waiting ReadKey) that finds no new input. `wait MS` holds the
-// next line back for MS ms of that clock.
+// next line back for MS ms of that clock. While the program only waits out a wait (it polls
+// without reading the clock, drawing or sounding in between) the clock moves on at once, by
+// whole turns of its loop, so the run is the same as polling through it, only without the
+// cost: a day's wait at a menu takes no time. A program that reads the clock as it waits (a
+// blinking caret, the search) sees every millisecond pass as before.
 //
 // The end of a run: ReadKey with an empty queue throws ScriptExhausted at once when the script
 // has run out. A poll that finds nothing throws it only after the script has run out and the
