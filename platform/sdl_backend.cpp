@@ -17,6 +17,7 @@
 #include "private/backend_state.h"
 #include "private/picture.h"
 #include "private/sdl_audio.h"
+#include "private/sdl_display.h"
 #include "private/sdl_keys.h"
 #include "private/sdl_window.h"
 #include "private/typed_text.h"
@@ -130,6 +131,7 @@ class SdlBackend final : public Backend {
               "\" driver)";
       return false;
     }
+    EndOnLostDisplay();
     if (!window_.Open(error)) return false;
     SDL_ShowCursor(SDL_DISABLE);  // the mouse driver draws its own pointer into the picture
     // Audio separately: when it fails, the program goes on in silence. The sound libraries

@@ -1,0 +1,18 @@
+#pragma once
+
+// Internal to the platform layer: what happens when the window's display goes away.
+
+namespace platform {
+
+// The exit status of a program whose display went away under it.
+inline constexpr int EXIT_DISPLAY_LOST = 1;
+
+// After SDL's video has started: when the display is an X server, losing the connection to it
+// (the server ended, an ssh link that forwarded it dropped) ends the program at once with a
+// message on standard error and EXIT_DISPLAY_LOST, without tearing the window down. Xlib's own
+// handler calls exit(), whose exit handlers would destroy the window through the dead
+// connection, and SDL then waits on it for ever, burning a core. Saves are whole-file writes,
+// so ending at any moment tears nothing on disk.
+void EndOnLostDisplay();
+
+}  // namespace platform
