@@ -210,8 +210,6 @@ void Editor::PollPointer() {
   const bool down = ReadPointer(x, y, buttons);
   // Only the left button alone places the caret; the cell is the one under the release.
   if (down && buttons == MOUSE_LEFT && !OverField(x, y, last_) && field_.ClickEnds != 0) {
-    while (ReadPointer(x, y, buttons)) {
-    }
     field_.LastKey = CLICK_OUTSIDE;
     field_.ClickX = static_cast<std::int16_t>(x);
     field_.ClickY = static_cast<std::int16_t>(y);
@@ -241,6 +239,7 @@ void Editor::PollPointer() {
 }
 
 void Editor::HandleKey() {
+  const EditLine before = text_;
   const int code = ReadKey();
   if (code == 0) {
     const int second = ReadKey();
@@ -249,6 +248,10 @@ void Editor::HandleKey() {
   } else {
     field_.LastKey = static_cast<std::int16_t>(code);
     HandleOrdinary(code);
+  }
+  if (field_.Changed && text_.Chars != before.Chars) {
+    field_.Changed(text_);
+    SetTextStyle(SMALL_FONT, HORIZ_DIR, 5);
   }
 }
 

@@ -217,10 +217,8 @@ void CourseEditor::BuildForm() {
   }
   form_.Cells[DONE_CELL] = MakeCell(CellKind::Button, DONE_X, BUTTON_Y, 10, 100, "Done");
   form_.DoneCell = DONE_CELL;
-  form_.CancelX1 = CANCEL_X;
-  form_.CancelY1 = BUTTON_Y;
-  form_.CancelX2 = CANCEL_X + BUTTON_WIDTH;
-  form_.CancelY2 = BUTTON_Y + BUTTON_HEIGHT;
+  form_.CancelX = CANCEL_X;
+  form_.CancelY = BUTTON_Y;
   form_.AskQuit = SharedTextField.AskQuit != 0;
 
   form_.CheckCell = [this](int cell) -> std::string {
@@ -320,8 +318,6 @@ void CourseEditor::DrawScreen(bool with_code) {
   for (int slot = 0; slot < SLOT_COUNT; ++slot) {
     OutTextXY(LABEL_X, RowY(slot) + 4, SLOT_ROW_LABELS[static_cast<std::size_t>(slot)]);
   }
-  // The Cancel button is drawn here; Done is a cell of the form.
-  DrawButton(CANCEL_X, BUTTON_Y, "Cancel");
 
   DrawPanel(LEFT, HELP_TOP, RIGHT, HELP_BOTTOM, SharedPanelStyle);
   SetColor(Colour::WHITE);

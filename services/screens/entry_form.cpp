@@ -31,32 +31,13 @@ bool BlinkDue(unsigned last, unsigned now) {
 
 }  // namespace
 
-void DrawButton(int x, int y, const std::string& text) {
-  SetFillStyle(SOLID_FILL, Colour::BLUE);
-  Bar(x, y, x + BUTTON_WIDTH, y + BUTTON_HEIGHT);
-  SetColor(Colour::YELLOW);
-  SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
-  OutTextXY(x + (BUTTON_WIDTH + 1 - 8 * static_cast<int>(text.size())) / 2, y + 4, text);
-}
-
 void EntryForm::DrawCell(int cell, bool focused, bool selected, bool caret) {
   const FormCell& c = Cells[static_cast<std::size_t>(cell)];
   HidePointer();
   const int x2 = CellRight(c);
   const int y2 = c.Y + CELL_HEIGHT;
   if (c.Kind == CellKind::Button) {
-    SetFillStyle(SOLID_FILL, focused ? Colour::LIGHT_BLUE : Colour::BLUE);
-    Bar(c.X, c.Y, x2, y2);
-    SetColor(focused ? Colour::WHITE : Colour::LIGHT_GREY);
-    Line(c.X, c.Y, x2, c.Y);
-    Line(c.X, c.Y, c.X, y2);
-    SetColor(Colour::BLACK);
-    Line(c.X, y2, x2, y2);
-    Line(x2, c.Y, x2, y2);
-    SetColor(focused ? Colour::WHITE : Colour::YELLOW);
-    SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
-    const int text_x = c.X + (x2 - c.X + 1 - 8 * static_cast<int>(c.Text.size())) / 2;
-    OutTextXY(text_x, c.Y + 4, c.Text);
+    DrawButton(c.X, c.Y, c.Text, focused ? ButtonLook::Focused : ButtonLook::Raised);
     ShowPointer();
     return;
   }
@@ -92,6 +73,9 @@ void EntryForm::DrawAll() {
   for (int i = 0; i < static_cast<int>(Cells.size()); ++i) {
     DrawCell(i, i == Focus, selected_, caret_on_);
   }
+  HidePointer();
+  DrawButton(CancelX, CancelY, CANCEL_TEXT);
+  ShowPointer();
 }
 
 bool EntryForm::Leave() {
@@ -251,15 +235,26 @@ void EntryForm::BlinkCaret() {
   DrawCell(Focus, true, selected_, caret_on_);
 }
 
-std::optional<FormEnd> EntryForm::Click(int x, int y) {
+std::optional<FormEnd> EntryForm::Press(int x, int y) {
+  if (DoneCell >= 0 && CellAt(x, y) == DoneCell) {
+    const FormCell& done = Cells[static_cast<std::size_t>(DoneCell)];
+    const ButtonLook rest = Focus == DoneCell ? ButtonLook::Focused : ButtonLook::Raised;
+    if (FollowButtonPress(done.X, done.Y, done.Text, rest)) return ConfirmEnd();
+    return std::nullopt;
+  }
+  if (OnButton(CancelX, CancelY, x, y)) {
+    if (FollowButtonPress(CancelX, CancelY, CANCEL_TEXT)) return CancelEnd();
+    return std::nullopt;
+  }
+  // Elsewhere a click counts where the button comes up.
+  int buttons = 0;
+  while (ReadPointer(x, y, buttons)) {
+  }
   const int hit = CellAt(x, y);
-  if (hit >= 0 && hit == DoneCell) return ConfirmEnd();
   if (hit >= 0 && hit == Focus && Cells[static_cast<std::size_t>(hit)].Kind == CellKind::Choice) {
     Type(' ');
-  } else if (hit >= 0) {
+  } else if (hit >= 0 && hit != DoneCell) {
     Move(hit);
-  } else if (x >= CancelX1 && x <= CancelX2 && y >= CancelY1 && y <= CancelY2) {
-    return CancelEnd();
   }
   return std::nullopt;
 }
@@ -333,9 +328,7 @@ FormEnd EntryForm::Run(int start) {
       BlinkCaret();
       int x = 0, y = 0, buttons = 0;
       if (!ReadPointer(x, y, buttons) || buttons != MOUSE_LEFT) continue;
-      while (ReadPointer(x, y, buttons)) {
-      }
-      end = Click(x, y);
+      end = Press(x, y);
       continue;
     }
     const unsigned char key = ReadKey();

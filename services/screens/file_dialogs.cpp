@@ -17,8 +17,8 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "private/button.h"
 #include "private/data_file_guard.h"
-#include "private/entry_form.h"
 #include "screen/choice_list.h"
 #include "screen/panel.h"
 #include "screen/pointer.h"
@@ -192,8 +192,14 @@ class FileDialog {
   Answer EditName();
   // The list has the keyboard until a key or a click sends it back to the name.
   Answer RunList();
+  // A press of the left button at (x, y): on a button it is followed until it comes up,
+  // elsewhere it counts as a click where it comes up.
+  Answer Press(int x, int y);
   Answer Click(int x, int y);
+  // Draws `file` as the current one of the list (none: -1).
   void Mark(int file);
+  // Marks the listed file that `name` means (as typed, or with the data files' extension).
+  void MarkTyped(const std::string& name);
 
   bool save_;
   std::vector<std::string> files_;
@@ -276,21 +282,37 @@ void FileDialog::Mark(int file) {
   HidePointer();
   if (marked_ >= 0) list_.PaintItem(1, static_cast<std::uint8_t>(marked_));
   marked_ = file;
-  list_.PaintItem(0, static_cast<std::uint8_t>(marked_));
+  if (marked_ >= 0) list_.PaintItem(0, static_cast<std::uint8_t>(marked_));
   ShowPointer();
+}
+
+void FileDialog::MarkTyped(const std::string& name) {
+  auto at = std::find(files_.begin(), files_.end(), name);
+  if (at == files_.end()) at = std::find(files_.begin(), files_.end(), WithDataExtension(name));
+  const int file = at == files_.end() ? -1 : static_cast<int>(at - files_.begin());
+  if (file != marked_) Mark(file);
+}
+
+FileDialog::Answer FileDialog::Press(int x, int y) {
+  if (OnButton(OK_X, BUTTON_Y, x, y)) {
+    if (!FollowButtonPress(OK_X, BUTTON_Y, save_ ? "Save" : "Load")) return Answer::Going;
+    if (list_focus_ && marked_ >= 0) typed_ = files_[static_cast<std::size_t>(marked_)];
+    return typed_.empty() ? Answer::Going : Answer::Taken;
+  }
+  if (OnButton(CANCEL_X, BUTTON_Y, x, y)) {
+    return FollowButtonPress(CANCEL_X, BUTTON_Y, CANCEL_TEXT) ? Answer::Left : Answer::Going;
+  }
+  // Elsewhere a click counts where the button comes up.
+  int buttons = 0;
+  while (ReadPointer(x, y, buttons)) {
+  }
+  return Click(x, y);
 }
 
 FileDialog::Answer FileDialog::Click(int x, int y) {
   auto inside = [&](int x1, int y1, int x2, int y2) {
     return x >= x1 && x <= x2 && y >= y1 && y <= y2;
   };
-  if (inside(OK_X, BUTTON_Y, OK_X + BUTTON_WIDTH, BUTTON_Y + BUTTON_HEIGHT)) {
-    if (list_focus_ && marked_ >= 0) typed_ = files_[static_cast<std::size_t>(marked_)];
-    return typed_.empty() ? Answer::Going : Answer::Taken;
-  }
-  if (inside(CANCEL_X, BUTTON_Y, CANCEL_X + BUTTON_WIDTH, BUTTON_Y + BUTTON_HEIGHT)) {
-    return Answer::Left;
-  }
   for (int i = 0; i < static_cast<int>(files_.size()); ++i) {
     if (!inside(list_.ItemX[i], list_.ItemY[i], list_.ItemX[i] + list_.ItemWidth,
                 list_.ItemY[i] + list_.ItemHeight)) {
@@ -331,10 +353,14 @@ FileDialog::Answer FileDialog::EditName() {
   ShowPointer();
   SharedTextField.Proposed = offered_ ? 1 : 0;
   SharedTextField.ClickEnds = 1;
+  // The file of the name being typed is marked in the list.
+  SharedTextField.Changed = [this](const EditLine& text) {
+    MarkTyped(TrimBlanks(std::string_view(text.Chars.data(), NAME_CELLS)));
+  };
   ShowPointer();
   EditText(buffer, buffer, SharedTextField);
-  HidePointer();
   SharedTextField.ClickEnds = 0;
+  SharedTextField.Changed = nullptr;
   // An edit that changed nothing keeps the name whole: a listed name longer than the field,
   // or with blanks at an end, is taken as it is.
   const std::string edited = TrimBlanks(std::string_view(buffer.Chars.data(), NAME_CELLS));
@@ -344,28 +370,41 @@ FileDialog::Answer FileDialog::EditName() {
     offered_ = false;
   }
   const int key = SharedTextField.LastKey;
-  if (key == Key::ESCAPE) return Answer::Left;
-  if (key == Key::ENTER) return typed_.empty() ? Answer::Going : Answer::Taken;
-  if (key == CLICK_OUTSIDE) return Click(SharedTextField.ClickX, SharedTextField.ClickY);
-  // Any other key ending the name field goes to the list of files.
-  if (!files_.empty()) {
+  Answer answer = Answer::Going;
+  if (key == Key::ESCAPE) {
+    answer = Answer::Left;
+  } else if (key == Key::ENTER) {
+    answer = typed_.empty() ? Answer::Going : Answer::Taken;
+  } else if (key == CLICK_OUTSIDE) {
+    // The edit ended at the press; its button is still down.
+    answer = Press(SharedTextField.ClickX, SharedTextField.ClickY);
+  } else if (!files_.empty()) {
+    // Any other key ending the name field goes to the list of files.
     list_focus_ = true;
     if (marked_ < 0) Mark(0);
   }
-  return Answer::Going;
+  HidePointer();
+  return answer;
 }
 
 FileDialog::Answer FileDialog::RunList() {
-  int x = 0, y = 0;
-  const int answer = WaitPointerOrKey(x, y);
-  if (answer == MOUSE_LEFT) return Click(x, y);
-  if (answer != POINTER_KEY_WAITING) {
-    // Other buttons do nothing; their press is not seen again.
-    int held = 0;
-    while (ReadPointer(x, y, held)) {
+  ShowPointer();
+  // The keyboard comes first: a key and a press at the same moment count as the key.
+  while (!KeyPressed()) {
+    int x = 0, y = 0, buttons = 0;
+    if (!ReadPointer(x, y, buttons)) continue;
+    Answer answer = Answer::Going;
+    if (buttons == MOUSE_LEFT) {
+      answer = Press(x, y);
+    } else {
+      // Other buttons do nothing; their press is not seen again.
+      while (ReadPointer(x, y, buttons)) {
+      }
     }
-    return Answer::Going;
+    HidePointer();
+    return answer;
   }
+  HidePointer();
   const int last = static_cast<int>(files_.size()) - 1;
   const unsigned char code = ReadKey();
   if (code == Key::ESCAPE) return Answer::Left;

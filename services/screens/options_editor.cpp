@@ -90,7 +90,6 @@ void OptionsEditor::DrawScreen() {
     SetColor(Colour::LIGHT_CYAN);
     OutTextXY(UNIT_X, y + 4, UNITS[row]);
   }
-  DrawButton(CANCEL_X, BUTTON_Y, "Cancel");
   SetColor(Colour::CYAN);
   Line(LEFT + 10, 350, RIGHT - 10, 350);
   DrawPanel(LEFT, 400, RIGHT, 450, SharedPanelStyle);
@@ -139,10 +138,8 @@ void OptionsEditor::Run() {
   form_.Cells[DAY_LIMIT] = cell(DAY_LIMIT, std::to_string(Options.DayLimit), 11);
   form_.Cells[DONE] = MakeCell(CellKind::Button, DONE_X, BUTTON_Y, 10, DONE, "Done");
   form_.DoneCell = DONE;
-  form_.CancelX1 = CANCEL_X;
-  form_.CancelY1 = BUTTON_Y;
-  form_.CancelX2 = CANCEL_X + BUTTON_WIDTH;
-  form_.CancelY2 = BUTTON_Y + BUTTON_HEIGHT;
+  form_.CancelX = CANCEL_X;
+  form_.CancelY = BUTTON_Y;
   form_.CheckCell = [this](int c) { return Check(c); };
   form_.Tidy = [](FormCell& f) {
     if (f.Row == MAX_BREAK) {

@@ -213,16 +213,22 @@ TEST(TextFieldTest, AProposalIsReplacedUnlessTheCaretMovesFirst) {
   }
 }
 
-// With ClickEnds a click outside the cells ends the edit and says where it was; a click in
-// them still places the caret.
-TEST(TextFieldTest, AClickOutsideEndsTheEditWhenAsked) {
+// With ClickEnds a press outside the cells ends the edit at once and says where it was, the
+// button still down for the caller; a click in them still places the caret.
+TEST(TextFieldTest, APressOutsideEndsTheEditWhenAsked) {
   TextField field = MakeField(6, 1, 1);
   field.ClickEnds = 1;
-  EXPECT_EQ(Edit("wait 100\nclick 85 280\ntext x\nwait 100\nclick 300 100", field, "abc"),
-            "xbc   ");
+  EXPECT_EQ(
+      Edit("wait 100\nclick 85 280\ntext x\nwait 100\npress 300 100\nrelease 310 90", field, "abc"),
+      "xbc   ");
   EXPECT_EQ(field.LastKey, CLICK_OUTSIDE);
   EXPECT_EQ(field.ClickX, 300);
   EXPECT_EQ(field.ClickY, 100);
+  // Where the button comes up is left to the caller.
+  int x = 0, y = 0, buttons = 0;
+  EXPECT_FALSE(ReadPointer(x, y, buttons));
+  EXPECT_EQ(x, 310);
+  EXPECT_EQ(y, 90);
   field.ClickEnds = 0;
   EXPECT_EQ(Edit("wait 100\nclick 300 100\nkey Enter", field, "abc"), "abc   ");
   EXPECT_EQ(field.LastKey, 13);

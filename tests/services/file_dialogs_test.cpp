@@ -356,6 +356,77 @@ TEST_F(FileDialogsTest, TheSaveDialogTakesAClickedFileAndItsButton) {
   EXPECT_EQ(JsonFiles(), std::vector<std::string>{"old.json"});
 }
 
+// The buttons are raised, and sunken while pressed; a button counts when the press that began
+// on it comes up on it, even after sliding off and back (a press at each place).
+TEST_F(FileDialogsTest, TheButtonsSinkWhilePressedAndCountWhereThePressEnds) {
+  SaveAndForget("a.json");
+  headless::Start("wait 100\npress 470 408\n");
+  try {
+    LoadScheduleFile();
+    ADD_FAILURE() << "the dialog did not wait";
+  } catch (const headless::ScriptExhausted&) {
+  }
+  // Load (432 to 519) sunken: dark top and left edges, light bottom and right ones; Cancel
+  // (532 to 619) raised.
+  EXPECT_EQ(GetPixel(440, 402), Colour::BLACK);
+  EXPECT_EQ(GetPixel(432, 410), Colour::BLACK);
+  EXPECT_EQ(GetPixel(440, 416), Colour::LIGHT_GREY);
+  EXPECT_EQ(GetPixel(519, 410), Colour::LIGHT_GREY);
+  EXPECT_EQ(GetPixel(540, 402), Colour::LIGHT_GREY);
+  EXPECT_EQ(GetPixel(540, 416), Colour::BLACK);
+
+  struct Case {
+    std::string Script;
+    int Loaded;
+  };
+  const Case cases[] = {
+      {"press 470 408\nrelease 570 408\nkey Esc\n", 0},    // Load, up on Cancel
+      {"press 570 408\nrelease 470 408\nkey Enter\n", 1},  // Cancel, up on Load
+      {"press 470 408\npress 300 300\npress 480 410\nrelease 480 410\n", 1},
+      {"key Tab\nwait 100\npress 570 408\npress 300 300\nrelease 300 300\nkey Enter\n", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Script);
+    SetUp();
+    SaveAndForget("a.json");
+    EXPECT_EQ(Load(TypeName("a.json") + "wait 100\n" + c.Script), c.Loaded);
+  }
+}
+
+// The file that the name in the field means is marked in the list as it is typed, with or
+// without its extension; a name of no listed file marks none.
+TEST_F(FileDialogsTest, ATypedNameMarksItsFileInTheList) {
+  std::ofstream("fall.json") << "{}";
+  std::ofstream("spring.json") << "{}";
+  struct Case {
+    const char* Typed;
+    const char* Marked;  // the item drawn current last, or nullptr
+  };
+  const Case cases[] = {
+      {"spring.json", " spring.json"},
+      {"fall", " fall.json"},
+      {"fal", nullptr},
+      {"springs", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    Load(TypeName(c.Typed) + "key Esc\n");
+    // The list is drawn in light green, its current item in yellow; the last drawing of each
+    // item is what the screen shows.
+    std::map<std::string, int> colour;
+    for (const headless::TextRecord& record : headless::TextLog()) {
+      if (record.Y >= 176 && record.Text.find(".json") != std::string::npos) {
+        colour[record.Text] = record.Colour;
+      }
+    }
+    ASSERT_EQ(colour.size(), 2u);
+    for (const auto& [item, shown] : colour) {
+      const bool marked = c.Marked != nullptr && item == c.Marked;
+      EXPECT_EQ(shown, marked ? Colour::YELLOW : Colour::LIGHT_GREEN) << item;
+    }
+  }
+}
+
 // A notice or a question stands over the dialog at rest: beside and below it no piece of the
 // list, the hints or the buttons shows, and what the question covered is whole again under
 // the notice that follows it. Each script ends with the dialog waiting in a notice or the

@@ -44,6 +44,27 @@ TEST_F(OptionsEditorTest, EscapeKeepsEveryOption) {
   }
 }
 
+// A button counts when the press that began on it comes up on it, even after sliding off and
+// back (a press at each place); a press that ends elsewhere does nothing.
+TEST_F(OptionsEditorTest, AButtonCountsWhereThePressBeganAndEnded) {
+  struct Case {
+    const char* Script;
+    int Stored;  // the number of combinations afterwards
+  };
+  const Case cases[] = {
+      {"press 400 306\nrelease 520 306\nkey F10", 5},  // Done, up on Cancel
+      {"press 520 306\nrelease 400 306\nkey Esc", 3},  // Cancel, up on Done
+      {"press 400 306\npress 300 200\npress 410 310\nrelease 410 310", 5},
+      {"press 520 306\npress 300 200\nrelease 300 200\nkey F10", 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Script);
+    SetUp();
+    Edit(std::string("text 5\nwait 100\n") + c.Script + "\n");
+    EXPECT_EQ(Options.ReportCount, c.Stored);
+  }
+}
+
 TEST_F(OptionsEditorTest, EachValueStaysInItsRange) {
   struct Case {
     int Row;  // 0 report count, 1 class length, 3 max. break, 4 number of days

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "model/schedule.h"
 
@@ -31,10 +32,14 @@ struct TextField {
   // it whole, Backspace or Delete first removes it whole; a caret key, Insert or a click in
   // the cells first keeps it for editing. Holds for one edit: EditText sets it back to 0.
   std::uint8_t Proposed = 0;
-  // Nonzero: a left click outside the cells ends the edit, with LastKey CLICK_OUTSIDE and the
-  // place where the button came up in ClickX, ClickY.
+  // Nonzero: a press of the left button outside the cells ends the edit at once, with LastKey
+  // CLICK_OUTSIDE and the place of the press in ClickX, ClickY; the button is still down, and
+  // the caller follows it to where it comes up.
   std::uint8_t ClickEnds = 0;
   std::int16_t ClickX = 0, ClickY = 0;  // out
+  // Called after each key that changed the text, with the text; it may draw, and the field
+  // sets its own font and colours again after it.
+  std::function<void(const EditLine& text)> Changed;
 
   void SetColours(std::uint8_t back, std::uint8_t text, std::uint8_t caret);
   void Place(std::int16_t x, std::int16_t y, std::int16_t start_pos, std::int16_t max_len,

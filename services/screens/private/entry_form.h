@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "private/button.h"
+
 // The form under the course editor and the options editor: a set of small entry cells on the
 // screen, moved between with Tab, Shift+Tab, Enter, the arrows or a click, and two buttons.
 //
@@ -23,11 +25,7 @@
 
 enum class CellKind { Text, Choice, Button };
 
-// A button drawn beside a form or in a dialog ("Cancel", the file dialogs' two buttons): a
-// blue box as wide as ten characters with its text in yellow, centred.
-inline constexpr int BUTTON_WIDTH = 87, BUTTON_HEIGHT = 14;
-void DrawButton(int x, int y, const std::string& text);
-
+// A Button cell is drawn as a button (DrawButton) and is as wide: 10 characters.
 struct FormCell {
   CellKind Kind = CellKind::Text;
   int X = 0, Y = 0;                  // top-left corner of the box
@@ -56,10 +54,11 @@ class EntryForm {
  public:
   std::vector<FormCell> Cells;
 
-  // Where the pointer ends the form without a key: the two buttons' boxes. The "Done" button
-  // is also a cell (the last one, reached with Tab); "Cancel" is only clicked.
+  // The two buttons, which the form draws. The "Done" button is also a cell (the last one,
+  // reached with Tab); "Cancel", at (CancelX, CancelY), is only clicked. A button sinks while
+  // it is pressed and counts only when the mouse button comes up on it.
   int DoneCell = -1;
-  int CancelX1 = 0, CancelY1 = 0, CancelX2 = 0, CancelY2 = 0;
+  int CancelX = 0, CancelY = 0;
 
   // Refuses a cell's content with a message, or accepts it with an empty text.
   std::function<std::string(int cell)> CheckCell;
@@ -104,9 +103,9 @@ class EntryForm {
   std::optional<FormEnd> ConfirmEnd();
   std::optional<FormEnd> CancelEnd();
 
-  // What a click, an extended key (its scan code) or a plain key does; the end of the form
-  // when it ends it.
-  std::optional<FormEnd> Click(int x, int y);
+  // What a press of the left button at (x, y) (followed until it comes up), an extended key
+  // (its scan code) or a plain key does; the end of the form when it ends it.
+  std::optional<FormEnd> Press(int x, int y);
   std::optional<FormEnd> ExtendedKey(int scan);
   std::optional<FormEnd> PlainKey(unsigned char key);
 
