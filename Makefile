@@ -1,5 +1,6 @@
-# The two commands of the README: `make run` and `make test`. Both install missing Debian
-# packages first, configure CMake into build/ and build.
+# The commands of the README: `make run` and `make test`, the installation's and the Debian
+# package's, and the browser edition's. Each installs the missing Debian packages first,
+# configures CMake and builds.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -23,7 +24,7 @@ configure = mkdir -p $(1) && cmake -S . -B $(1) $(2) > $(1)/configure.log \
 
 build: deps
 	@echo "Building into $(BUILD)/ ..."
-	@$(call configure,$(BUILD),$(CMAKE_FLAGS))
+	@$(call configure,$(BUILD),$(CMAKE_FLAGS) $(PREFIX_FLAG))
 	@cmake --build $(BUILD) -j $(JOBS) > /dev/null
 
 run: build
@@ -34,6 +35,28 @@ test: build
 
 clean:
 	rm -rf $(BUILD)
+
+# The installation and the Debian package. `make install` builds and installs into PREFIX
+# (the build is configured for it, so that the programs and their manual pages name its
+# folders; DESTDIR=DIR stages it under DIR); `make uninstall` removes what the last
+# installation from this build tree put down. `make deb` builds the package
+# $(BUILD)/slotsmith_VERSION_ARCH.deb in a build tree of its own, $(BUILD)/package/.
+PREFIX ?= /usr/local
+
+.PHONY: install uninstall deb
+
+install: PREFIX_FLAG = -DCMAKE_INSTALL_PREFIX=$(abspath $(PREFIX))
+install: build
+	@echo "Installing into $(DESTDIR)$(abspath $(PREFIX))/ ..."
+	@cmake --install $(BUILD) > /dev/null
+
+uninstall:
+	@cmake --build $(BUILD) --target uninstall
+
+deb:
+	@scripts/install-deps.sh packages.txt packages-deb.txt
+	@echo "Building the Debian package into $(BUILD)/ ..."
+	@packaging/make_deb.sh $(BUILD) $(JOBS) $(CMAKE_FLAGS)
 
 # The browser edition: `make web` builds the static site into build-web/site/ with Debian's
 # Emscripten (the default font's tool is built natively first); `make web-run` serves it on

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Every command the README shows, typed as it stands there, in a copy of the tree of its own
 # (the commands build into build/, install into ~/.local and write pictures into docs/ and
-# data/), so that the checkout is left alone: the installation, the solver's example (its
-# output must be the one the README shows), the catalogue import, the replay tool, the pictures, the icon, the idle
-# probe and the resource measurement. `make run`, `make test` and `fuzz/run.sh` run in .ci/run
-# itself. Warnings are errors here too.
+# data/), so that the checkout is left alone: the installation and its removal, the solver's
+# example (its output must be the one the README shows), the catalogue import, the replay
+# tool, the pictures, the icon, the idle probe and the resource measurement. `make run`,
+# `make test` and `fuzz/run.sh` run in .ci/run itself, `make deb` and the package's
+# installation in .ci/package_check.sh. Warnings are errors here too.
 #   .ci/readme_commands.sh
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,16 +26,13 @@ cd "$work/src"
 export HOME="$work/home" PATH="$work/home/.local/bin:$PATH"
 export CFLAGS=-Werror CXXFLAGS=-Werror
 
-# Installing.
-quiet cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DSLOTSMITH_BENCH=OFF
-quiet cmake --build build -j "$(nproc)"
-quiet cmake --install build --prefix ~/.local
-# Every program the README's table of programs names is where it says (the benchmarks are
-# left out of this build).
+# Installing (the Debian package's commands run in .ci/package_check.sh).
+quiet make install PREFIX=~/.local
+# Every program the README's table of programs names is where it says.
 while read -r program; do
   [[ -x "$program" ]] || fail "the README says a program is built at $program; it is not there"
 done < <(grep -E '^\| .* \| `build/' README.md | grep -oE '`build/[^`]*`' | tr -d '`' |
-  grep -vE '^build/(bench|tests)/$|^build/bench/')
+  grep -vE '^build/(bench|tests)/$')
 mkdir "$work/term"
 (cd "$work/term" && cp ~/.local/share/slotsmith/sample.json schedule.json) ||
   fail "the installed sample cannot be copied"
@@ -79,4 +77,8 @@ quiet build/tools/icon/make-icon
 probe=$!
 quiet .ci/resource_use.sh build
 wait "$probe" || { cat "$work/probe.log" >&2; fail "the idle probe"; }
+# Uninstalling leaves no file of the installation.
+quiet make uninstall
+left=$(find ~/.local -type f)
+[[ -z "$left" ]] || fail "make uninstall left: $left"
 echo "readme: every command of the README ran"

@@ -23,7 +23,9 @@ constexpr const char* USAGE =
     "\n"
     "Options:\n"
     "  --help       show this help and exit\n"
-    "  --version    show the version and exit\n";
+    "  --version    show the version and exit\n"
+    "\n"
+    "Exit status: 0 when it is quit; 1 when its window cannot be opened; 2 bad arguments.\n";
 
 }  // namespace
 

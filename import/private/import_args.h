@@ -16,8 +16,7 @@ struct ImportArgs {
 };
 
 inline constexpr const char* IMPORT_USAGE =
-    "Usage: slotsmith-import CATALOGUE [--subjects CODE,CODE,...] [-o OUT.json] [--list]\n"
-    "                        [--leave-out SUBJECT:SECTION,...]...\n"
+    "Usage: slotsmith-import CATALOGUE [OPTION]...\n"
     "Turns a registrar's catalogue (CSV, one row per meeting) into a data file of the timetable\n"
     "program: each subject's sections become its courses, a lecture with each tutorial or lab\n"
     "that its links allow.\n"

@@ -1,29 +1,75 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and uses the installation from another folder: the
-# files are where the desktop expects them, slotsmith-solve runs on the installed sample, and
-# a program in the installed bin/ takes its data from the installed share/slotsmith.
-#   install_test.sh BUILD_DIR FIND_DATA_PROBE
+# files are where the desktop, man and the software centre expect them and pass their
+# validators, slotsmith-solve runs on the installed sample, a program in the installed bin/
+# takes its data from the installed share/slotsmith; then the uninstall target takes it all
+# away again. The build tree's record of its last installation (install_manifest.txt, which
+# `make uninstall` reads) is put back as it was.
+#   install_test.sh BUILD_DIR FIND_DATA_PROBE VERSION PROGRAM...
 set -euo pipefail
 build=$(realpath "$1")
 probe=$(realpath "$2")
+version=$3
+shift 3
+programs=("$@")
 work=$(mktemp -d "${TMPDIR:-/tmp}/slotsmith-install.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+manifest="$build/install_manifest.txt"
+[[ -f "$manifest" ]] && cp -p "$manifest" "$work/manifest.kept"
+restore_manifest() {
+  if [[ -f "$work/manifest.kept" ]]; then cp -p "$work/manifest.kept" "$manifest"; else rm -f "$manifest"; fi
+}
+trap 'restore_manifest; rm -rf "$work"' EXIT
 fail() { echo "install: FAILED: $*" >&2; exit 1; }
+icon_sizes=(16 22 24 32 48 64 128 256)
+metainfo=share/metainfo/example.slotsmith.Slotsmith.metainfo.xml
 
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" > "$work/install.log" ||
   { cat "$work/install.log" >&2; fail "cmake --install did not finish"; }
 
-for file in \
-    bin/slotsmith bin/slotsmith-solve bin/slotsmith-replay bin/slotsmith-import \
-    share/slotsmith/ecstatic.fst share/slotsmith/owhelmed.fst share/slotsmith/sample.json \
-    share/slotsmith/catalogue.csv \
-    share/applications/slotsmith.desktop share/icons/hicolor/128x128/apps/slotsmith.png; do
+expected=(share/slotsmith/ecstatic.fst share/slotsmith/owhelmed.fst share/slotsmith/sample.json
+  share/slotsmith/catalogue.csv
+  share/applications/slotsmith.desktop "$metainfo"
+  share/doc/slotsmith/copyright share/doc/slotsmith/changelog.gz)
+for program in "${programs[@]}"; do
+  expected+=("bin/$program" "share/man/man1/$program.1.gz")
+done
+for size in "${icon_sizes[@]}"; do
+  expected+=("share/icons/hicolor/${size}x${size}/apps/slotsmith.png")
+done
+for file in "${expected[@]}"; do
   [[ -s "$prefix/$file" ]] || fail "$file is missing from the installation"
 done
-for program in slotsmith slotsmith-solve slotsmith-replay slotsmith-import; do
+for program in "${programs[@]}"; do
   [[ -x "$prefix/bin/$program" ]] || fail "bin/$program is not executable"
 done
+(cd "$prefix" && find . -type f | sed 's|^\./||' | sort) > "$work/installed.txt"
+printf '%s\n' "${expected[@]}" | sort > "$work/expected.txt"
+unexpected=$(comm -23 "$work/installed.txt" "$work/expected.txt")
+[[ -z "$unexpected" ]] || fail "the installation holds files nobody expects: $unexpected"
+
+# The manual pages: man finds each, and renders it without a warning.
+for program in "${programs[@]}"; do
+  page=$(man -M "$prefix/share/man" -w "$program") || fail "man does not find $program(1)"
+  [[ "$page" == "$prefix/share/man/man1/$program.1.gz" ]] || fail "man finds $program(1) at $page"
+  MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l "$page" > /dev/null 2> "$work/man.txt"
+  [[ ! -s "$work/man.txt" ]] || fail "$program(1) renders with warnings: $(cat "$work/man.txt")"
+done
+
+# The icons are PNG pictures of their sizes.
+for size in "${icon_sizes[@]}"; do
+  got=$(identify -format '%m %wx%h' "$prefix/share/icons/hicolor/${size}x${size}/apps/slotsmith.png")
+  [[ "$got" == "PNG ${size}x${size}" ]] || fail "the ${size}x${size} icon is $got"
+done
+
+# The software centre's metainfo (the network is not asked: its URLs are checked where they
+# are served), and the version of this build as its newest release and the changelog's.
+appstreamcli validate --no-net "$prefix/$metainfo" > "$work/metainfo.txt" 2>&1 ||
+  fail "the metainfo does not validate: $(cat "$work/metainfo.txt")"
+grep -o '<release version="[^"]*"' "$prefix/$metainfo" | head -n 1 | grep -qx "<release version=\"$version\"" ||
+  fail "the metainfo's newest release is not $version"
+zcat "$prefix/share/doc/slotsmith/changelog.gz" | head -n 1 | grep -q "^slotsmith ($version) " ||
+  fail "the changelog's newest entry is not $version"
 desktop="$prefix/share/applications/slotsmith.desktop"
 desktop-file-validate "$desktop" > "$work/desktop.txt" 2>&1 && [[ ! -s "$work/desktop.txt" ]] ||
   fail "the desktop entry has faults: $(cat "$work/desktop.txt")"
@@ -54,4 +100,14 @@ printf 'wait-text Choose data input type:\nkey Down\nkey Enter\nwait-text Quit?\
 "$prefix/bin/slotsmith-replay" quit.txt --out out 2> replay.err ||
   fail "the installed slotsmith-replay did not end with 0: $(cat replay.err)"
 if grep -q 'face' replay.err; then fail "the installed program misses its faces: $(cat replay.err)"; fi
-echo "install: the installation in a fresh prefix works"
+
+# Uninstalling takes every file away, and the program's own folders with them.
+rm "$prefix/bin/find-data-probe"
+cmake --build "$build" --target uninstall > "$work/uninstall.log" 2>&1 ||
+  { cat "$work/uninstall.log" >&2; fail "the uninstall target did not finish"; }
+left=$(cd "$prefix" && find . -type f)
+[[ -z "$left" ]] || fail "uninstalling left: $left"
+for folder in share/slotsmith share/doc/slotsmith; do
+  [[ ! -e "$prefix/$folder" ]] || fail "uninstalling left the folder $folder"
+done
+echo "install: the installation in a fresh prefix works, and uninstalling removes it"
