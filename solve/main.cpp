@@ -9,6 +9,7 @@
 #include "private/solve_args.h"
 #include "private/solve_calendar.h"
 #include "private/solve_engine.h"
+#include "private/solve_limits.h"
 #include "private/solve_report.h"
 #include "services/schedule_file.h"
 #include "slotsmith/program_info.h"
@@ -72,6 +73,10 @@ int main(int argc, char** argv) {
   if (!ReadScheduleFile(args->File, *schedule, error)) {
     std::cerr << "slotsmith-solve: " << error << "\n";
     return EXIT_CANNOT_SEARCH;
+  }
+  if (!ApplyLimitOptions(args->Limits, schedule->Limits, error)) {
+    std::cerr << "slotsmith-solve: " << error << "\n";
+    return EXIT_BAD_ARGUMENTS;
   }
   if (const int empty = SubjectWithoutCourses(*schedule); empty != 0) {
     std::cerr << "slotsmith-solve: " << args->File << ": subject " << empty

@@ -6,6 +6,7 @@
 
 #include "encoding/quoted.h"
 #include "model/combo_records.h"
+#include "private/solve_limits.h"
 
 namespace {
 
@@ -93,6 +94,14 @@ std::optional<SolveArgs> ParseSolveArgs(const std::vector<std::string>& args, st
       inline_value = name.substr(name.find('=') + 1);
       name = name.substr(0, name.find('='));
     }
+    if (name == "--no-limits") {
+      if (inline_value) {
+        error = name + " takes no value";
+        return std::nullopt;
+      }
+      out.Limits.NoLimits = true;
+      continue;
+    }
     if (name == "--json" || name == "--help" || name == "-h" || name == "--version") {
       if (inline_value) {
         error = name + " takes no value";
@@ -112,7 +121,7 @@ std::optional<SolveArgs> ParseSolveArgs(const std::vector<std::string>& args, st
     }
     const bool known = name == "--mode" || name == "--report" || name == "--max-break" ||
                        name == "--day-limit" || name == "--threads" || name == "--engine" ||
-                       IsCalendarOption(name);
+                       IsCalendarOption(name) || IsLimitOption(name);
     if (!known) {
       error = "unknown option " + Quoted(name);
       return std::nullopt;
@@ -129,6 +138,8 @@ std::optional<SolveArgs> ParseSolveArgs(const std::vector<std::string>& args, st
     };
     if (IsCalendarOption(name)) {
       if (!ReadCalendarOption(name, value, out, error)) return std::nullopt;
+    } else if (IsLimitOption(name)) {
+      if (!ReadLimitOption(name, value, out.Limits, error)) return std::nullopt;
     } else if (name == "--mode") {
       if (value == "days") {
         out.Options.Mode = 0;

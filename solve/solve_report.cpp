@@ -4,8 +4,10 @@
 
 #include "encoding/latin1.h"
 #include "model/slot_clash.h"
+#include "search/limits_check.h"
 #include "search/nothing_fits.h"
 #include "search/subject_conflicts.h"
+#include "services/schedule_file.h"
 
 namespace {
 
@@ -26,6 +28,22 @@ std::string Steps(std::int32_t steps) {
 std::string CoursePlace(const Schedule& s, int i, int k) {
   return "subject " + std::to_string(i) + " \"" + Shown(s.Subjects[i].Name.Str()) + "\", course " +
          std::to_string(k) + " \"" + Shown(s.Subjects[i].Courses[k].Code.Str()) + "\"";
+}
+
+// "Limits: ..." and "Left out by the limits: ..." lines of the table, when there are limits.
+std::string LimitLines(const Schedule& schedule) {
+  if (!schedule.Limits.Any()) return {};
+  const LeftOutCourses left_out(schedule);
+  std::string counts;
+  for (int i = 1; i <= schedule.SubjectCount; ++i) {
+    if (left_out.Count(i) == 0) continue;
+    const int courses = schedule.Subjects[i].CourseCount;
+    counts += (counts.empty() ? "" : ", ") + Shown(schedule.Subjects[i].Name.Str()) + " " +
+              std::to_string(left_out.Count(i)) + " of " + std::to_string(courses) +
+              (courses == 1 ? " course" : " courses");
+  }
+  return "Limits: " + LimitsText(schedule.Limits) +
+         "\nLeft out by the limits: " + (counts.empty() ? "no course" : counts) + "\n";
 }
 
 }  // namespace
@@ -78,6 +96,7 @@ std::string ResultTable(const Schedule& schedule, const SearchOptions& options, 
              ? "Mode: fewest days (max. break " + std::to_string(options.MaxBreak) + " min)\n"
              : "Mode: least breaks (at most " + std::to_string(options.DayLimit) +
                    " days, max. break " + std::to_string(options.MaxBreak) + " min)\n";
+  out += LimitLines(schedule);
   for (int r = 1; r <= options.ReportCount && r <= MAX_REPORT; ++r) {
     const BestEntry& entry = best.Entries[r];
     out += "\n#" + std::to_string(r) + "  ";
@@ -127,10 +146,22 @@ std::string ResultJson(const Schedule& schedule, const SearchOptions& options, s
                         {"days", entry.Score.DayCount},
                         {"choice", choice}});
   }
-  Json result = {{"total", total}, {"best", list}};
+  Json result = {{"total", total}};
+  const bool limited = schedule.Limits.Any();
+  if (limited) {
+    result["limits"] = Json::parse(LimitsJsonText(schedule.Limits));
+    const LeftOutCourses left_out(schedule);
+    Json counts = Json::array();
+    for (int i = 1; i <= schedule.SubjectCount; ++i) counts.push_back(left_out.Count(i));
+    result["left_out"] = std::move(counts);
+  }
+  result["best"] = std::move(list);
   if (IsEmpty(best.Entries[1])) {
-    // An empty list: every set of subjects combines, and the options keep everything out.
-    result["cannot_combine"] = SmallestClashingSet(schedule);
+    // The subject the limits empty, a smallest set that cannot be taken together, or [] when the
+    // options (or the lunch rule) alone keep everything out.
+    const NothingFits why = ExplainNothingFits(schedule, options);
+    result["cannot_combine"] = why.Subjects;
+    if (limited) result["kept_out_by"] = ReasonName(why.Reason);
   }
   if (calendar != nullptr) {
     result["calendar"] = {{"file", calendar->File},

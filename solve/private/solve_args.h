@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/limits.h"
 #include "model/search_options.h"
 #include "model/term_dates.h"
 
@@ -24,6 +25,16 @@ struct SolveArgs {
   std::optional<int> Position;
   std::optional<CalendarDate> TermStart;
   std::optional<int> Weeks;
+  // The limits given: each kind given replaces the data file's limits of that kind, and
+  // NoLimits drops the file's first.
+  struct LimitOptions {
+    bool NoLimits = false;
+    std::optional<std::vector<BusyTime>> Busy;  // --busy, repeated
+    std::optional<TimeOfDay> NotBefore;
+    std::optional<TimeOfDay> NotAfter;
+    std::optional<DaySet> Free;
+    std::optional<LunchRule> Lunch;
+  } Limits;
 };
 
 // --ics - writes the calendar to standard output.
@@ -51,6 +62,19 @@ inline constexpr const char* SOLVE_USAGE =
     "  --term-start D   the term's first day, instead of the data file's (default: the\n"
     "                   coming Monday)\n"
     "  --weeks W        the term's length, 1 to 60 weeks, instead of the file's (default 14)\n"
+    "\n"
+    "The student's limits (they replace the data file's limits of the same kind):\n"
+    "  --busy \"DAYS H:MM-H:MM\"  no class then, such as \"Tue 18:00-22:00\" or\n"
+    "                   \"MWF 12:00-13:00\" (days as Mon,Wed or MWF or TuTh); repeatable\n"
+    "  --not-before H:MM  every class starts at this time or later\n"
+    "  --not-after H:MM   every class ends by this time (up to 24:00)\n"
+    "  --free DAYS      no class at all on these days, such as Fri or Sat,Sun\n"
+    "  --lunch \"H:MM-H:MM MIN\"  on every day with classes, at least MIN minutes in a row\n"
+    "                   free within that window, such as \"11:30-13:30 30\"\n"
+    "  --no-limits      leave the data file's limits aside\n"
+    "Courses that break a busy time, an hour limit or a free day are left out of the search; a\n"
+    "combination without lunch is left out like one whose classes overlap.\n"
+    "\n"
     "  --help           show this help and exit\n"
     "  --version        show the version and exit\n"
     "\n"

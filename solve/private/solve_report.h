@@ -35,6 +35,11 @@ std::string ResultTable(const Schedule& schedule, const SearchOptions& options, 
 //  "longest_break": 2, "days": 3, "choice": [1, 4, 2]}, {"position": 2, "empty": true}]}
 // When nothing fits, "cannot_combine": [i, j, ...] follows: a smallest set of subjects that
 // cannot be taken together, or [] when the options alone keep every combination out.
+// With limits, "limits" (as the data file writes them) and "left_out" (the courses they leave
+// out, subject by subject) come after "total"; "cannot_combine" then names the subject they
+// leave without a course, if any, and "kept_out_by" says why nothing fits ("limits", "clash",
+// "lunch", "lunch and options" or "options"). The table names the limits and what they left
+// out under its first lines.
 // With a calendar written, "calendar": {"file": "OUT.ics", "position": 1, "start":
 // "2026-09-07", "weeks": 14, "default_start": false, "default_weeks": false} follows.
 std::string ResultJson(const Schedule& schedule, const SearchOptions& options, std::uint64_t total,

@@ -213,6 +213,135 @@ TEST(SolveTest, ExitCodesTellBadArgumentsFromUnsearchableFiles) {
   EXPECT_NE(help.out.find("Usage: slotsmith-solve FILE"), std::string::npos);
 }
 
+// The fixture's limits leave out Math's Tuesday evening and Friday courses and Physics' Tuesday
+// evening course; the command line replaces a kind of limit, --no-limits drops the file's.
+TEST(SolveTest, LimitsFromTheFileAndTheCommandLineAreAppliedAndReported) {
+  const std::string file = Fixture("limits.json");
+  const std::string file_limits =
+      R"("limits":{"busy":[{"days":"Tue","start":"18:00","finish":"22:00"}],"free":"Fri"})";
+  struct Case {
+    std::string options;
+    std::string json;  // the whole output of --json
+  };
+  const Case CASES[] = {
+      {"", "{\"total\":2," + file_limits + ",\"left_out\":[2,1,0],\"best\":[" +
+               Entry(1, 0, 0, 3, "1,2,1") + "," + Entry(2, 0, 0, 3, "1,2,2") + "]}\n"},
+      // Another busy time instead of the file's: Physics keeps its Tuesday course only.
+      {"--busy \"Thu 18:00-22:00\"",
+       R"({"total":4,"limits":{"busy":[{"days":"Thu","start":"18:00","finish":"22:00"}],)"
+       R"("free":"Fri"},"left_out":[1,1,0],"best":[)" +
+           Entry(1, 0, 0, 3, "1,1,1") + "," + Entry(2, 0, 0, 3, "1,1,2") + "]}\n"},
+      // No lunch on Wednesday with the course at 12:00: it is left out like a clash.
+      {"--lunch \"12:00-13:00 60\"",
+       "{\"total\":2,\"limits\":{\"busy\":[{\"days\":\"Tue\",\"start\":\"18:00\",\"finish\":"
+       "\"22:00\"}],\"free\":\"Fri\",\"lunch\":{\"from\":\"12:00\",\"to\":\"13:00\",\"minutes\":"
+       "60}},\"left_out\":[2,1,0],\"best\":[" +
+           Entry(1, 0, 0, 3, "1,2,1") + "," + Empty(2) + "]}\n"},
+      {"--no-limits --report 1", "{\"total\":12,\"best\":[" + Entry(1, 0, 0, 3, "1,1,1") + "]}\n"},
+      {"--no-limits --not-after 19:30 --report 1",
+       R"({"total":6,"limits":{"not_after":"19:30"},"left_out":[0,1,0],"best":[)" +
+           Entry(1, 0, 0, 3, "1,2,1") + "]}\n"},
+  };
+  for (const Case& c : CASES) {
+    SCOPED_TRACE(c.options);
+    for (const char* engine : {"fast", "reference"}) {
+      const SolveRun run = Solve(file + " --json --report 2 " + c.options + " --engine " + engine);
+      EXPECT_EQ(run.status, 0) << run.err;
+      EXPECT_EQ(run.out, c.json);
+    }
+  }
+  const SolveRun table = Solve(file + " --report 1");
+  EXPECT_NE(table.out.find("Combinations: 2\nMode: fewest days (max. break 200 min)\nLimits: busy "
+                           "Tue 18:00-22:00, free Fri\nLeft out by the limits: Math 2 of 3 "
+                           "courses, Physics 1 of 2 courses\n"),
+            std::string::npos)
+      << table.out;
+  EXPECT_NE(table.out.find("Physics                         P2  (course 2)"), std::string::npos)
+      << table.out;
+  // Without limits the table and the JSON are as they always were.
+  EXPECT_EQ(Solve(file + " --no-limits").out.find("imits"), std::string::npos);
+}
+
+TEST(SolveTest, NothingFitsSaysWhichLimitEmptiesASubjectOrThatLunchKeepsAllOut) {
+  struct Case {
+    const char* options;
+    const char* tail;      // the JSON's end
+    const char* sentence;  // a piece of the table's output
+  };
+  const Case CASES[] = {
+      {"--busy \"Tue 18:00-22:00\" --busy \"Thu 18:00-22:00\"",
+       R"("cannot_combine":[2],"kept_out_by":"limits"})",
+       "No combination fits. No course of Physics meets your limits: busy Tue 18:00-22:00, busy "
+       "Thu 18:00-22:00.\n"},
+      {"--busy \"Wed 8:00-9:00\" --lunch \"12:00-13:00 60\"",
+       R"("cannot_combine":[],"kept_out_by":"lunch"})",
+       "No combination fits. Every subject can be taken with the others without a clash, but no "
+       "combination leaves time for lunch (60 min within 12:00-13:00 on every day with "
+       "classes).\n"},
+      {"--free Mon,Wed --no-limits --not-before 9:00",
+       R"("cannot_combine":[3],"kept_out_by":"limits"})",
+       "No combination fits. No course of Art meets your limits: not before 9:00, free Mon,Wed.\n"},
+  };
+  for (const Case& c : CASES) {
+    SCOPED_TRACE(c.options);
+    const SolveRun json = Solve(Fixture("limits.json") + " --json " + c.options);
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find(std::string(c.tail) + "\n"), std::string::npos) << json.out;
+    const SolveRun table = Solve(Fixture("limits.json") + " " + c.options);
+    EXPECT_NE(table.out.find(c.sentence), std::string::npos) << table.out;
+  }
+}
+
+TEST(SolveTest, BadLimitsAreRefusedNamingTheRange) {
+  const std::string file = Fixture("limits.json");
+  struct Case {
+    std::string options;
+    std::string message;
+  };
+  const Case CASES[] = {
+      {"--busy \"Tue 22:00-18:00\"",
+       "--busy \"Tue 22:00-18:00\": the end 18:00 is not after the start 22:00"},
+      {"--busy \"Tue 18:00-25:00\"", "\"25:00\" is not a time (H:MM, 0:00 to 24:00)"},
+      {"--busy \"Tue 24:00-24:00\"", "\"24:00\" is not a time (H:MM, 0:00 to 23:59)"},
+      {"--busy \"Tue 9-10\"", "\"9\" is not a time (H:MM"},
+      {"--busy \"Xyz 18:00-22:00\"", "\"Xyz\" is not a list of days (such as Tue, Mon,Wed, MWF"},
+      {"--busy 18:00-22:00", "expected days and a span of time, such as \"Tue 18:00-22:00\""},
+      {"--not-before 24:00", "--not-before \"24:00\": expected a time H:MM from 0:00 to 23:59"},
+      {"--not-after 24:01", "--not-after \"24:01\": expected a time H:MM from 0:00 to 24:00"},
+      {"--not-after 5pm", "--not-after \"5pm\""},
+      {"--free \"Fri or Sat\"", "--free \"Fri or Sat\": expected days, such as Fri, Sat,Sun"},
+      {"--lunch \"11:30-12:00 45\"",
+       "--lunch \"11:30-12:00 45\": 45 minutes do not fit in 11:30-12:00 (from 1 to 30 minutes)"},
+      {"--lunch \"11:30-12:00 0\"", "0 minutes do not fit in 11:30-12:00"},
+      {"--lunch \"13:00-12:00 30\"", "the end 12:00 is not after the start 13:00"},
+      {"--lunch 11:30-13:30", "expected a span of time and minutes, such as \"11:30-13:30 30\""},
+      {"--lunch \"11:30-13:30 half\"", "\"half\" is not a whole number of minutes"},
+      {"--no-limits=yes", "--no-limits takes no value"},
+      {"--busy", "--busy needs a value"},
+      {"--not-before 12:00 --not-after 12:00",
+       "--not-after 12:00 is not later than --not-before 12:00"},
+  };
+  for (const Case& c : CASES) {
+    SCOPED_TRACE(c.options);
+    const SolveRun run = Solve(file + " " + c.options);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+  }
+  // Against the file's own limits too.
+  const TempFolder folder("solve_limits");
+  const fs::path late = folder / "late.json";
+  std::ofstream(late) << R"({"format": "slotsmith-schedule", "version": 1,
+    "limits": {"not_before": "13:00"},
+    "subjects": [{"name": "S", "courses": [{"code": "C", "slots": {}}]}]})";
+  const SolveRun run = Solve("'" + late.string() + "' --not-after 12:00");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("--not-after 12:00 is not later than the data file's not before 13:00"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(Solve("'" + late.string() + "' --not-after 12:00 --no-limits").status, 0);
+}
+
 TEST(SolveTest, AResultThatCannotBeWrittenIsAFailure) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to write to";
   for (const char* options : {" --json", "", " --help"}) {

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "encoding/quoted.h"  // Quoted, for the values a refusal shows
+
 // What the readers and writers of the data file's parts share: the JSON type and the refusals
 // that name the place.
 
@@ -16,27 +18,6 @@ using Json = nlohmann::ordered_json;
 inline bool Refuse(std::string& error, const std::string& place, const std::string& rule) {
   error = place.empty() ? rule : place + ": " + rule;
   return false;
-}
-
-// A piece of the file's text for a message, cut so that a long value cannot flood it; control
-// characters show as "?", so that a message cannot steer the terminal it is written to.
-inline std::string Quoted(const std::string& text) {
-  constexpr std::size_t MAX_QUOTED = 40;
-  std::size_t cut = text.size();
-  if (cut > MAX_QUOTED) {
-    cut = MAX_QUOTED;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  }
-  // The text is UTF-8: a C1 control character is the two bytes C2 80 to C2 9F.
-  std::string shown;
-  for (std::size_t i = 0; i < cut; ++i) {
-    const auto u = static_cast<unsigned char>(text[i]);
-    const bool c1 =
-        u == 0xC2 && i + 1 < cut && (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80;
-    if (c1) ++i;
-    shown += c1 || u < 0x20 || u == 0x7F ? '?' : text[i];
-  }
-  return "\"" + shown + (cut < text.size() ? "...\"" : "\"");
 }
 
 inline std::string TypeName(const Json& value) {
