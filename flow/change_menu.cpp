@@ -1,6 +1,8 @@
 #include "flow/change_menu.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "fields/message_box.h"
 #include "fields/number_text.h"
@@ -14,6 +16,7 @@
 #include "screen/pointer.h"
 #include "screen/screen_frame.h"
 #include "services/services.h"
+#include "services/text_helpers.h"
 
 namespace {
 
@@ -55,6 +58,24 @@ void RunAction(int item) {
   }
 }
 
+// The student's limits under the options, when there are any: in lines of the panel's width,
+// the last one cut with "..." when they need more.
+void DrawLimitsSummary() {
+  if (!TheSchedule.Limits.Any()) return;
+  constexpr std::size_t LINE_CHARS = 40, MAX_LINES = 5;
+  DialogText(260, 366, "Your limits:");
+  std::vector<std::string> lines = WrapWords(LimitsText(TheSchedule.Limits), LINE_CHARS);
+  if (lines.size() > MAX_LINES) {
+    lines.resize(MAX_LINES);
+    std::string& last = lines.back();
+    if (last.size() + 3 > LINE_CHARS) last.resize(LINE_CHARS - 3);
+    last += "...";
+  }
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    DialogText(260, 380 + 12 * static_cast<int>(k), lines[k]);
+  }
+}
+
 void SetAskQuit(std::uint8_t ask) {
   SharedTextField.AskQuit = ask;
   SharedNumberField.AskQuit = ask;
@@ -93,6 +114,7 @@ void DrawOptionsSummary() {
     DialogText(465, 320, "Number of days");
     DialogText(460, 337, " " + NumberText(Options.DayLimit, 2));
   }
+  DrawLimitsSummary();
 }
 
 void ChangeMenu() {

@@ -38,7 +38,7 @@ std::string LimitLines(const Schedule& schedule) {
   for (int i = 1; i <= schedule.SubjectCount; ++i) {
     if (left_out.Count(i) == 0) continue;
     const int courses = schedule.Subjects[i].CourseCount;
-    counts += (counts.empty() ? "" : ", ") + Shown(schedule.Subjects[i].Name.Str()) + " " +
+    counts += (counts.empty() ? "" : ", ") + Shown(schedule.Subjects[i].Name.Str()) + ": " +
               std::to_string(left_out.Count(i)) + " of " + std::to_string(courses) +
               (courses == 1 ? " course" : " courses");
   }

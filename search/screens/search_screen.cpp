@@ -15,6 +15,7 @@
 #include "screen/real_text.h"
 #include "screen/screen_frame.h"
 #include "search/day_raster.h"
+#include "search/limits_check.h"
 #include "search/result_menu.h"
 
 static_assert(SIDEBAR_COLOUR == Colour::BLUE && STRIPE_COLOUR == Colour::BLACK &&
@@ -81,7 +82,7 @@ void PulseStep(Pulse& pulse) {
   }
 }
 
-void DrawSearchStatus(std::uint64_t examined, std::uint64_t total) {
+void DrawSearchStatus(std::uint64_t examined, std::uint64_t total, const LeftOutLine& left_out) {
   DrawScreenFrame();
   DrawPanel(70, 160, 600, 220, SharedPanelStyle);
   SetColor(Colour::LIGHT_GREEN);
@@ -97,6 +98,11 @@ void DrawSearchStatus(std::uint64_t examined, std::uint64_t total) {
             "Total number of combinations: " + RealText(static_cast<long double>(total), 1, 0));
   OutTextXY(80, 260, "Progress:");
   DrawPercentText(p);
+  if (left_out.Courses > 0) {
+    OutTextXY(80, 275,
+              "Your limits leave out " + std::to_string(left_out.Courses) + " of " +
+                  std::to_string(left_out.Of) + (left_out.Of == 1 ? " course." : " courses."));
+  }
   SetFillStyle(SOLID_FILL, Colour::BLACK);
   Bar(BAR_LEFT + p, BAR_TOP, 270, BAR_BOTTOM);
   SetFillStyle(SOLID_FILL, Colour::RED);
@@ -108,7 +114,11 @@ std::uint8_t RunSearch() {
   // The best list holds ten places; the options editor keeps the count within 1..10 anyway.
   const int report_count = std::clamp<int>(Options.ReportCount, 1, MAX_REPORT);
   const std::uint64_t total = engine->Total();
-  DrawSearchStatus(0, total);
+  LeftOutLine left_out{LeftOutCourses(TheSchedule).Total(), 0};
+  for (int i = 1; i <= TheSchedule.SubjectCount; ++i) {
+    left_out.Of += TheSchedule.Subjects[i].CourseCount;
+  }
+  DrawSearchStatus(0, total, left_out);
 
   bool search_stopped = false;
   int shown_percent = 0;
@@ -152,7 +162,7 @@ std::uint8_t RunSearch() {
         search_stopped =
             ResultMenu(entry.Score, entry.Choice, SHOW_SO_FAR, static_cast<std::uint8_t>(r)) != 0;
       }
-      DrawSearchStatus(examined, total);
+      DrawSearchStatus(examined, total, left_out);
       SetRGBPalette(Colour::GREEN, 0, 0, 0);
       SetPulseColour(pulse);
     }

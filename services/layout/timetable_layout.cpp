@@ -280,7 +280,24 @@ void LayOutLegend(PageBuilder& page, const Grid& grid, const Schedule& schedule,
   }
 }
 
-void LayOutFooter(PageBuilder& page, int position) {
+// The footer: the student's limits the timetable was found under, when there are any, one
+// line as wide as the page (smaller type for a long list, cut with "..." beyond that); then
+// the slogan.
+void LayOutFooter(PageBuilder& page, const StudentLimits& limits, int position) {
+  if (limits.Any()) {
+    constexpr double SIZE = 8, SMALLEST = 6;
+    const double width = page.Paper().Width - 2 * MARGIN;
+    std::string text = "Your limits: " + LimitsText(limits);
+    double size = SIZE;
+    const double whole = TextWidth(text, FontStyle::Regular, SIZE);
+    if (whole > width) size = std::max(SMALLEST, SIZE * width / whole);
+    while (text.size() > 1 && TextWidth(text, FontStyle::Regular, size) > width) {
+      text.erase(text.size() - (text.size() > 4 && text.ends_with(SHORTENED) ? 4 : 1));
+      text += SHORTENED;
+    }
+    page.Text(page.Paper().Width / 2, page.Paper().Height - MARGIN - 1, text, size,
+              FontStyle::Regular, {0.25, 0.25, 0.25}, TextAlign::Centre);
+  }
   const int slogan = ((position > 0 ? position : 1) - 1) % static_cast<int>(SLOGANS.size());
   page.Text(page.Paper().Width / 2, page.Paper().Height - MARGIN + 10,
             SLOGANS[static_cast<std::size_t>(slogan)], 10, FontStyle::Italic, {0.35, 0.35, 0.35},
@@ -313,6 +330,6 @@ TimetablePage LayOutTimetable(const PageSize& paper, const Schedule& schedule,
   LayOutGrid(page, grid);
   LayOutClasses(page, grid, boxes, schedule, choice);
   LayOutLegend(page, grid, schedule, choice);
-  LayOutFooter(page, position);
+  LayOutFooter(page, schedule.Limits, position);
   return page.Take();
 }

@@ -227,6 +227,11 @@ std::optional<FormEnd> EntryForm::CancelEnd() {
   return std::nullopt;
 }
 
+std::optional<FormEnd> EntryForm::PageEnd() {
+  if (PageCell >= 0 && Leave()) return FormEnd::Page;
+  return std::nullopt;
+}
+
 void EntryForm::BlinkCaret() {
   const unsigned now = ClockHundredths();
   if (!BlinkDue(last_blink_, now)) return;
@@ -242,6 +247,12 @@ std::optional<FormEnd> EntryForm::Press(int x, int y) {
     if (FollowButtonPress(done.X, done.Y, done.Text, rest)) return ConfirmEnd();
     return std::nullopt;
   }
+  if (PageCell >= 0 && CellAt(x, y) == PageCell) {
+    const FormCell& page = Cells[static_cast<std::size_t>(PageCell)];
+    const ButtonLook rest = Focus == PageCell ? ButtonLook::Focused : ButtonLook::Raised;
+    if (FollowButtonPress(page.X, page.Y, page.Text, rest)) return PageEnd();
+    return std::nullopt;
+  }
   if (OnButton(CancelX, CancelY, x, y)) {
     if (FollowButtonPress(CancelX, CancelY, CANCEL_TEXT)) return CancelEnd();
     return std::nullopt;
@@ -253,7 +264,7 @@ std::optional<FormEnd> EntryForm::Press(int x, int y) {
   const int hit = CellAt(x, y);
   if (hit >= 0 && hit == Focus && Cells[static_cast<std::size_t>(hit)].Kind == CellKind::Choice) {
     Type(' ');
-  } else if (hit >= 0 && hit != DoneCell) {
+  } else if (hit >= 0 && hit != DoneCell && hit != PageCell) {
     Move(hit);
   }
   return std::nullopt;
@@ -292,6 +303,9 @@ std::optional<FormEnd> EntryForm::ExtendedKey(int scan) {
       break;
     case ScanCode::F10:
       return ConfirmEnd();
+    case ScanCode::PAGE_UP:
+    case ScanCode::PAGE_DOWN:
+      return PageEnd();
     case ScanCode::DELETE:
       EmptyCell();
       break;
@@ -305,6 +319,7 @@ std::optional<FormEnd> EntryForm::PlainKey(unsigned char key) {
   if (key == Key::ESCAPE) return CancelEnd();
   if (key == Key::CTRL_ENTER) return ConfirmEnd();
   if (key == Key::ENTER && Focus == DoneCell) return ConfirmEnd();
+  if ((key == Key::ENTER || key == ' ') && Focus == PageCell) return PageEnd();
   if (key == Key::ENTER || key == Key::TAB) {
     Move(Next(1));
   } else if (key == Key::BACKSPACE || key >= Key::SPACE) {

@@ -1,4 +1,6 @@
-// The options editor: the five search options on one screen, each kept within its range.
+// The options editor: the five search options on a first page, each kept within its range,
+// and the student's limits on a second (limits_page.cpp); Done stores both pages, Cancel keeps
+// both as they were.
 #include <optional>
 #include <string>
 
@@ -8,21 +10,21 @@
 #include "platform/colours.h"
 #include "platform/graph.h"
 #include "private/entry_form.h"
-#include "screen/panel.h"
-#include "screen/pointer.h"
-#include "screen/screen_frame.h"
+#include "private/limits_page.h"
+#include "private/options_page.h"
+#include "services/notice_panel.h"
 #include "services/services.h"
 #include "services/text_helpers.h"
 #include "services/time_text.h"
 
 namespace {
 
-constexpr int LEFT = 110, RIGHT = 630;
-constexpr int LABEL_X = 124, CELL_X = 444, UNIT_X = 548;
+using options_page::BUTTON_Y, options_page::CANCEL_X, options_page::DONE_X, options_page::LABEL_X,
+    options_page::PAGE_X;
+constexpr int CELL_X = 444, UNIT_X = 548;
 constexpr int FIRST_ROW_Y = 112, ROW_STEP = 34;
-constexpr int BUTTON_Y = 300, DONE_X = 380, CANCEL_X = 480;
 
-enum Row { REPORT = 0, WRONG_LENGTH, MODE, MAX_BREAK, DAY_LIMIT, DONE };
+enum Row { REPORT = 0, WRONG_LENGTH, MODE, MAX_BREAK, DAY_LIMIT, LIMITS, DONE };
 
 const char* const LABELS[] = {"Number of best combinations to report:",
                               "Minimal potentially wrong class length:", "Mode:", "Max. break",
@@ -35,6 +37,7 @@ const char* const HINTS[] = {
     "Min. days: fewest days first; Min. breaks: least break time.",
     "The longest break allowed between two classes, 0:00 to 23:55.",
     "Min. breaks only: the most days with classes, 1 to 7.",
+    "Your own limits: busy times, hours, free days, lunch (PgDn).",
     "Stores the options; Cancel keeps them all as they were.",
 };
 
@@ -66,37 +69,20 @@ class OptionsEditor {
 };
 
 void OptionsEditor::DrawHint(int cell) {
-  HidePointer();
-  SetFillStyle(SOLID_FILL, Colour::DARK_GREY);
-  Bar(LEFT + 8, 360, RIGHT - 8, 370);
-  SetColor(Colour::WHITE);
-  SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
-  OutTextXY(LABEL_X, 362, HINTS[cell < DONE ? cell : DONE]);
-  ShowPointer();
+  options_page::DrawHint(HINTS[cell < DONE ? cell : DONE]);
 }
 
 void OptionsEditor::DrawScreen() {
-  HidePointer();
-  DrawScreenFrame();
-  SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
-  DrawPanel(LEFT, 40, RIGHT, 80, SharedPanelStyle);
-  SetColor(Colour::LIGHT_GREEN);
-  OutTextXY(LABEL_X, 56, "Options of the search");
-  DrawPanel(LEFT, 90, RIGHT, 390, SharedPanelStyle);
-  for (int row = REPORT; row < DONE; ++row) {
+  options_page::DrawTop("Options of the search");
+  for (int row = REPORT; row < LIMITS; ++row) {
     const int y = FIRST_ROW_Y + ROW_STEP * row;
     SetColor(Colour::LIGHT_GREEN);
     OutTextXY(LABEL_X, y + 4, LABELS[row]);
     SetColor(Colour::LIGHT_CYAN);
     OutTextXY(UNIT_X, y + 4, UNITS[row]);
   }
-  SetColor(Colour::CYAN);
-  Line(LEFT + 10, 350, RIGHT - 10, 350);
-  DrawPanel(LEFT, 400, RIGHT, 450, SharedPanelStyle);
-  SetColor(Colour::WHITE);
-  OutTextXY(LABEL_X, 412, "Tab, Enter, arrows: next option   Space: other mode");
-  OutTextXY(LABEL_X, 428, "F10 or Done: store   Esc or Cancel: keep all as before");
-  ShowPointer();
+  options_page::DrawBottom("Tab, Enter, arrows: next   Space: other mode   PgDn: limits",
+                           "F10 or Done: store   Esc or Cancel: keep all as before");
 }
 
 std::string OptionsEditor::Check(int cell) const {
@@ -136,10 +122,7 @@ void OptionsEditor::Run() {
   form_.Cells[MODE].Choice = Options.Mode == 1 ? 1 : 0;
   form_.Cells[MAX_BREAK] = cell(MAX_BREAK, MaxBreakText(Options.MaxBreak), 11);
   form_.Cells[DAY_LIMIT] = cell(DAY_LIMIT, std::to_string(Options.DayLimit), 11);
-  form_.Cells[DONE] = MakeCell(CellKind::Button, DONE_X, BUTTON_Y, 10, DONE, "Done");
-  form_.DoneCell = DONE;
-  form_.CancelX = CANCEL_X;
-  form_.CancelY = BUTTON_Y;
+  options_page::PlaceButtons(form_, LIMITS, DONE, DONE, "Limits");
   form_.CheckCell = [this](int c) { return Check(c); };
   form_.Tidy = [](FormCell& f) {
     if (f.Row == MAX_BREAK) {
@@ -149,11 +132,45 @@ void OptionsEditor::Run() {
     }
   };
   form_.Redraw = [this]() { DrawScreen(); };
-
-  DrawScreen();
-  DrawHint(REPORT);
   form_.FocusMoved = [this](int c) { DrawHint(c); };
-  if (form_.Run(REPORT) == FormEnd::Cancelled) return;
+
+  LimitsPage limits(TheSchedule.Limits);
+  EntryForm& limits_form = limits.Form();
+  limits_form.Redraw = [&limits]() { limits.DrawScreen(); };
+  limits_form.FocusMoved = [&limits](int c) { limits.DrawHint(c); };
+
+  // Each page keeps its cells, and the cell last focused, while the other one shows.
+  bool on_limits = false;
+  int focus[2] = {REPORT, 0};
+  for (;;) {
+    EntryForm& form = on_limits ? limits_form : form_;
+    if (on_limits) {
+      limits.DrawScreen();
+      limits.DrawHint(focus[1]);
+    } else {
+      DrawScreen();
+      DrawHint(focus[0]);
+    }
+    const FormEnd end = form.Run(focus[on_limits]);
+    focus[on_limits] = form.Focus;
+    if (end == FormEnd::Cancelled) return;
+    if (end == FormEnd::Page) {
+      on_limits = !on_limits;
+      continue;
+    }
+    // Done on the first page: the limits must hold together as well (every cell there passed
+    // its own check when it was left).
+    int cell = 0;
+    const std::string problem = on_limits ? std::string() : limits.CheckAll(cell);
+    if (problem.empty()) break;
+    on_limits = true;
+    focus[1] = cell;
+    limits.DrawScreen();
+    limits.DrawHint(cell);
+    limits_form.Focus = cell;
+    limits_form.DrawAll();
+    ShowNotice(problem);
+  }
 
   Options.ReportCount = static_cast<std::uint8_t>(*WholeNumber(form_.Cells[REPORT].Text));
   Options.WrongLengthHours =
@@ -161,6 +178,7 @@ void OptionsEditor::Run() {
   Options.Mode = static_cast<std::uint8_t>(form_.Cells[MODE].Choice);
   Options.MaxBreak = static_cast<std::int16_t>(*BreakMinutes(form_.Cells[MAX_BREAK].Text));
   Options.DayLimit = static_cast<std::uint8_t>(*WholeNumber(form_.Cells[DAY_LIMIT].Text));
+  TheSchedule.Limits = limits.Limits();
 }
 
 }  // namespace

@@ -101,13 +101,22 @@ Expectations ReadExpectations(const std::filesystem::path& script) {
 
 // The scripts run here, by name.
 const char* const SCENARIOS[] = {
-    "quit_at_input_type",     "manual_entry",
-    "interrupt_resume",       "quit_search_new_pass",
-    "restart_keeps_options",  "ten_subjects",
-    "slot_conflict",          "long_class",
-    "edit_subjects_courses",  "continue_without_course",
-    "escape_then_continue",   "failed_load",
-    "escape_in_manual_entry", "type_over_proposal",
+    "quit_at_input_type",
+    "manual_entry",
+    "interrupt_resume",
+    "quit_search_new_pass",
+    "restart_keeps_options",
+    "ten_subjects",
+    "slot_conflict",
+    "long_class",
+    "edit_subjects_courses",
+    "continue_without_course",
+    "escape_then_continue",
+    "failed_load",
+    "escape_in_manual_entry",
+    "type_over_proposal",
+    "limits_in_options_editor",
+    "limits_from_the_file",
 };
 
 // Scripts that another test runs with data files of its own.

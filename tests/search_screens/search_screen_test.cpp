@@ -65,6 +65,7 @@ TEST(WholePercent, IsCutTowardZero) {
 void SetSchedule(const std::vector<int>& course_counts, int report_count) {
   ResetSharedValues();
   ClearSchedule();
+  TheSchedule.Limits = {};
   SetDefaultOptions(Options);
   Options.ReportCount = static_cast<std::uint8_t>(report_count);
   TheSchedule.SubjectCount = static_cast<std::uint8_t>(course_counts.size());
@@ -175,6 +176,35 @@ TEST(RunSearch, QuitSearchReturnsZeroAfterDrawingTheSearchScreenAgain) {
   EXPECT_EQ(CountTexts("Total number of combinations: 25"), 2);
   EXPECT_EQ(CountTexts("Second best"), 0);
   EXPECT_EQ(CountTexts("best combination is:"), 0);
+}
+
+// The limits leave courses out: the total counts the combinations of the kept ones, and a line
+// under it says how many were left out. A limit that empties a subject leaves nothing to search,
+// and the first place says which limits did it.
+TEST(RunSearch, TheLimitsLeaveOutCoursesAndSaySo) {
+  SetSchedule({3, 4, 2}, 1);
+  // Subject 2 meets from 9:00: courses 3 and 4 (9:15 and 9:20) end after a busy 9:12.
+  TheSchedule.Limits.Busy = {{DaySet{0b1}, 912, 1000}};
+  StartScript("wait-text best combination is:\nkey Up\nkey Enter\nkey Up\nkey Enter\n");
+  EXPECT_EQ(RunSearch(), 1);
+  EXPECT_TRUE(DrawnAt(80, 245, "Total number of combinations: 12"));
+  EXPECT_TRUE(DrawnAt(80, 275, "Your limits leave out 2 of 9 courses."));
+
+  SetSchedule({3, 4, 2}, 1);
+  TheSchedule.Subjects[2].Name.Assign("Physics");
+  TheSchedule.Limits.NotAfter = 904;  // leaves out subjects 2 and 3
+  StartScript("wait-text not found\nkey Up\nkey Enter\nkey Up\nkey Enter\n");
+  EXPECT_EQ(RunSearch(), 1);
+  EXPECT_TRUE(DrawnAt(80, 245, "Total number of combinations: 0"));
+  EXPECT_TRUE(DrawnAt(80, 275, "Your limits leave out 6 of 9 courses."));
+  EXPECT_TRUE(Drawn("No course of Physics meets your limits:"));
+  EXPECT_TRUE(Drawn("9:04."));
+
+  // Without limits there is no such line.
+  SetSchedule({3, 4, 2}, 1);
+  StartScript("wait-text best combination is:\nkey Up\nkey Enter\nkey Up\nkey Enter\n");
+  RunSearch();
+  EXPECT_FALSE(Drawn("Your limits"));
 }
 
 }  // namespace

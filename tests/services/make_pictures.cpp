@@ -1,5 +1,5 @@
 // Writes the README pictures from the real code on the script backend: the course editor, the
-// options editor and the printed timetable (as PDF; docs/make_pictures.sh turns it into PNG
+// options editor's two pages and the printed timetable (as PDF; docs/make_pictures.sh turns it into PNG
 // with pdftoppm -png -r 60 -singlefile). Usage: services_make_pictures OUT_DIR. Run by
 // docs/make_pictures.sh, also for the picture test.
 #include <filesystem>
@@ -49,6 +49,15 @@ int main(int argc, char** argv) {
   headless::Start("key Down\nkey Down\nkey Down\ntext 2:45\nsnap options_editor\nkey Esc\n",
                   options);
   EditOptions();
+
+  TheSchedule.Limits.Busy = {{DaySet{0b10}, 1800, 2200}, {DaySet{0b10101}, 700, 830}};
+  TheSchedule.Limits.NotBefore = 900;
+  TheSchedule.Limits.Free = DaySet{0b10000};
+  TheSchedule.Limits.Lunch = LunchRule{1130, 1330, 30};
+  headless::Start("key PgDn\nkey Tab\nkey Tab\nkey Tab\ntext MTh\nsnap options_limits\nkey Esc\n",
+                  options);
+  EditOptions();
+  TheSchedule.Limits = {};
 
   std::string error;
   const ChoiceVector choice = {0, 1, 1, 1, 1, 1};

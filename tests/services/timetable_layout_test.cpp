@@ -118,4 +118,33 @@ TEST(TimetableLayoutTest, TitlesNameEveryPlace) {
   EXPECT_EQ(PlaceTitle(11), "Combination 11");
 }
 
+TEST(TimetableLayoutTest, TheFooterNamesTheLimitsWithinThePage) {
+  Schedule schedule = WholeWeek();
+  const ChoiceVector choice = {0, 1, 1, 1, 1, 1, 1, 1};
+  const auto limit_lines = [&](const PageSize& paper) {
+    std::vector<PageText> lines;
+    for (const PageCommand& command : LayOutTimetable(paper, schedule, {}, 1, choice).Commands) {
+      const auto* text = std::get_if<PageText>(&command);
+      if (text && text->Text.starts_with("Your limits: ")) lines.push_back(*text);
+    }
+    return lines;
+  };
+  EXPECT_TRUE(limit_lines(A4_LANDSCAPE).empty());
+  schedule.Limits.Busy = {{DaySet{0b10}, 1800, 2200}};
+  schedule.Limits.Free = DaySet{0b10000};
+  std::vector<PageText> lines = limit_lines(A4_LANDSCAPE);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].Text, "Your limits: busy Tue 18:00-22:00, free Fri");
+  EXPECT_EQ(lines[0].Size, 8);
+  // A long list gets smaller type, and beyond that is cut, within the margins.
+  for (int b = 0; b < 40; ++b) schedule.Limits.Busy.push_back({DaySet{0b1111111}, 700, 730});
+  for (const PageSize& paper : {A4_LANDSCAPE, LETTER_LANDSCAPE}) {
+    lines = limit_lines(paper);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].Text.ends_with("...")) << lines[0].Text;
+    EXPECT_LE(lines[0].Width, paper.Width - 72);
+    EXPECT_GE(lines[0].Size, 6);
+  }
+}
+
 }  // namespace

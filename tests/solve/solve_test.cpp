@@ -252,8 +252,8 @@ TEST(SolveTest, LimitsFromTheFileAndTheCommandLineAreAppliedAndReported) {
   }
   const SolveRun table = Solve(file + " --report 1");
   EXPECT_NE(table.out.find("Combinations: 2\nMode: fewest days (max. break 200 min)\nLimits: busy "
-                           "Tue 18:00-22:00, free Fri\nLeft out by the limits: Math 2 of 3 "
-                           "courses, Physics 1 of 2 courses\n"),
+                           "Tue 18:00-22:00, free Fri\nLeft out by the limits: Math: 2 of 3 "
+                           "courses, Physics: 1 of 2 courses\n"),
             std::string::npos)
       << table.out;
   EXPECT_NE(table.out.find("Physics                         P2  (course 2)"), std::string::npos)

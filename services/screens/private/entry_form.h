@@ -17,7 +17,8 @@
 // the first cell and End to the "Done" button. In a choice cell Space or a click steps through the
 // choices, a letter picks the next choice that starts with it and Backspace or Delete picks the
 // first one. F10 (or Ctrl+J), Enter on the "Done" button or a click on it confirms; Escape or a
-// click on "Cancel" cancels.
+// click on "Cancel" cancels. In a form of two pages, PgUp, PgDn and the page button go to the
+// other page.
 //
 // Before the focus leaves a cell, and for every cell before the form is confirmed, the
 // caller's check may refuse the cell's content with a text: it is shown (ShowNotice) and the
@@ -48,7 +49,8 @@ inline FormCell MakeCell(CellKind kind, int x, int y, int chars, int row, std::s
   return c;
 }
 
-enum class FormEnd { Confirmed, Cancelled };
+// Page: the user asked for the other page of a form of two (PageCell or PgUp/PgDn).
+enum class FormEnd { Confirmed, Cancelled, Page };
 
 class EntryForm {
  public:
@@ -59,6 +61,10 @@ class EntryForm {
   // it is pressed and counts only when the mouse button comes up on it.
   int DoneCell = -1;
   int CancelX = 0, CancelY = 0;
+
+  // A form of two pages: the button cell that ends the form with FormEnd::Page (also PgUp and
+  // PgDn then), once the focused cell has passed its check; -1 for a form of one page.
+  int PageCell = -1;
 
   // Refuses a cell's content with a message, or accepts it with an empty text.
   std::function<std::string(int cell)> CheckCell;
@@ -102,6 +108,7 @@ class EntryForm {
   bool Cancel();
   std::optional<FormEnd> ConfirmEnd();
   std::optional<FormEnd> CancelEnd();
+  std::optional<FormEnd> PageEnd();
 
   // What a press of the left button at (x, y) (followed until it comes up), an extended key
   // (its scan code) or a plain key does; the end of the form when it ends it.

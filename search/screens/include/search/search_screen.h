@@ -11,8 +11,17 @@
 // quit the program. Needs at least one subject and a course in every subject.
 std::uint8_t RunSearch();
 
-// Draws the whole search screen for `examined` of `total` combinations (total > 0).
-void DrawSearchStatus(std::uint64_t examined, std::uint64_t total);
+// How many of the schedule's courses the student's limits leave out of the search.
+struct LeftOutLine {
+  int Courses = 0;  // left out; no line when 0
+  int Of = 0;       // every course of every subject
+};
+
+// Draws the whole search screen for `examined` of `total` combinations (the combinations of the
+// courses the limits keep), with a line under the total saying how many courses the limits
+// left out, when they left out any.
+void DrawSearchStatus(std::uint64_t examined, std::uint64_t total,
+                      const LeftOutLine& left_out = {});
 
 // The whole percentage of the search done, cut toward zero. The counts are whole numbers of
 // 64 bits, which hold the 40 to the power 10 combinations of the largest schedule exactly, and

@@ -19,7 +19,7 @@
 // the latest, every class a labelled box (subject name, course code, times; the times always
 // shown whole, the name or code shortened with "..." when the box is too narrow), a title
 // naming the combination's place, its three figures, a legend of the subjects and a slogan as
-// footer. A pure function of its arguments; the schedule's texts are taken as Latin-1.
+// footer, with a line above it naming the student's limits when the schedule has any. A pure function of its arguments; the schedule's texts are taken as Latin-1.
 //
 // The command list, for a renderer:
 // - Units are PostScript points (1/72 inch); the origin is the top left corner of the page and
