@@ -16,6 +16,9 @@ fail() { echo "make deb: FAILED: $*" >&2; tail -n 40 "$log" >&2; exit 1; }
 
 cd "$top"
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+# The manual pages are dated by the release (help2man reads it), not by the day of the build.
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l packaging/changelog -STimestamp)
+export SOURCE_DATE_EPOCH
 # CMake reads no CPPFLAGS: the preprocessor's flags (_FORTIFY_SOURCE) go with the compiler's.
 cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DSLOTSMITH_TESTS=OFF -DSLOTSMITH_BENCH=OFF \
