@@ -9,12 +9,13 @@ mkdir -p "${2:-$root/docs}"
 out=$(cd "${2:-$root/docs}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-run() {  # script data-file
+run() {  # script data-file [its name in the folder, schedule.json unless given]
   mkdir -p "$work/$1"
-  cp "$2" "$work/$1/schedule.json"
+  cp "$2" "$work/$1/${3:-schedule.json}"
   (cd "$work/$1" && "$replay" "$here/$1.txt" --out "$out" >/dev/null)
 }
 run screens_sample "$root/data/sample.json"
 run screens_search "$here/big_term.json"
 run screens_not_found "$here/two_courses.json"
+run screens_catalogue "$root/data/catalogue.csv" catalogue.csv
 rm -f "$out/final.png" "$out/text.log"

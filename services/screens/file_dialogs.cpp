@@ -1,7 +1,11 @@
 // The load and save dialogs on the data file: a file name field with a proposal, and the data
-// files of the current folder to pick from.
+// files of the current folder to pick from; the load dialog lists catalogues too, and loading
+// one opens its subject picker.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -19,10 +23,12 @@
 #include "platform/mouse.h"
 #include "private/button.h"
 #include "private/data_file_guard.h"
+#include "private/subject_picker.h"
 #include "screen/choice_list.h"
 #include "screen/panel.h"
 #include "screen/pointer.h"
 #include "screen/screen_frame.h"
+#include "services/catalog.h"
 #include "services/notice_panel.h"
 #include "services/regular_file.h"
 #include "services/schedule_file.h"
@@ -46,6 +52,8 @@ constexpr int BUTTON_Y = 402, OK_X = 432, CANCEL_X = 532;
 // The data files' extension: the dialogs list these files, and a name typed without an
 // extension gets it.
 constexpr std::string_view DATA_EXTENSION = ".json";
+// Registrars' catalogues, which the load dialog lists beside the data files.
+constexpr std::string_view CATALOGUE_EXTENSION = ".csv";
 // Two clicks on one file within this time (hundredths of a second) open or save it.
 constexpr unsigned DOUBLE_CLICK_HUNDREDTHS = 50;
 
@@ -53,9 +61,13 @@ constexpr unsigned DOUBLE_CLICK_HUNDREDTHS = 50;
 // as the user typed it (Latin-1).
 std::string last_file_name;
 bool last_file_known = false;
+// After a catalogue is taken, the data file proposed for it: the catalogue's name with the
+// data files' extension. It is not "the file last loaded": saving there asks "Overwrite?".
+std::string catalogue_proposal;
 
 std::string Proposal() {
-  return last_file_known ? last_file_name : "schedule.json";
+  if (last_file_known) return last_file_name;
+  return catalogue_proposal.empty() ? "schedule.json" : catalogue_proposal;
 }
 
 fs::path PathOf(const std::string& latin1_name) {
@@ -101,14 +113,24 @@ bool SameFile(const std::string& a, const std::string& b) {
   return !ec && pa == pb;
 }
 
-// The data files of the current folder whose names the screen can show (Latin-1), sorted; the
-// dialog lists the first LISTED_FILES of them.
-std::vector<std::string> DataFilesHere() {
+bool IsCatalogue(const std::string& latin1_name) {
+  std::string extension = PathOf(latin1_name).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension == CATALOGUE_EXTENSION;
+}
+
+// The data files of the current folder (and its catalogues, when `catalogues`) whose names the
+// screen can show (Latin-1), sorted; the dialog lists the first LISTED_FILES of them.
+std::vector<std::string> DataFilesHere(bool catalogues) {
   std::vector<std::string> names;
   std::error_code ec;
   for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code kind_ec;
-    if (!it->is_regular_file(kind_ec) || it->path().extension() != DATA_EXTENSION) continue;
+    if (!it->is_regular_file(kind_ec)) continue;
+    const bool listed = it->path().extension() == DATA_EXTENSION ||
+                        (catalogues && IsCatalogue(it->path().filename().string()));
+    if (!listed) continue;
     const std::optional<std::string> name = Utf8ToLatin1(it->path().filename().string());
     if (name) names.push_back(*name);
   }
@@ -166,7 +188,7 @@ std::vector<std::string> ShownNames(const std::vector<std::string>& names) {
 // or the list has the keyboard; a click works on either.
 class FileDialog {
  public:
-  explicit FileDialog(bool save) : save_(save), files_(DataFilesHere()) {
+  explicit FileDialog(bool save) : save_(save), files_(DataFilesHere(!save)) {
     static_assert(LISTED_FILES <= MAX_CHOICE_ITEMS, "every listed file is an item of the list");
     if (files_.size() > LISTED_FILES) {
       unlisted_ = files_.size() - LISTED_FILES;
@@ -239,7 +261,9 @@ void FileDialog::DrawScreen() {
   HidePointer();
   DrawPanels();
   SetColor(Colour::LIGHT_GREEN);
-  OutTextXY(124, 136, "Data files in this folder:");
+  OutTextXY(
+      124, 136,
+      save_ ? "Data files in this folder:" : "Data files and catalogues (.csv) in this folder:");
   SetColor(Colour::WHITE);
   if (files_.empty()) {
     OutTextXY(LIST_X, LIST_Y, "(none yet)");
@@ -438,6 +462,30 @@ bool FileDialog::AskName(std::string& name) {
   return answer == Answer::Taken;
 }
 
+// The subject picker of the catalogue read from `name`, and what the import says. 1 when
+// TheSchedule holds the subjects taken.
+std::uint8_t TakeFromCatalogue(const Catalogue& catalogue, const std::string& name) {
+  std::vector<std::string> report;
+  if (!PickCatalogueSubjects(catalogue, name, report)) return 0;
+  // The schedule comes from no data file now: the next save proposes one named after the
+  // catalogue, and asks before it replaces a file.
+  last_file_known = false;
+  const fs::path stem = PathOf(name).replace_extension(std::string(DATA_EXTENSION));
+  catalogue_proposal = Utf8ToLatin1(stem.string()).value_or("schedule.json");
+  int courses = 0;
+  for (int i = 1; i <= TheSchedule.SubjectCount; ++i)
+    courses += TheSchedule.Subjects[i].CourseCount;
+  std::string notice = "Taken from " + name + ": " + std::to_string(TheSchedule.SubjectCount) +
+                       (TheSchedule.SubjectCount == 1 ? " subject, " : " subjects, ") +
+                       std::to_string(courses) + (courses == 1 ? " course." : " courses.");
+  for (const std::string& line : report) {
+    std::cerr << "slotsmith: " << line << "\n";
+    notice += "\n" + Shown(line);
+  }
+  ShowNotice(notice, NoticeKind::Report);
+  return 1;
+}
+
 }  // namespace
 
 std::uint8_t LoadScheduleFile() {
@@ -454,6 +502,15 @@ std::uint8_t LoadScheduleFile() {
     return 0;
   }
   std::string error;
+  if (IsCatalogue(name)) {
+    auto catalogue = std::make_unique<Catalogue>();
+    if (!ReadCatalogueFile(PathOf(name), *catalogue, error)) {
+      dialog.DrawAtRest(name);
+      ShowNotice("Nothing was loaded. " + Shown(error) + ".");
+      return 0;
+    }
+    return TakeFromCatalogue(*catalogue, name);
+  }
   if (!ReadScheduleFile(PathOf(name), TheSchedule, error)) {
     // The library's reason names the file, the place and the rule.
     dialog.DrawAtRest(name);
@@ -462,6 +519,7 @@ std::uint8_t LoadScheduleFile() {
   }
   last_file_name = name;
   last_file_known = true;
+  catalogue_proposal.clear();
   return 1;
 }
 
@@ -491,6 +549,7 @@ void SaveScheduleFile() {
     }
     last_file_name = name;
     last_file_known = true;
+    catalogue_proposal.clear();
     ReportFileSaved(PathOf(name).string());
     ShowNotice("The data is saved in " + name + ".", NoticeKind::Report);
     return;

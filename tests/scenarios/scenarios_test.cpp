@@ -117,6 +117,7 @@ const char* const SCENARIOS[] = {
     "type_over_proposal",
     "limits_in_options_editor",
     "limits_from_the_file",
+    "import_catalogue",
 };
 
 // Scripts that another test runs with data files of its own.
