@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of the lists named (files in scripts/; default packages.txt)
 # that are missing, all in one round. As root it installs them (apt-get update only when
-# something is missing; it waits for another apt or dpkg that holds the lock); otherwise it
-# prints the one command that does the same, for sudo and for su, and fails. A line reads
+# something is missing; it waits for another apt that holds a lock); otherwise it prints the
+# one command that installs the same, for sudo and for su, and fails. A line reads
 # PACKAGE, or "PACKAGE unless COMMAND" for a package that is not needed when COMMAND is
 # already there.
 #   scripts/install-deps.sh [LIST...]
@@ -22,24 +22,45 @@ done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 # No questions (tzdata's, the keyboard's), no recommended extras, and a wait of up to ten
-# minutes for a lock that another apt holds. The same command for root and for the user.
-apt="apt-get -o DPkg::Lock::Timeout=600"
-install="$apt update -qq && DEBIAN_FRONTEND=noninteractive $apt install -y -qq"
-install+=" --no-install-recommends ${missing[*]}"
-if [[ $(id -u) -eq 0 ]]; then
-  echo "Installing: ${missing[*]}"
-  sh -c "$install"
-  exit 0
+# minutes for dpkg's lock when another apt holds it.
+wait_s=600
+apt=(apt-get -o "DPkg::Lock::Timeout=$wait_s")
+install=(install -y -qq --no-install-recommends "${missing[@]}")
+if [[ $(id -u) -ne 0 ]]; then
+  command="${apt[*]} update -qq && DEBIAN_FRONTEND=noninteractive ${apt[*]} ${install[*]}"
+  {
+    echo "Missing packages: ${missing[*]}"
+    if command -v sudo > /dev/null; then
+      echo "Install them with:"
+      echo "  sudo sh -c '$command'"
+      echo "or, as root (su asks for root's password):"
+    else
+      echo "There is no sudo here; install them as root (su asks for root's password):"
+    fi
+    echo "  su -c '$command'"
+  } >&2
+  exit 1
 fi
-{
-  echo "Missing packages: ${missing[*]}"
-  if command -v sudo > /dev/null; then
-    echo "Install them with:"
-    echo "  sudo sh -c '$install'"
-    echo "or, as root (su asks for root's password):"
-  else
-    echo "There is no sudo here; install them as root (su asks for root's password):"
-  fi
-  echo "  su -c '$install'"
-} >&2
-exit 1
+
+# apt-get update waits for no lock (the timeout above is dpkg's): the package lists' lock
+# that another apt holds is waited for here, as long.
+update_lists() {
+  local log waited=0
+  log=$(mktemp)
+  until LC_ALL=C "${apt[@]}" update -qq 2> "$log"; do
+    if ! grep -q "Could not get lock" "$log" || ((waited >= wait_s)); then
+      cat "$log" >&2
+      rm -f "$log"
+      return 1
+    fi
+    ((waited == 0)) && echo "Waiting for another apt, which holds the package lists' lock ..."
+    sleep 5
+    waited=$((waited + 5))
+  done
+  cat "$log" >&2  # its warnings
+  rm -f "$log"
+}
+
+echo "Installing: ${missing[*]}"
+update_lists
+DEBIAN_FRONTEND=noninteractive "${apt[@]}" "${install[@]}"
