@@ -84,11 +84,11 @@ web:
 	@cmp -s web/package-lock.json $(NPM_STAMP) || { \
 	  (cd web && npm ci --omit=optional --no-audit --no-fund --loglevel=error > /dev/null) \
 	  && cp web/package-lock.json $(NPM_STAMP); }
-	@$(call configure,$(WEB_BUILD),$(WEB_FLAGS))
-	@cmake --build $(WEB_BUILD) -j $(JOBS) > /dev/null
 	@$(call configure,$(WEB_BUILD)/threads,$(WEB_FLAGS) -DSLOTSMITH_WEB_THREADS=ON \
 	  -DSLOTSMITH_WEB_SITE_DIR=$(abspath $(WEB_BUILD))/site)
 	@cmake --build $(WEB_BUILD)/threads --target slotsmith -j $(JOBS) > /dev/null
+	@$(call configure,$(WEB_BUILD),$(WEB_FLAGS))
+	@cmake --build $(WEB_BUILD) -j $(JOBS) > /dev/null
 
 web-run: web
 	@node web/serve.js $(WEB_BUILD)/site $(WEB_PORT)

@@ -56,20 +56,49 @@ if(SLOTSMITH_WEB_THREADS)
   return()  # the pages come with the one-thread build
 endif()
 
-# The page itself, and the PDF library it prints with (from the npm registry, pinned in
-# web/package-lock.json; `make web` installs it).
+# The page itself (index.html and its modules in page/), and the PDF library it prints with
+# (from the npm registry, pinned in web/package-lock.json; `make web` installs it).
 set(jspdf "${web_dir}/node_modules/jspdf/dist/jspdf.umd.min.js")
 if(NOT EXISTS "${jspdf}")
   message(FATAL_ERROR "The page's PDF library is missing: run `npm ci` in web/ (make web does)")
 endif()
-set(site_pages index.html slotsmith-page.js page-drawing.js "${jspdf}")
+file(GLOB page_modules CONFIGURE_DEPENDS RELATIVE "${web_dir}" "${web_dir}/page/*.js")
+set(site_pages index.html manifest.webmanifest ${page_modules} "${jspdf}")
 set(site_copies)
 foreach(page ${site_pages})
-  get_filename_component(name "${page}" NAME)
+  if(IS_ABSOLUTE "${page}")
+    get_filename_component(name "${page}" NAME)
+  else()
+    set(name "${page}")
+  endif()
   get_filename_component(source "${page}" ABSOLUTE BASE_DIR "${web_dir}")
   add_custom_command(OUTPUT "${site_dir}/${name}"
     COMMAND ${CMAKE_COMMAND} -E copy "${source}" "${site_dir}/${name}"
     DEPENDS "${source}" VERBATIM)
   list(APPEND site_copies "${site_dir}/${name}")
 endforeach()
+
+# The app's icons, from the committed 128 x 128 one (tools/icon draws it): its pixels enlarged
+# by a whole factor, on the icon's own blue, so that the face keeps a margin.
+find_program(SLOTSMITH_CONVERT convert REQUIRED)
+set(icon "${CMAKE_SOURCE_DIR}/data/slotsmith.png")
+foreach(size_and_scale IN ITEMS 192:100 512:300)
+  string(REPLACE ":" ";" size_and_scale "${size_and_scale}")
+  list(GET size_and_scale 0 size)
+  list(GET size_and_scale 1 scale)
+  set(sized "${site_dir}/slotsmith-${size}.png")
+  add_custom_command(OUTPUT "${sized}"
+    COMMAND "${SLOTSMITH_CONVERT}" "${icon}" -filter Point -resize ${scale}% -background "#0000aa"
+            -gravity center -extent ${size}x${size} -strip -define png:exclude-chunks=date,time
+            "${sized}"
+    DEPENDS "${icon}" VERBATIM)
+  list(APPEND site_copies "${sized}")
+endforeach()
 add_custom_target(site_pages ALL DEPENDS ${site_copies})
+
+# Last, the service worker that keeps the site, stamped with a digest of every file in it (the
+# threaded build's too, which make web builds first).
+add_custom_target(site_stamp ALL
+  COMMAND node "${web_dir}/stamp-site.js" "${site_dir}"
+  DEPENDS "${web_dir}/stamp-site.js" "${web_dir}/service-worker.js" VERBATIM)
+add_dependencies(site_stamp site_pages slotsmith)

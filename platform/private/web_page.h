@@ -5,7 +5,7 @@
 #include <string_view>
 
 // Internal to the platform layer, browser edition only: the calls into the page that holds the
-// program (web/slotsmith-page.js). The page calls back into the program through the functions
+// program (web/page/main.js). The page calls back into the program through the functions
 // exported by web_backend.cpp.
 
 namespace platform::web {
