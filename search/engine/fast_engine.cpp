@@ -42,9 +42,13 @@ class FastEngine final : public SearchEngine {
       examined_ = 1;
     } else {
       // Its memo goes on beside the threads' own once they start.
+      if constexpr (CHECKED_ENGINE) {
+        checks_ = std::make_unique<FastChecks>(schedule, options, limits_);
+      }
       sequential_ = std::make_unique<FastSearcher>(
           model_, limits_, ChoiceVector{}, 0, std::vector<std::uint64_t>{}, memo_leaves_,
           std::make_unique<FastMemo>(model_, limits_, threads_ + 1));
+      sequential_->SetChecks(checks_.get());
       Publish();
     }
   }
@@ -75,7 +79,7 @@ class FastEngine final : public SearchEngine {
       }
       if (steps != SearchSlice::UNBOUNDED_STEPS) steps -= used;
       parallel_ = std::make_unique<FastParallel>(model_, limits_, threads_, memo_leaves_,
-                                                 std::move(sequential_));
+                                                 std::move(sequential_), checks_.get());
     }
     parallel_->Run(deadline, steps);
     examined_ = parallel_->Examined();
@@ -127,6 +131,7 @@ class FastEngine final : public SearchEngine {
   BestList best_;
   Clock::duration alone_{};
   Clock::duration next_look_ = alone_for_;  // alone time at which sharing is considered next
+  std::unique_ptr<FastChecks> checks_;      // the checked build's
   std::unique_ptr<FastSearcher> sequential_;
   std::unique_ptr<FastParallel> parallel_;
 };

@@ -78,7 +78,9 @@ bool FastSearcher::PrefixKey(std::vector<std::int32_t>& key, std::int32_t& total
 void FastSearcher::TakeEquivalent(const std::vector<FoundEntry>& entries,
                                   std::int32_t total_break) {
   ++memo_replays_;
-  ReplayEquivalent(base_, {total_break, static_cast<int>(entries.size()), entries.data()});
+  Checked(choice_, base_, "an equivalent block's replay (C13)", [&] {
+    ReplayEquivalent(base_, {total_break, static_cast<int>(entries.size()), entries.data()});
+  });
   examined_ = model_.LeavesBelow(base_);
   done_ = true;
 }

@@ -19,9 +19,11 @@ void ToBestList(const FastList& list, BestList& best) {
 }  // namespace
 
 FastParallel::FastParallel(const FastModel& model, const FastLimits& limits, int threads,
-                           std::uint64_t memo_leaves, std::unique_ptr<FastSearcher> sequential)
+                           std::uint64_t memo_leaves, std::unique_ptr<FastSearcher> sequential,
+                           const FastChecks* checks)
     : model_(model),
       limits_(limits),
+      checks_(checks),
       memo_leaves_(memo_leaves),
       memo_tables_(threads + 1),
       sequential_(std::move(sequential)) {
@@ -42,6 +44,11 @@ FastParallel::FastParallel(const FastModel& model, const FastLimits& limits, int
   block_count_ = static_cast<std::int64_t>(count);
   block_size_ = model.LeavesBelow(split_);
   blocks_.resize(static_cast<std::size_t>(block_count_));
+  if (checks_ != nullptr && model.LeavesBelow(0) <= FastChecks::MOST_COMBINATIONS) {
+    taken_literal_ = std::make_unique<FastChecks::LiteralSearch>(*checks_);
+    literal_at_start_.resize(blocks_.size());
+    merged_literal_ = std::make_unique<FastChecks::LiteralSearch>(*checks_);
+  }
 
   // The sequential search keeps the block it is in; the threads start after it.
   if (sequential_->Depth() >= split_) {
@@ -116,6 +123,10 @@ std::int64_t FastParallel::Take() {
   }
   if (next_take_ >= block_count_) return NONE;
   blocks_[static_cast<std::size_t>(next_take_)].State = BlockState::Taken;
+  if (taken_literal_) {
+    literal_at_start_[static_cast<std::size_t>(next_take_)] =
+        taken_literal_->ListAfter(static_cast<std::uint64_t>(next_take_) * block_size_);
+  }
   return next_take_++;
 }
 
@@ -211,6 +222,38 @@ void FastParallel::MergeInOrder() {
   if (merged_.Full()) {
     merged_last_.store(merged_[merged_.Count() - 1].Key, std::memory_order_relaxed);
   }
+  if constexpr (CHECKED_ENGINE) CheckMerged();
+}
+
+void FastParallel::CheckMerged() {
+  if (!merged_literal_) return;
+  const FastList& literal = merged_literal_->ListAfter(merged_examined_);
+  if (!FastChecks::SameList(merged_, literal, FastSearcher::NO_BOUND)) {
+    checks_->Fail("I1: the merged list after " + std::to_string(merged_examined_) +
+                  " combinations is\n" + FastChecks::ListText(merged_) +
+                  "where a literal search gives\n" + FastChecks::ListText(literal));
+  }
+}
+
+void FastParallel::CheckStart(std::int64_t block, const std::vector<std::uint64_t>& keys,
+                              const Carried& carried) {
+  // C13: the remembered subtrees stand for every completion that can take a place only under
+  // a list at least as tight as the one they were made under.
+  const std::size_t report = static_cast<std::size_t>(limits_.ListSize);
+  if (carried.Memo && carried.Full && (keys.size() < report || keys.back() > carried.Keys.back())) {
+    checks_->Fail("C13: block " + std::to_string(block) +
+                  " starts with a looser list than its carried memo was made under");
+  }
+  if (!taken_literal_) return;
+  // I8: a block starts with keys of distinct combinations before it: no tighter than the
+  // sequential list there.
+  const FastList& literal = literal_at_start_[static_cast<std::size_t>(block)];
+  for (std::size_t r = 0; r < keys.size(); ++r) {
+    if (static_cast<int>(r) >= literal.Count() || literal[static_cast<int>(r)].Key > keys[r]) {
+      checks_->Fail("I8: block " + std::to_string(block) + " starts with keys tighter than " +
+                    "every combination before it gives");
+    }
+  }
 }
 
 void FastParallel::Publish() {
@@ -294,12 +337,16 @@ void FastParallel::WorkerLoop(int worker) {
       }
       if (searcher == nullptr) {
         CarryOn(carried, keys);
+        if constexpr (CHECKED_ENGINE) {
+          if (checks_ != nullptr) CheckStart(block, keys, carried);
+        }
         if (!carried.Memo) {
           carried.Memo = std::make_unique<FastMemo>(model_, limits_, memo_tables_);
         }
         auto made = std::make_unique<FastSearcher>(model_, limits_, Prefix(block), split_, keys,
                                                    memo_leaves_, std::move(carried.Memo));
         made->SetOutsideBound(&merged_last_);
+        made->SetChecks(checks_);
         searcher = made.get();
         std::lock_guard<std::mutex> lock(mutex_);
         blocks_[static_cast<std::size_t>(block)].Searcher = std::move(made);

@@ -65,7 +65,10 @@ bool FastSearcher::Enter(int i, int c) {
   Node& n = nodes_[i];
   for (int j = i + 1; j <= subjects_; ++j) {
     const CourseSet a = p.Alive[j] & model_.Compatible(i, c, j);
-    if (a == 0) return false;
+    if (a == 0) {
+      if constexpr (CHECKED_ENGINE) CheckConflict(i, p.Alive);
+      return false;
+    }
     n.Alive[j] = a;
   }
   const FastCourse& fc = model_.Course(i, c);
@@ -106,10 +109,11 @@ bool FastSearcher::Enter(int i, int c) {
     n.TotalBreak += n.RowBreak[d];
     n.Longest = std::max(n.Longest, n.RowLongest[d]);
   }
+  if constexpr (CHECKED_ENGINE) CheckEntered(i, p.Alive);
   return true;
 }
 
-WITH_POPCOUNT_CLONE std::optional<FastSearcher::PrefixBound> FastSearcher::Cut(int depth) {
+WITH_POPCOUNT_CLONE std::optional<FastSearcher::PrefixBound> FastSearcher::MakeCuts(int depth) {
   PrefixBound figures;
   if (depth == subjects_) return figures;
   Node& n = nodes_[depth];
@@ -192,6 +196,10 @@ WITH_POPCOUNT_CLONE std::optional<FastSearcher::PrefixBound> FastSearcher::Cut(i
   if (bound >= last_break) return std::nullopt;
   figures.Bound = bound;
   figures.LastBreak = static_cast<std::int32_t>(last_break);
+  if constexpr (CHECKED_ENGINE) {
+    std::copy(n.Alive, n.Alive + MAX_SUBJECTS + 1, checked_alive_);
+    checked_day_limit_ = day_limit;
+  }
   DropByShares(depth, figures, last_break);
   return figures;
 }
@@ -205,6 +213,7 @@ void FastSearcher::Offer(const ComboScore& score, const ChoiceVector& choice) {
   e.Seq = next_seq_++;
   e.Own = true;
   list_.Offer(e);
+  if constexpr (CHECKED_ENGINE) CheckOrder();
 }
 
 WITH_POPCOUNT_CLONE void FastSearcher::EvaluateLastSubject() {
@@ -334,7 +343,8 @@ bool FastSearcher::Run(std::uint64_t steps, const std::function<bool()>& stop) {
       }
     }
     if (depth_ == subjects_ - 1) {
-      EvaluateLastSubject();
+      Checked(choice_, subjects_ - 1, "the last subject's courses",
+              [this] { EvaluateLastSubject(); });
       if (!Backtrack()) return true;
       continue;
     }
@@ -356,7 +366,9 @@ bool FastSearcher::Run(std::uint64_t steps, const std::function<bool()>& stop) {
     next_[i] = c + 1;
     const FastCourse& fc = model_.Course(i, c);
     if (fc.Original != c) {
-      Replay(i, c, fc.Original);
+      ChoiceVector copy = choice_;
+      copy[i] = static_cast<std::uint8_t>(c);
+      Checked(copy, i, "a copy's replay (I6)", [&] { Replay(i, c, fc.Original); });
       examined_ += model_.LeavesBelow(i);
       continue;
     }
@@ -382,7 +394,8 @@ bool FastSearcher::Run(std::uint64_t steps, const std::function<bool()>& stop) {
       };
       if (memo_->Find(i, n.TotalBreak, hopeful, record)) {
         ++memo_replays_;
-        ReplayEquivalent(i, record);
+        Checked(choice_, i, "an equivalent prefix's replay (C11)",
+                [&] { ReplayEquivalent(i, record); });
         if (fc.HasCopies) KeepForCopies(i, c);
         FlipCourseBits(i, c);
         examined_ += model_.LeavesBelow(i);

@@ -244,6 +244,41 @@ TEST(FastEngineTest, BreaksTiesByTheOrderWhenAnEquivalentPrefixIsReplayed) {
   }
 }
 
+// A prefix that sticks out beyond a remembered one answers from it only where no later class
+// draws in the stretch it sticks out by. Here subject 1's second course starts Monday at 8:00
+// instead of 9:00 (its Tuesday breaks pay for the stretch), and a later class at 8:25 lands
+// between its classes: beside the remembered prefix's 9:00 it would leave too long a break, so
+// the remembered subtree kept nothing with it, while beside the second course it leaves none
+// and takes a place. The same after the last class, later in the day.
+TEST(FastEngineTest, AnswersNoPrefixFromOneThatALaterClassSitsBesideDifferently) {
+  const HandCase CASES[] = {
+      {"before the first class",
+       {{"0 900 920", "0 800 820 0 840 850 1 800 810"},
+        {"1 800 810", "1 830 840 1 900 910 1 930 940"},
+        {"0 700 710", "0 825 835", "3 800 810 3 830 840 3 900 910"}},
+       20},
+      {"after the last class",
+       {{"0 800 815", "0 830 840 0 900 920 1 800 810"},
+        {"1 800 810", "1 830 840 1 900 910 1 930 940"},
+        {"0 1100 1110", "0 845 855", "3 800 810 3 830 840 3 900 910"}},
+       20},
+  };
+  for (const HandCase& c : CASES) {
+    const Schedule schedule = HandSchedule(c);
+    SearchOptions options;
+    SetDefaultOptions(options);
+    options.Mode = 1;
+    options.ReportCount = 2;
+    options.MaxBreak = static_cast<std::int16_t>(c.MaxBreak);
+    options.DayLimit = 7;
+    auto reference = MakeReferenceEngine(schedule, options);
+    RunToEnd(*reference);
+    auto fast = MakeFastEngine(schedule, options, {1, microseconds{0}, 1});
+    RunToEnd(*fast);
+    EXPECT_EQ(ListText(fast->Best(), 2), ListText(reference->Best(), 2)) << c.Name;
+  }
+}
+
 // The term where the fault was found: places 7 and 8 tie in "Min. days".
 TEST(FastEngineTest, BreaksTheTieAtTheLastPlaceOfAFoundTerm) {
   Schedule schedule;

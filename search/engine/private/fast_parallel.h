@@ -30,8 +30,10 @@ class FastParallel {
   using Clock = std::chrono::steady_clock;
 
   // Takes over the sequential search, which goes on with the block it is in.
+  // `checks`: the checked build's, or none.
   FastParallel(const FastModel& model, const FastLimits& limits, int threads,
-               std::uint64_t memo_leaves, std::unique_ptr<FastSearcher> sequential);
+               std::uint64_t memo_leaves, std::unique_ptr<FastSearcher> sequential,
+               const FastChecks* checks = nullptr);
   ~FastParallel();
   FastParallel(const FastParallel&) = delete;
   FastParallel& operator=(const FastParallel&) = delete;
@@ -82,9 +84,19 @@ class FastParallel {
   bool FindEquivalent(std::int64_t block);
   void MergeInOrder();
   void Publish();
+  // The checked build's checks of the blocks' lists (CheckMerged under mutex_).
+  void CheckStart(std::int64_t block, const std::vector<std::uint64_t>& keys,
+                  const Carried& carried);
+  void CheckMerged();
 
   const FastModel& model_;
   const FastLimits limits_;
+  const FastChecks* const checks_;
+  // Checked builds, on schedules small enough: the literal search up to the blocks taken and
+  // its list at the start of each, and up to the blocks merged (all under mutex_).
+  std::unique_ptr<FastChecks::LiteralSearch> taken_literal_;
+  std::vector<FastList> literal_at_start_;
+  std::unique_ptr<FastChecks::LiteralSearch> merged_literal_;
   const std::uint64_t memo_leaves_;
   const int memo_tables_;  // the threads' memos and the sequential search's
   int split_ = 1;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "private/fast_checks.h"
 #include "private/fast_limits.h"
 #include "private/fast_list.h"
 #include "private/fast_memo.h"
@@ -84,6 +85,8 @@ class FastSearcher {
   static constexpr std::uint64_t NO_BOUND = ~std::uint64_t{0};
   // Hands the subtrees it remembers on to a searcher of a later part (see FastMemo), once done.
   std::unique_ptr<FastMemo> TakeMemo() { return std::move(memo_); }
+  // The literal checks of the checked build (see FastChecks); without them, none.
+  void SetChecks(const FastChecks* checks) { checks_ = checks; }
   // The steps a slice's work budget counts.
   std::uint64_t Steps() const { return nodes_entered_ + leaves_evaluated_; }
   std::uint64_t Examined() const { return examined_; }
@@ -131,7 +134,11 @@ class FastSearcher {
   bool Enter(int subject, int course);
   // The cuts at `depth`: drops the later courses that can no longer complete the prefix into
   // a place, and gives the figures of its bound unless the whole subtree is cut (nullopt).
-  WITH_POPCOUNT_CLONE std::optional<PrefixBound> Cut(int depth);
+  std::optional<PrefixBound> Cut(int depth) {
+    if constexpr (CHECKED_ENGINE) return CheckedCut(depth);
+    return MakeCuts(depth);
+  }
+  WITH_POPCOUNT_CLONE std::optional<PrefixBound> MakeCuts(int depth);
   bool LongestCanFit(int depth);
   // Whether later courses can leave the prefix's gap from..to-1 on row `d` without a stretch
   // of `too_long` counted bits.
@@ -184,8 +191,40 @@ class FastSearcher {
   // class's two LaterApart figures.
   static std::int32_t Beside(const RowEnds& ends, const FastClass& x, const int* apart);
 
+  // The checked build's checks (fast_checked.cpp).
+  std::optional<PrefixBound> CheckedCut(int depth);
+  void CheckEntered(int depth, const CourseSet* parent_alive) const;
+  void CheckConflict(int depth, const CourseSet* parent_alive) const;
+  // That no combination of the subtree of the prefix at `depth` whose courses lie in
+  // `allowed` takes a place now.
+  void CheckNoPlace(int depth, const CourseSet* allowed, const char* what) const;
+  void CheckOrder() const;
+  // Runs `work` on the subtree of `prefix` at `depth` and checks that the list is then what
+  // offering the subtree's combinations literally makes of it.
+  template <typename Work>
+  void Checked(const ChoiceVector& prefix, int depth, const char* what, Work&& work) {
+    if constexpr (CHECKED_ENGINE) {
+      if (checks_ != nullptr && FastChecks::Small(model_.LeavesBelow(depth))) {
+        const FastList before = list_;
+        const std::uint64_t outside = OutsideLast();
+        work();
+        CheckOffered(before, outside, prefix, depth, what);
+        return;
+      }
+    }
+    work();
+  }
+  void CheckOffered(const FastList& before, std::uint64_t outside, const ChoiceVector& prefix,
+                    int depth, const char* what) const;
+  std::string Where(int depth) const;
+
   const FastModel& model_;
   const FastLimits limits_;
+  const FastChecks* checks_ = nullptr;
+  // Checked builds: the later courses still possible just before the shares drop some, and the
+  // day limit the bound was made with.
+  CourseSet checked_alive_[MAX_SUBJECTS + 1] = {};
+  int checked_day_limit_ = -1;
   const int subjects_;
   int base_;
   FastList list_;
