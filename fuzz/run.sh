@@ -14,7 +14,7 @@ cxx=${FUZZ_CXX:-clang++}
 include_json=$(pkg-config --cflags nlohmann_json 2>/dev/null || true)
 
 "$cxx" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I"$top/encoding/include" -I"$top/model/include" -I"$top/services/file/include" $include_json \
+  -I"$top/encoding/include" -I"$top/model/include" -I"$top/services/file/include" -I"$top/services/file" $include_json \
   "$top/fuzz/schedule_file_fuzz.cpp" "$top"/services/file/*.cpp "$top"/model/*.cpp "$top"/encoding/*.cpp \
   -o "$work/schedule_file_fuzz"
 
