@@ -75,11 +75,9 @@ void CourseMaker::Make(const std::vector<bool>& left_out) {
     had_sections[component] = true;
     if (i < left_out.size() && left_out[i]) continue;
     const std::string label = SectionLabel(subject_, section);
-    if (section.Meetings.empty()) {
-      out_.Notes.push_back(SubjectLabel(subject_) + ": section " + label +
-                           " has no days and times and is left out");
-      continue;
-    }
+    // A section without a meeting had only rows without days or times, each of which the
+    // subject's warnings name.
+    if (section.Meetings.empty()) continue;
     if (const auto clash = MeetingClash(section.Meetings, section.Meetings, true)) {
       out_.Notes.push_back(SubjectLabel(subject_) + ": section " + label +
                            " is left out: its own classes meet (" + MeetingText(clash->first) +

@@ -85,7 +85,6 @@ TEST(CatalogCoursesTest, NotesWhatIsNotCombinedAndWhy) {
   ASSERT_EQ(courses.Error, "");
   ASSERT_EQ(courses.Courses.size(), 1u);
   const std::vector<std::string> expected = {
-      "X: section T3 (Tut) has no days and times and is left out",
       "X: section T4 (Tut) is left out: its own classes meet (Monday 12:00-12:50 and Monday "
       "12:30-13:00)",
       "X: sections L1 (Lec) and T1 (Tut) are not combined: their classes meet (Monday 9:00-10:00 "

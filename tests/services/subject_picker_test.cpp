@@ -129,6 +129,34 @@ TEST_F(SubjectPickerTest, PagesOfTwelve) {
   EXPECT_EQ(Subjects(), "SUBJ 113 1, SUBJ 130 1, SUBJ 129 1");
 }
 
+// A subject of more than 40 courses is narrowed in its sections' screen (Tab) before it can be
+// taken; Escape there forgets what was left out.
+TEST_F(SubjectPickerTest, TabLeavesSectionsOutOfASubjectOfTooManyCourses) {
+  std::string rows = "Subject,Title,Section,Component,Days,Start,End\n";
+  for (int i = 1; i <= 7; ++i) {
+    const std::string hour = std::to_string(7 + i);
+    rows += "BIG 1,Big,L" + std::to_string(i) + ",Lec,M," + hour + ":00," + hour + ":50\n";
+    rows += "BIG 1,Big,T" + std::to_string(i) + ",Tut,W," + hour + ":00," + hour + ":50\n";
+  }
+  std::ofstream("big.csv") << rows;
+  // The sections come in the order of their rows: L1, T1, L2, T2 ... L7, T7.
+  EXPECT_EQ(Load("text big.csv\nkey Enter\nwait-text Choose up to 10\nkey Space\n"
+                 "wait-text Tab shows its sections\nkey Esc\nkey Tab\nwait-text Sections of BIG 1\n"
+                 "key End\nkey Space\nkey Esc\nwait-text Choose up to 10\nkey Tab\n"
+                 "wait-text Sections of BIG 1\nkey End\nkey Space\nkey Up\nkey Space\n"
+                 "wait-text 12 of 14 kept: 36 courses\nkey Enter\nwait-text Choose up to 10\n"
+                 "key Space\nkey Enter\n" +
+                 std::string(CLOSE_REPORT)),
+            1);
+  EXPECT_TRUE(Drawn("[  ] BIG 1      Big                            49 courses"));
+  EXPECT_TRUE(Drawn("BIG 1 gives 49 courses (from 7 Lec, 7 Tut sections, as their links"));
+  EXPECT_TRUE(Drawn("13 of 14 kept: 42 courses, more than 40"));
+  EXPECT_TRUE(Drawn("[x] L1         Lec        Mon 8:00-8:50"));
+  EXPECT_TRUE(Drawn("[ ] T7         Tut        Wed 14:00-14:50"));
+  EXPECT_TRUE(Drawn("[ 1] BIG 1      Big                            36 courses"));
+  EXPECT_EQ(Subjects(), "Big 36");
+}
+
 // The dialog lists catalogues beside the data files, and after a catalogue the save proposes a
 // data file of its name, asking before it replaces one.
 TEST_F(SubjectPickerTest, TheLoadDialogListsCataloguesAndTheSaveProposesADataFile) {

@@ -91,13 +91,13 @@ struct SubjectCourses {
 inline constexpr long COUNT_LIMIT = 100000;
 
 // The courses of a subject, leaving out the sections marked in `left_out` (by index into its
-// Sections; shorter or empty: none). Sections without a meeting are left out; a component none
-// of whose sections is left takes no part. A course is one section of each remaining component
-// whose links agree (equal, or one of them empty) and whose meetings do not meet on a day (one
-// that starts as the other ends meets it, as in the program's checks): such a pair is left
-// out with a note. Its meetings go into the slots: the first of each day into the day's slot,
-// a second into Special 1, a third into Special 2; a course with more is an error. More than
-// MAX_COURSES courses is an error that names the count.
+// Sections; shorter or empty: none). Sections without a meeting are left out (the rows that left
+// them so are among the subject's Warnings); a component none of whose sections is left takes no
+// part. A course is one section of each remaining component whose links agree (equal, or one of
+// them empty) and whose meetings do not meet on a day (one that starts as the other ends meets it,
+// as in the program's checks): such a pair is left out with a note. Its meetings go into the slots:
+// the first of each day into the day's slot, a second into Special 1, a third into Special 2; a
+// course with more is an error. More than MAX_COURSES courses is an error that names the count.
 SubjectCourses MakeCourses(const CatalogueSubject& subject, const std::vector<bool>& left_out);
 
 // The subject's name in the program: its title, else its code, cut to NAME_LENGTH characters
