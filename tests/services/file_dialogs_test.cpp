@@ -33,6 +33,18 @@ std::string Click(const char* place) {
   return std::string("wait 100\nclick ") + place + "\n";
 }
 
+// Runs `call` on `script` until the script runs out while the dialog still waits (in a notice,
+// a question or a press held down): the screen is then as the user sees it.
+template <typename Call>
+void RunUntilItWaits(const std::string& script, Call call) {
+  headless::Start(script);
+  try {
+    call();
+    ADD_FAILURE() << "the dialog did not wait";
+  } catch (const headless::ScriptExhausted&) {
+  }
+}
+
 // The data files the folder holds.
 std::vector<std::string> JsonFiles() {
   std::vector<std::string> names;
@@ -360,12 +372,7 @@ TEST_F(FileDialogsTest, TheSaveDialogTakesAClickedFileAndItsButton) {
 // on it comes up on it, even after sliding off and back (a press at each place).
 TEST_F(FileDialogsTest, TheButtonsSinkWhilePressedAndCountWhereThePressEnds) {
   SaveAndForget("a.json");
-  headless::Start("wait 100\npress 470 408\n");
-  try {
-    LoadScheduleFile();
-    ADD_FAILURE() << "the dialog did not wait";
-  } catch (const headless::ScriptExhausted&) {
-  }
+  RunUntilItWaits("wait 100\npress 470 408\n", LoadScheduleFile);
   // Load (432 to 519) sunken: dark top and left edges, light bottom and right ones; Cancel
   // (532 to 619) raised.
   EXPECT_EQ(GetPixel(440, 402), Colour::BLACK);
@@ -450,15 +457,10 @@ TEST_F(FileDialogsTest, ANoticeOrAQuestionLeavesNoPieceOfTheDialog) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
-    headless::Start(c.Script);
-    try {
-      if (c.Save) {
-        SaveScheduleFile();
-      } else {
-        LoadScheduleFile();
-      }
-      ADD_FAILURE() << "the dialog did not wait";
-    } catch (const headless::ScriptExhausted&) {
+    if (c.Save) {
+      RunUntilItWaits(c.Script, SaveScheduleFile);
+    } else {
+      RunUntilItWaits(c.Script, LoadScheduleFile);
     }
     // The lower panel: only its face and bevels, but where a notice of up to three lines is.
     int pieces = 0;
