@@ -59,6 +59,7 @@ inline std::int32_t BesideClasses(std::int32_t first, std::int32_t counted_befor
 
 }  // namespace
 
+// [C6, C7] A later class lands in a gap exactly when it starts at an inner bit.
 FastSearcher::InnerBits FastSearcher::InnerOf(const Node& n, std::uint8_t rows) const {
   InnerBits inner;
   for (int d = 0; d < WEEK_DAYS; ++d) {
@@ -81,6 +82,7 @@ FastSearcher::RowEnds FastSearcher::EndsOf(const Node& n) const {
   return ends;
 }
 
+// [C6]
 std::int32_t FastSearcher::FillOfGaps(int depth, std::uint8_t rows, const InnerBits& inner) {
   const Node& n = nodes_[depth];
   for (int d = 0; d < WEEK_DAYS; ++d) {
@@ -117,6 +119,7 @@ std::int32_t FastSearcher::FillOfGaps(int depth, std::uint8_t rows, const InnerB
   return fill;
 }
 
+// [C7]
 std::int32_t FastSearcher::CourseShare(int depth, const RowEnds& ends, const InnerBits& inner,
                                        int j, int c) const {
   // A class lands in a gap exactly when it starts inside its row's classes, since it shares no
@@ -133,6 +136,7 @@ std::int32_t FastSearcher::CourseShare(int depth, const RowEnds& ends, const Inn
   return share;
 }
 
+// [C7]
 std::int32_t FastSearcher::LeastShares(int depth, const RowEnds& ends, const InnerBits& inner,
                                        std::int32_t* least_share) {
   const Node& n = nodes_[depth];
@@ -166,6 +170,7 @@ void FastSearcher::AddToUnion(int j, int c) {
   for (int k = 0; k < count; ++k) union_[w[k].Index] |= w[k].Bits;
 }
 
+// [C7] The same shares as CourseShare's, a batch of courses at a time.
 WITH_WIDE_VECTOR_CLONE void FastSearcher::FigureShares(int depth, int j, const RowEnds& ends,
                                                        const InnerBits& inner) {
   const int slots = model_.RowSlots(j);
@@ -191,6 +196,7 @@ WITH_WIDE_VECTOR_CLONE void FastSearcher::FigureShares(int depth, int j, const R
   }
 }
 
+// [C7]
 std::int32_t FastSearcher::Beside(const RowEnds& ends, const FastClass& x, const int* apart) {
   // A class beside its row's classes leaves a gap to its neighbour on the side of those
   // classes: no shorter than the way to them, nor than the way to the nearest class of a later
@@ -203,6 +209,7 @@ std::int32_t FastSearcher::Beside(const RowEnds& ends, const FastClass& x, const
   return ends.EmptyGap[d] >= 0 ? ends.EmptyGap[d] : beside;
 }
 
+// [C4]
 bool FastSearcher::LongestCanFit(int depth) {
   // A gap longer than MaxBreak stays too long unless later classes land inside it: the empty
   // stretches left by every course still possible are a lower bound of the final gaps. Only
@@ -222,6 +229,7 @@ bool FastSearcher::LongestCanFit(int depth) {
   return true;
 }
 
+// [C4]
 bool FastSearcher::GapCanBeSplit(int depth, int d, int from, int to, std::int32_t too_long) {
   // The gap's bits from..to-1 and the drawn bits on either side, first with every later
   // course, then with the courses still possible that have a class in it.
@@ -261,6 +269,7 @@ bool FastSearcher::GapCanBeSplit(int depth, int d, int from, int to, std::int32_
 // 90 to 200 minutes) it stays a few steps below the best subtrees' breaks at the first five or
 // six subjects, and the hardest generated 10 x 40 term takes about 11 s on one core; a bound
 // over the whole remaining week would cut there.
+// [C7]
 std::int32_t FastSearcher::GapsBound(int depth, int day_limit, std::int32_t shares) const {
   // The final total break is today's gaps, less the counted bits of the later classes that
   // land in them, plus a gap at least MinGap long beside every later class that lands outside
@@ -289,6 +298,7 @@ std::int32_t FastSearcher::GapsBound(int depth, int day_limit, std::int32_t shar
   return bound;
 }
 
+// [C8]
 void FastSearcher::DropByShares(int depth, const PrefixBound& figures, std::int64_t last_break) {
   // Copies of a dropped course replay its entries, of which there are none.
   Node& n = nodes_[depth];
@@ -305,6 +315,7 @@ void FastSearcher::DropByShares(int depth, const PrefixBound& figures, std::int6
   }
 }
 
+// [C10] The memo's question, from the gap bound's figures [C7].
 bool FastSearcher::HopefulBeside(int depth, const PrefixBound& figures, int d, bool after,
                                  std::int32_t at_least) const {
   const Node& n = nodes_[depth];

@@ -17,7 +17,7 @@ std::string FastSearcher::Where(int depth) const {
 void FastSearcher::CheckEntered(int depth, const CourseSet* parent_alive) const {
   if (checks_ == nullptr) return;
   const Node& n = nodes_[depth];
-  // I7: the cover holds exactly the chosen courses' bits.
+  // I5: the cover holds exactly the chosen courses' bits.
   std::vector<std::uint64_t> cover(cover_.size(), 0);
   std::uint8_t days = 0;
   for (int j = 1; j <= depth; ++j) {
@@ -26,7 +26,7 @@ void FastSearcher::CheckEntered(int depth, const CourseSet* parent_alive) const 
     days |= model_.Course(j, choice_[j]).DayMask;
   }
   if (cover != cover_ || days != n.DayMask) {
-    checks_->Fail("I7: the cover is not the chosen courses' bits, " + Where(depth));
+    checks_->Fail("I5: the cover is not the chosen courses' bits, " + Where(depth));
   }
   // I4: the row figures, worked out class by class, are those of the whole rows.
   std::int32_t total = 0;
@@ -43,7 +43,7 @@ void FastSearcher::CheckEntered(int depth, const CourseSet* parent_alive) const 
   if (total != n.TotalBreak || longest != n.Longest) {
     checks_->Fail("I4: the node's total or longest break is wrong, " + Where(depth));
   }
-  // C1: a course of a later subject that no longer fits meets a chosen one.
+  // C1, I6: a course of a later subject that no longer fits meets a chosen one.
   for (int j = depth + 1; j <= subjects_; ++j) {
     for (CourseSet gone = parent_alive[j] & ~n.Alive[j]; gone != 0; gone &= gone - 1) {
       const int c = FirstCourse(gone);
@@ -100,7 +100,7 @@ std::optional<FastSearcher::PrefixBound> FastSearcher::CheckedCut(int depth) {
     CheckNoPlace(depth, alive, "C2-C7: the subtree was cut");
     return figures;
   }
-  // C3, C8: every course dropped.
+  // C3, C8, I6: every course dropped.
   const Node& n = nodes_[depth];
   for (int j = depth + 1; j <= subjects_; ++j) {
     for (CourseSet gone = alive[j] & ~n.Alive[j]; gone != 0; gone &= gone - 1) {

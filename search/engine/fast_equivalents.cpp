@@ -32,6 +32,7 @@ ComboScore FastSearcher::Evaluate(int depth, const ChoiceVector& choice) {
   return score;
 }
 
+// [C10, C11]
 void FastSearcher::ReplayEquivalent(int i, const FastMemo::Record& record) {
   // The total breaks of its completions exceed the original's by at least this.
   const std::int32_t more = nodes_[i].TotalBreak - record.TotalBreak;
@@ -50,7 +51,7 @@ void FastSearcher::ReplayEquivalent(int i, const FastMemo::Record& record) {
     if (limits_.BreakTooLong(score.LongestBreak)) continue;
     replayed[count++] = {score, choice};
   }
-  // Re-evaluated, entries that tie may come in another order than the remembered list kept
+  // [I2] Re-evaluated, entries that tie may come in another order than the remembered list kept
   // them in: they are offered in the odometer order, as the sequential search meets them, so
   // that a tie goes to the earlier combination.
   const auto earlier = [this, i](const Replayed& a, const Replayed& b) {
@@ -78,7 +79,7 @@ bool FastSearcher::PrefixKey(std::vector<std::int32_t>& key, std::int32_t& total
 void FastSearcher::TakeEquivalent(const std::vector<FoundEntry>& entries,
                                   std::int32_t total_break) {
   ++memo_replays_;
-  Checked(choice_, base_, "an equivalent block's replay (C13)", [&] {
+  Checked(choice_, base_, "an equivalent block's replay (C11)", [&] {
     ReplayEquivalent(base_, {total_break, static_cast<int>(entries.size()), entries.data()});
   });
   examined_ = model_.LeavesBelow(base_);

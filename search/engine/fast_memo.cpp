@@ -78,6 +78,7 @@ void FastMemo::FindReaches(int depth) {
   }
 }
 
+// [C10]
 void FastMemo::MakeKey(int depth, const Prefix& prefix) {
   std::vector<std::int32_t>& key = key_[depth];
   key.clear();
@@ -141,6 +142,7 @@ bool FastMemo::LaterDrawBetween(int depth, int row, int from, int to) const {
   return before[static_cast<std::size_t>(to)] != before[static_cast<std::size_t>(from)];
 }
 
+// [C10]
 std::int32_t FastMemo::StickingOut(const Stored& stored, int depth, std::int32_t room,
                                    const HopefulBeside& hopeful) const {
   // A later class within reach of the current end but not of the stored one's leaves a break
@@ -175,7 +177,7 @@ std::int32_t FastMemo::StickingOut(const Stored& stored, int depth, std::int32_t
     if (mine_first != its_first) {
       const int from = std::min(mine_first, its_first);
       const int to = std::max(mine_first, its_first);
-      if (LaterDrawBetween(depth, d, from, to)) return -1;
+      if (LaterDrawBetween(depth, d, from, to)) return -1;  // no later class in the stretch
       if (mine_first < its_first) {
         const std::vector<int>& reach = too_far_before_[depth][d];
         const std::int32_t sticking = model_.CountedBefore(d, to) - model_.CountedBefore(d, from);
@@ -191,7 +193,7 @@ std::int32_t FastMemo::StickingOut(const Stored& stored, int depth, std::int32_t
     if (mine_last != its_last) {
       const int from = std::min(mine_last, its_last) + 1;
       const int to = std::max(mine_last, its_last) + 1;
-      if (LaterDrawBetween(depth, d, from, to)) return -1;
+      if (LaterDrawBetween(depth, d, from, to)) return -1;  // no later class in the stretch
       if (mine_last > its_last) {
         const std::vector<int>& reach = too_far_after_[depth][d];
         const std::int32_t sticking = model_.CountedBefore(d, to) - model_.CountedBefore(d, from);
@@ -202,13 +204,14 @@ std::int32_t FastMemo::StickingOut(const Stored& stored, int depth, std::int32_t
       }
     }
   }
-  if (out > room) return -1;
+  if (out > room) return -1;  // B's own break pays for what sticks out
   for (int k = 0; k < asked_count; ++k) {
     if (!harmless(asked[k].Sticking, asked[k].After, asked[k].Row)) return -1;
   }
   return out;
 }
 
+// [C10]
 bool FastMemo::Find(int depth, std::int32_t total_break, const HopefulBeside& hopeful,
                     Record& record) {
   const auto found = index_.find(hash_[depth]);

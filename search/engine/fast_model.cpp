@@ -68,6 +68,7 @@ void FastModel::CountCombinations(const Schedule& schedule) {
 
 // The rows of the column line: the cut points of every row, where some class starts and just
 // after some class ends, the segments between them and their bits, and the counted bits.
+// [I3]
 void FastModel::BuildColumnLine(const Schedule& schedule, ColumnLine& line) {
   for (int i = 1; i <= subject_count_; ++i) {
     for (int c = 1; c <= course_count_[i]; ++c) {
@@ -155,7 +156,7 @@ void FastModel::DrawCourses(const Schedule& schedule, const ColumnLine& line) {
         seen |= bit;
       }
       classes_.insert(classes_.end(), course_classes.begin(), course_classes.end());
-      // Courses with the same days and the same columns give every combination the same
+      // [C9] Courses with the same days and the same columns give every combination the same
       // figures; only the first of them is searched.
       fc.Original = c;
       for (int e = 1; e < c; ++e) {
@@ -303,6 +304,7 @@ std::size_t FastModel::IndexPositions(int subject, int row, Position position) {
 }
 
 // For every course, the courses of each later subject it shares no column with.
+// [C1]
 void FastModel::FindConflicts() {
   compatible_.assign(COURSE_SLOTS * (MAX_SUBJECTS + 1), 0);
   for (int i = 1; i <= subject_count_; ++i) {
@@ -327,6 +329,7 @@ void FastModel::FindConflicts() {
 }
 
 // The fewest days any choice of the later subjects can end with, for every day set.
+// [C2]
 void FastModel::CountFewestDays() {
   for (int m = 0; m < 128; ++m)
     min_days_[subject_count_][m] =
@@ -345,6 +348,7 @@ void FastModel::CountFewestDays() {
 }
 
 // The courses of each subject within and without each day set.
+// [C3]
 void FastModel::SortByDays() {
   for (int i = 1; i <= subject_count_; ++i) {
     for (int c = 1; c <= course_count_[i]; ++c) {

@@ -130,6 +130,7 @@ std::int64_t FastParallel::Take() {
   return next_take_++;
 }
 
+// [I7, C11]
 std::vector<std::uint64_t> FastParallel::EarlierKeys() const {
   // Both lists hold only combinations before any block taken now; they may share some, so
   // the keys of one of them are used, never of both together.
@@ -171,6 +172,7 @@ void FastParallel::CollectResult(Block& b) {
   b.Searcher.reset();
 }
 
+// [C11]
 bool FastParallel::FindEquivalent(std::int64_t block) {
   Block& b = blocks_[static_cast<std::size_t>(block)];
   std::vector<std::int32_t> key;
@@ -189,6 +191,7 @@ bool FastParallel::FindEquivalent(std::int64_t block) {
   return false;
 }
 
+// [I1] Blocks are merged strictly in order; [C9] a copy block replays its original's entries.
 void FastParallel::MergeInOrder() {
   if (!sequential_done_) return;
   while (next_merge_ < block_count_) {
@@ -237,20 +240,20 @@ void FastParallel::CheckMerged() {
 
 void FastParallel::CheckStart(std::int64_t block, const std::vector<std::uint64_t>& keys,
                               const Carried& carried) {
-  // C13: the remembered subtrees stand for every completion that can take a place only under
+  // C11: the remembered subtrees stand for every completion that can take a place only under
   // a list at least as tight as the one they were made under.
   const std::size_t report = static_cast<std::size_t>(limits_.ListSize);
   if (carried.Memo && carried.Full && (keys.size() < report || keys.back() > carried.Keys.back())) {
-    checks_->Fail("C13: block " + std::to_string(block) +
+    checks_->Fail("C11: block " + std::to_string(block) +
                   " starts with a looser list than its carried memo was made under");
   }
   if (!taken_literal_) return;
-  // I8: a block starts with keys of distinct combinations before it: no tighter than the
+  // I7: a block starts with keys of distinct combinations before it: no tighter than the
   // sequential list there.
   const FastList& literal = literal_at_start_[static_cast<std::size_t>(block)];
   for (std::size_t r = 0; r < keys.size(); ++r) {
     if (static_cast<int>(r) >= literal.Count() || literal[static_cast<int>(r)].Key > keys[r]) {
-      checks_->Fail("I8: block " + std::to_string(block) + " starts with keys tighter than " +
+      checks_->Fail("I7: block " + std::to_string(block) + " starts with keys tighter than " +
                     "every combination before it gives");
     }
   }
@@ -295,6 +298,7 @@ void FastParallel::Run(Clock::time_point deadline, std::uint64_t steps) {
   Publish();
 }
 
+// [C11] A carried memo only under a list at least as tight as its own.
 void FastParallel::CarryOn(Carried& carried, std::vector<std::uint64_t>& keys) const {
   if (!carried.Memo || !carried.Full) return;
   const auto report = static_cast<std::size_t>(limits_.ListSize);

@@ -54,6 +54,7 @@ FastSearcher::FastSearcher(const FastModel& model, const FastLimits& limits,
   next_[base_ + 1] = 1;
 }
 
+// [I5] Chosen courses share no bit, so a course leaves as it came.
 void FastSearcher::FlipCourseBits(int i, int c) {
   const FastWord* w = model_.Words(i, c);
   const int count = model_.Course(i, c).WordCount;
@@ -63,6 +64,7 @@ void FastSearcher::FlipCourseBits(int i, int c) {
 bool FastSearcher::Enter(int i, int c) {
   const Node& p = nodes_[i - 1];
   Node& n = nodes_[i];
+  // [C1] Later courses that meet the new one go; a subject with none left ends the subtree.
   for (int j = i + 1; j <= subjects_; ++j) {
     const CourseSet a = p.Alive[j] & model_.Compatible(i, c, j);
     if (a == 0) {
@@ -78,7 +80,7 @@ bool FastSearcher::Enter(int i, int c) {
   std::copy(p.RowFirst, p.RowFirst + WEEK_DAYS, n.RowFirst);
   std::copy(p.RowLast, p.RowLast + WEEK_DAYS, n.RowLast);
   FlipCourseBits(i, c);
-  // A row with one new class changes only around it; a row with more is read again.
+  // [I4] A row with one new class changes only around it; a row with more is read again.
   const FastClass* x = model_.Classes(i, c);
   std::uint8_t rescan = fc.CrowdedRows;
   for (int k = 0; k < fc.ClassCount; ++k) {
@@ -117,7 +119,8 @@ WITH_POPCOUNT_CLONE std::optional<FastSearcher::PrefixBound> FastSearcher::MakeC
   PrefixBound figures;
   if (depth == subjects_) return figures;
   Node& n = nodes_[depth];
-  // A day that every course still possible for some later subject uses is as good as taken.
+  // [C2] A day that every course still possible for some later subject uses is as good as
+  // taken.
   std::uint8_t forced = n.DayMask;
   for (int j = depth + 1; j <= subjects_; ++j) {
     const CourseSet* without = model_.WithoutDays(j);
@@ -130,7 +133,7 @@ WITH_POPCOUNT_CLONE std::optional<FastSearcher::PrefixBound> FastSearcher::MakeC
   const std::uint8_t min_days = model_.MinDays(depth, forced);
   if (min_days == 255) return std::nullopt;
   if (limits_.DayLimit >= 0 && min_days > limits_.DayLimit) return std::nullopt;
-  if (limits_.BreakTooLong(n.Longest) && !LongestCanFit(depth)) return std::nullopt;
+  if (limits_.BreakTooLong(n.Longest) && !LongestCanFit(depth)) return std::nullopt;  // [C4]
   const std::uint64_t outside = OutsideLast();
   if (list_.Count() == 0 && outside == NO_BOUND) return figures;
   const bool full = list_.Full() || outside != NO_BOUND;
@@ -145,7 +148,7 @@ WITH_POPCOUNT_CLONE std::optional<FastSearcher::PrefixBound> FastSearcher::MakeC
     last_break = limits_.BreakOf(last);
     day_limit = last_days;
   }
-  // With every allowed day taken, the later subjects keep only courses on those days.
+  // [C3] With every allowed day taken, the later subjects keep only courses on those days.
   if (day_limit >= 0 && std::popcount(static_cast<unsigned>(forced)) >= day_limit) {
     for (int j = depth + 1; j <= subjects_; ++j) {
       n.Alive[j] &= model_.WithinDays(j, forced);
@@ -153,8 +156,8 @@ WITH_POPCOUNT_CLONE std::optional<FastSearcher::PrefixBound> FastSearcher::MakeC
     }
   }
   if (!full) return figures;
-  // Later classes can only lower the total break by filling today's gaps, so no completion
-  // ends below the gaps minus what can still be filled.
+  // [C5] Later classes can only lower the total break by filling today's gaps, so no
+  // completion ends below the gaps that no later course draws on.
   const std::uint64_t* cover = cover_.data();
   const std::uint64_t* counted = model_.Counted();
   const std::uint64_t* later = model_.SuffixUnion(depth);
@@ -175,7 +178,7 @@ WITH_POPCOUNT_CLONE std::optional<FastSearcher::PrefixBound> FastSearcher::MakeC
   }
   if (unfillable >= last_break) return std::nullopt;
   const InnerBits inner = InnerOf(n, rows);
-  // A prefix already at the last entry's break must have enough of its gaps filled: the later
+  // [C6] A prefix already at the last entry's break must have enough of its gaps filled: the later
   // courses that reach into them (their union, once each bit) and the most each later subject
   // fills. Asked first, since it needs no shares.
   if (n.TotalBreak >= last_break) {
@@ -192,7 +195,7 @@ WITH_POPCOUNT_CLONE std::optional<FastSearcher::PrefixBound> FastSearcher::MakeC
   }
   figures.Ends = EndsOf(n);
   const std::int32_t shares = LeastShares(depth, figures.Ends, inner, figures.LeastShare);
-  const std::int32_t bound = GapsBound(depth, day_limit, shares);
+  const std::int32_t bound = GapsBound(depth, day_limit, shares);  // [C7]
   if (bound >= last_break) return std::nullopt;
   figures.Bound = bound;
   figures.LastBreak = static_cast<std::int32_t>(last_break);
@@ -200,10 +203,11 @@ WITH_POPCOUNT_CLONE std::optional<FastSearcher::PrefixBound> FastSearcher::MakeC
     std::copy(n.Alive, n.Alive + MAX_SUBJECTS + 1, checked_alive_);
     checked_day_limit_ = day_limit;
   }
-  DropByShares(depth, figures, last_break);
+  DropByShares(depth, figures, last_break);  // [C8]
   return figures;
 }
 
+// [I2] The searcher offers its own combinations in odometer order.
 void FastSearcher::Offer(const ComboScore& score, const ChoiceVector& choice) {
   FoundEntry e;
   e.Key = limits_.Key(score.DayCount, score.TotalBreak);
@@ -226,6 +230,7 @@ WITH_POPCOUNT_CLONE void FastSearcher::EvaluateLastSubject() {
   for (int c = 1; c <= count; ++c) {
     const FastCourse& fc = model_.Course(s, c);
     choice_[s] = static_cast<std::uint8_t>(c);
+    // [C9] A copy of a course takes its original's figures.
     if (fc.Original != c) {
       if (leaf_taken_[fc.Original]) Offer(leaf_score_[fc.Original], choice_);
       continue;
@@ -282,7 +287,7 @@ WITH_POPCOUNT_CLONE void FastSearcher::EvaluateLastSubject() {
 }
 
 void FastSearcher::Replay(int i, int c, int original) {
-  // An original that did not fit was passed over and kept nothing.
+  // [C9] An original that did not fit was passed over and kept nothing.
   if (!Holds(nodes_[i - 1].Alive[i], original)) return;
   const FoundEntry* kept = kept_[i].data() + static_cast<std::size_t>(original) * limits_.ListSize;
   for (int k = 0; k < kept_count_[i][original]; ++k) {
@@ -294,7 +299,7 @@ void FastSearcher::Replay(int i, int c, int original) {
 }
 
 void FastSearcher::KeepForCopies(int i, int c) {
-  // The subtree's own entries still in the list are all its copies can contribute: a copy
+  // [C9] The subtree's own entries still in the list are all its copies can contribute: a copy
   // comes later than its original, so it can only take a place its original also took.
   FoundEntry* kept = kept_[i].data() + static_cast<std::size_t>(c) * limits_.ListSize;
   int count = 0;
@@ -351,7 +356,8 @@ bool FastSearcher::Run(std::uint64_t steps, const std::function<bool()>& stop) {
     const int i = depth_ + 1;
     const int count = model_.CourseCount(i);
     int c = next_[i];
-    // Courses that no longer fit are passed over at once; copies still replay their original.
+    // [I6] Courses that no longer fit are passed over at once; [C9] copies still replay their
+    // original.
     if (c <= count) {
       const CourseSet open = FromCourse(nodes_[depth_].Alive[i] | model_.Copies(i), c);
       const int skip = open == 0 ? count + 1 - c : std::countr_zero(open);
@@ -368,7 +374,7 @@ bool FastSearcher::Run(std::uint64_t steps, const std::function<bool()>& stop) {
     if (fc.Original != c) {
       ChoiceVector copy = choice_;
       copy[i] = static_cast<std::uint8_t>(c);
-      Checked(copy, i, "a copy's replay (I6)", [&] { Replay(i, c, fc.Original); });
+      Checked(copy, i, "a copy's replay (C9)", [&] { Replay(i, c, fc.Original); });
       examined_ += model_.LeavesBelow(i);
       continue;
     }
@@ -385,6 +391,7 @@ bool FastSearcher::Run(std::uint64_t steps, const std::function<bool()>& stop) {
       examined_ += model_.LeavesBelow(i);
       continue;
     }
+    // [C10] A prefix equivalent to a remembered one replays its entries.
     if (memo_depth_[i]) {
       const Node& n = nodes_[i];
       memo_->MakeKey(i, {cover_.data(), n.DayMask, n.RowFirst, n.RowLast, n.RowLongest});
@@ -394,7 +401,7 @@ bool FastSearcher::Run(std::uint64_t steps, const std::function<bool()>& stop) {
       };
       if (memo_->Find(i, n.TotalBreak, hopeful, record)) {
         ++memo_replays_;
-        Checked(choice_, i, "an equivalent prefix's replay (C11)",
+        Checked(choice_, i, "an equivalent prefix's replay (C10)",
                 [&] { ReplayEquivalent(i, record); });
         if (fc.HasCopies) KeepForCopies(i, c);
         FlipCourseBits(i, c);

@@ -31,6 +31,7 @@ class FastList {
     return count_ < capacity_ || (capacity_ > 0 && key < entries_[count_ - 1].Key);
   }
 
+  // [I2]
   void Offer(const FoundEntry& entry) {
     if (!Takes(entry.Key)) return;
     int r = count_ < capacity_ ? count_++ : count_ - 1;

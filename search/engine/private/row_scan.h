@@ -84,6 +84,7 @@ inline RowFigures ScanRow(const FastModel& model, int day, const std::uint64_t* 
 // The figures of row d after class x joins classes with figures f, the class being drawn in
 // `cover` or not; false when the row must be read again: the longest gap may be the one the
 // class splits.
+// [I4]
 inline bool AddClass(const FastModel& model, const std::uint64_t* cover, int d, const FastClass& x,
                      RowFigures& f) {
   auto steps = [&](int from, int to) {  // counted bits of from..to-1
