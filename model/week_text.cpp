@@ -18,11 +18,11 @@ constexpr DayName DAY_FORMS[] = {
     {"wednesdays", 2}, {"thursdays", 3}, {"saturdays", 5}, {"tuesdays", 1}, {"mondays", 0},
     {"fridays", 4},    {"sundays", 6},   {"wednesday", 2}, {"thursday", 3}, {"saturday", 5},
     {"tuesday", 1},    {"monday", 0},    {"friday", 4},    {"sunday", 6},   {"thurs", 3},
-    {"tues", 1},       {"thur", 3},      {"mon", 0},       {"tue", 1},      {"wed", 2},
-    {"thu", 3},        {"fri", 4},       {"sat", 5},       {"sun", 6},      {"mo", 0},
-    {"tu", 1},         {"we", 2},        {"th", 3},        {"fr", 4},       {"sa", 5},
-    {"su", 6},         {"m", 0},         {"t", 1},         {"w", 2},        {"r", 3},
-    {"f", 4},          {"s", 5},         {"u", 6}};
+    {"tues", 1},       {"thur", 3},      {"weds", 2},      {"mon", 0},      {"tue", 1},
+    {"wed", 2},        {"thu", 3},       {"fri", 4},       {"sat", 5},      {"sun", 6},
+    {"mo", 0},         {"tu", 1},        {"we", 2},        {"th", 3},       {"fr", 4},
+    {"sa", 5},         {"su", 6},        {"m", 0},         {"t", 1},        {"w", 2},
+    {"r", 3},          {"f", 4},         {"s", 5},         {"u", 6}};
 
 bool IsDaySeparator(char c) {
   return c == ' ' || c == '\t' || c == ',' || c == '/' || c == ';' || c == '&' || c == '+' ||
@@ -53,6 +53,7 @@ std::optional<DaySet> ParseDaySet(std::string_view text) {
   for (const char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   DaySet days;
   std::size_t at = 0;
+  int previous = -1;  // the day read last
   while (at < lower.size()) {
     if (IsDaySeparator(lower[at])) {
       ++at;
@@ -61,7 +62,12 @@ std::optional<DaySet> ParseDaySet(std::string_view text) {
     int day = 0;
     const std::size_t length = DayAt(std::string_view(lower).substr(at), day);
     if (length == 0) return std::nullopt;
+    // Days listed in the week's order by one letter each ("MTWTF", "M T W T F S S"): a T after
+    // Tuesday or Wednesday is Thursday, an S after Saturday is Sunday.
+    if (length == 1 && day == 1 && (previous == 1 || previous == 2)) day = 3;
+    if (length == 1 && day == 5 && previous == 5) day = 6;
     days.Add(day);
+    previous = day;
     at += length;
   }
   if (days.Empty()) return std::nullopt;

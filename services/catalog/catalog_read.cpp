@@ -56,6 +56,18 @@ std::optional<HeaderFound> FindHeader(std::string_view text) {
   return best;
 }
 
+// Whether two rows hold the same values (case and blanks ignored).
+bool SameValues(const CsvRecord& a, const CsvRecord& b) {
+  if (a.Fields.size() != b.Fields.size()) return false;
+  std::string unshown;
+  for (std::size_t i = 0; i < a.Fields.size(); ++i) {
+    if (MatchKey(ValueText(a.Fields[i], unshown)) != MatchKey(ValueText(b.Fields[i], unshown))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 std::string SeparatorName(char separator) {
   return separator == ',' ? "commas" : separator == ';' ? "semicolons" : "tabs";
 }
@@ -99,8 +111,9 @@ class CatalogueBuilder {
 
 std::string CatalogueBuilder::SubjectCode(const CsvRecord& record,
                                           std::vector<std::string>& warnings) const {
-  // Several subject columns make one code; a value that begins with the one before it
-  // ("MATH" then "MATH 101") stands for both.
+  // Several subject columns make one code; a value that begins with the code so far ("MATH"
+  // then "MATH 101") stands for both, and one the code already ends with ("MATH 101" then
+  // "101") adds nothing.
   std::string code;
   for (const int column : columns_.Subject) {
     std::string unshown;
@@ -110,7 +123,9 @@ std::string CatalogueBuilder::SubjectCode(const CsvRecord& record,
                          " cannot be shown by the program and is left out of the subject code");
     }
     if (part.empty()) continue;
-    if (!code.empty() && MatchKey(part).starts_with(MatchKey(code))) {
+    const std::string so_far = MatchKey(code), key = MatchKey(part);
+    if (so_far == key || so_far.ends_with(" " + key)) continue;
+    if (!code.empty() && key.starts_with(so_far)) {
       code = part;
     } else {
       code = code.empty() ? part : code + " " + part;
@@ -196,6 +211,14 @@ void CatalogueBuilder::Meetings(const CsvRecord& record, CatalogueSubject& subje
                         " is not a time" + FORMS);
     }
     return;
+  }
+  // A class in the small hours is most often an afternoon one written without PM.
+  constexpr TimeOfDay EARLIEST_LIKELY = 600;
+  if (times->Start < EARLIEST_LIKELY) {
+    subject.Warnings.push_back(LinePlace(record.Line) + ": " + SubjectLabel(subject) + " section " +
+                               SectionLabel(subject, section) + " starts at " +
+                               TimeText(times->Start) +
+                               " at night (a time without AM or PM is read as 24-hour)");
   }
   for (int d = 0; d < WEEKDAY_COUNT; ++d) {
     if (!days->Has(d)) continue;
@@ -301,8 +324,15 @@ bool ReadCatalogueText(std::string_view bytes, Catalogue& catalogue, std::string
                             " is not used: another column of the header row gives the same");
   }
   CatalogueBuilder builder(read, header->Columns);
+  const CsvRecord& header_row = records[header->Record];
   for (std::size_t i = header->Record + 1; i < records.size(); ++i) {
     if (IsBlankRecord(records[i])) continue;
+    // Exports that come in pages repeat the header row on each.
+    if (SameValues(records[i], header_row)) {
+      read.Warnings.push_back(LinePlace(records[i].Line) +
+                              " repeats the header row and is left out");
+      continue;
+    }
     if (!builder.Row(records[i], error)) return false;
   }
   if (read.Subjects.empty()) {

@@ -42,6 +42,15 @@ ReadTime ReadOne(std::string_view text, bool end) {
       break;
     }
   }
+  // Seconds, as spreadsheets and databases write times ("9:00:00 AM", "13:30:00"), must be
+  // none.
+  if (const std::size_t first = t.find(':'); first != std::string::npos) {
+    const std::size_t second = t.find(':', first + 1);
+    if (second != std::string::npos) {
+      if (t.substr(second) != ":00") return {};
+      t.resize(second);
+    }
+  }
   // The digits are read as the course editor reads a typed time; ".00" was taken off with
   // the full stops, so "9.00" reads as "900".
   const ParsedTime parsed = ParseTimeText(t, end && read.Suffix == Half::None);

@@ -133,24 +133,30 @@ TEST(CatalogReadTest, SubjectsAreTheirCodesWithCaseAndBlanksIgnored) {
   // A subject written in two columns is one code, in the order of the names' list; a value
   // that already begins with the one before it stands alone.
   const Catalogue two = Read(
-      "Catalog,Subject,Section,Days,Start,End\n101,MATH,01,M,9:00,9:50\nMATH "
-      "102,MATH,01,M,9:00,9:50\n");
-  ASSERT_EQ(two.Subjects.size(), 2u);
+      "Catalog,Subject,Section,Days,Start,End\n101,MATH,01,M,9:00,9:50\n"
+      "MATH 102,MATH,01,M,9:00,9:50\n103,MATH 103,01,M,9:00,9:50\n");
+  ASSERT_EQ(two.Subjects.size(), 3u);
   EXPECT_EQ(two.Subjects[0].Code, "MATH 101");
   EXPECT_EQ(two.Subjects[1].Code, "MATH 102");
+  EXPECT_EQ(two.Subjects[2].Code, "MATH 103");
 }
 
-TEST(CatalogReadTest, WarnsOfWhatIsLeftOut) {
+TEST(CatalogReadTest, WarnsOfWhatIsLeftOutOrLooksWrong) {
   const Catalogue catalogue = Read(
       "Spring listing\nSubject,Title,Section,Component,Days,Start,End\n"
-      "X 1,Xylophone,L1,Lecture,TBA,,\n,,,,,,\n,note: rooms may change,,,,,\n");
+      "X 1,Xylophone,L1,Lecture,TBA,,\n,,,,,,\n,note: rooms may change,,,,,\n"
+      "SUBJECT,Title,Section,Component,Days,Start,End\nX 1,,L2,Lecture,TR,1:00,2:15\n");
   ASSERT_EQ(catalogue.Subjects.size(), 1u);
-  ASSERT_EQ(catalogue.Subjects[0].Warnings.size(), 1u);
-  EXPECT_EQ(catalogue.Subjects[0].Warnings[0],
-            "line 3: X 1 section L1 (Lecture) has no days or times (\"TBA\"); the row is left out");
-  ASSERT_EQ(catalogue.Warnings.size(), 2u);
-  EXPECT_EQ(catalogue.Warnings[0], "line 1 comes before the header row and is left out");
-  EXPECT_EQ(catalogue.Warnings[1], "line 5 names no subject and no days; it is left out");
+  const std::vector<std::string> warnings = {
+      "line 3: X 1 section L1 (Lecture) has no days or times (\"TBA\"); the row is left out",
+      "line 7: X 1 section L2 (Lecture) starts at 1:00 at night (a time without AM or PM is read "
+      "as 24-hour)"};
+  EXPECT_EQ(catalogue.Subjects[0].Warnings, warnings);
+  const std::vector<std::string> file_warnings = {
+      "line 1 comes before the header row and is left out",
+      "line 5 names no subject and no days; it is left out",
+      "line 6 repeats the header row and is left out"};
+  EXPECT_EQ(catalogue.Warnings, file_warnings);
 }
 
 // What makes the whole catalogue unreadable, with the place.

@@ -22,6 +22,8 @@ TEST(CatalogTimesTest, ReadsEveryFormOfAClassTime) {
       {"2:30pm", "3:45PM", 1430, 1545},
       {"9am", "10 a.m.", 900, 1000},
       {"0900A", "1015A", 900, 1015},
+      {"9:00:00 AM", "9:50:00 AM", 900, 950},  // as spreadsheets write times
+      {"13:30:00", "14:45:00", 1330, 1445},
       {"11:00 AM", "12:00 PM", 1100, 1200},  // to noon
       {"12:00 PM", "1:15 PM", 1200, 1315},   // from noon
       {"noon", "1:00 pm", 1200, 1300},
@@ -45,6 +47,7 @@ TEST(CatalogTimesTest, ReadsEveryFormOfAClassTime) {
       {"9:00", "9:00", std::nullopt, std::nullopt},
       {"11:00", "1:15", std::nullopt, std::nullopt},  // 12-hour without a suffix
       {"nine", "ten", std::nullopt, std::nullopt},
+      {"9:00:30", "10:00", std::nullopt, std::nullopt},
   };
   for (const Case& c : cases) {
     int which = -1;

@@ -43,6 +43,13 @@ TEST(WeekTextTest, ReadsEveryFormOfADayList) {
       {"WEDNESDAY", Days({2})},
       {"Mon,Mon", Days({0})},
       {"Sat,Sun", Days({5, 6})},
+      {"Weds", Days({2})},
+      {"Mon, Weds, Fri", Days({0, 2, 4})},
+      {"MTWTF", Days({0, 1, 2, 3, 4})},
+      {"M T W T F S S", Days({0, 1, 2, 3, 4, 5, 6})},
+      {"TT", Days({1, 3})},
+      {"WT", Days({2, 3})},
+      {"FT", Days({1, 4})},  // out of the week's order, T is Tuesday
       {"Tuesdays", Days({1})},
       {"Thursdays, Sundays", Days({3, 6})},
   };

@@ -30,7 +30,9 @@ struct DaySet {
 // plurals of the full names ("Mondays"); several
 // in one text, run together or apart ("MWF", "TuTh", "MTh", "Mon/Wed", "Mon, Wed", "Tue & Thu").
 // Run together, the longest name that fits is read first ("TTh" is Tuesday and Thursday, "Su"
-// Sunday). Nothing when the text holds no day, or anything that is not one.
+// Sunday, "Weds" Wednesday). Days in the week's order by one letter each may write Thursday and
+// Sunday as T and S: a T after Tuesday or Wednesday is Thursday ("MTWTF", "TT"), an S after
+// Saturday is Sunday ("SS"). Nothing when the text holds no day, or anything that is not one.
 std::optional<DaySet> ParseDaySet(std::string_view text);
 
 // The days as the data file writes them: their three letters joined by commas, Monday first

@@ -21,11 +21,11 @@ struct ClassTimes {
 // A start and an end as two texts. Each is 24-hour ("9:00", "09:00", "0900", "900", "9.00",
 // "9", "24:00" for an end at midnight) or 12-hour ("9:00 AM", "2:30pm", "9am", "9:00 a.m.",
 // "9:00A", "12:00 PM" and "noon" for noon, "12:00 AM" and "midnight" for midnight: 0:00 as a
-// start, 24:00 as an end). When only one of them says AM or PM, the other (an hour of 1 to
-// 12) is read in the same half of the day if it then starts before the end, else in the
-// other ("9:00-10:15 AM", "11:00-12:15 PM"). Nothing when either is not a time or the class
-// does not end after it starts; `which` then tells which of the two is at fault (0 the start,
-// 1 the end, 2 their order).
+// start, 24:00 as an end), also with seconds that are none ("9:00:00 AM", "13:30:00"). When only
+// one of them says AM or PM, the other (an hour of 1 to 12) is read in the same half of the day if
+// it then starts before the end, else in the other ("9:00-10:15 AM", "11:00-12:15 PM"). Nothing
+// when either is not a time or the class does not end after it starts; `which` then tells which of
+// the two is at fault (0 the start, 1 the end, 2 their order).
 std::optional<ClassTimes> ParseClassTimes(std::string_view start, std::string_view end, int& which);
 
 // Both in one text, "START-END" (also with an en or em dash, or " to "); `which` as above, or
