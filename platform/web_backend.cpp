@@ -19,6 +19,7 @@
 #include "private/backend_state.h"
 #include "private/dos_keys.h"
 #include "private/picture.h"
+#include "private/screen_texts.h"
 #include "private/typed_text.h"
 #include "private/web_keys.h"
 #include "private/web_page.h"
@@ -101,8 +102,9 @@ class WebBackend final : public Backend {
 
   void Sound(int hz) override { web::Sound(hz); }
 
-  void TextDrawn(int, int, std::string_view text) override {
+  void TextDrawn(int x, int y, std::string_view text) override {
     if (records_texts_) web::RecordLatin1Text(text);
+    screen_texts_.Drawn(x, y, text);
   }
 
   void FileSaved(const std::string& path) override {
@@ -197,15 +199,23 @@ class WebBackend final : public Backend {
     pointer.Y = state.Y;
   }
 
+  // The picture, and the screen's texts for the page's readers when they have changed.
   void PresentNow(double now) {
     PresentPicture();
     presented_version_ = ThePicture().Version;
     last_present_ = now;
+    std::vector<std::string> reading = screen_texts_.Reading();
+    if (reading != read_) {
+      web::ShowScreenTexts(reading);
+      read_ = std::move(reading);
+    }
   }
 
   std::deque<PointerState> pending_;
   const bool records_texts_ = web::PageRecordsTexts();
   std::string beside_;  // the page shown beside the canvas
+  ScreenTexts screen_texts_;
+  std::vector<std::string> read_;  // the screen's texts the page has
   unsigned long long presented_version_ = 0;
   double last_present_ = 0;
   double last_yield_ = 0;

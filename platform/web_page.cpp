@@ -52,6 +52,9 @@ EM_JS(void, page_print, (const char* name, const char* page), {
 EM_JS(void, page_show_beside, (const char* page), {
   Module.slotsmithPage.showBeside(UTF8ToString(page));
 });
+EM_JS(void, page_show_screen_texts, (const char* lines), {
+  Module.slotsmithPage.showScreenTexts(UTF8ToString(lines));
+});
 EM_JS(int, page_script_size, (), {
   const script = Module.slotsmithScript;
   return typeof script === "string" ? lengthBytesUTF8(script) + 1 : 0;
@@ -96,6 +99,12 @@ void PrintPage(const std::string& name, const std::string& page_json) {
 
 void ShowBeside(const std::string& page_json) {
   page_show_beside(page_json.c_str());
+}
+
+void ShowScreenTexts(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += Latin1ToUtf8(line) + "\n";
+  page_show_screen_texts(text.c_str());
 }
 
 std::string ScriptFromPage() {

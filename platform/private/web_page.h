@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Internal to the platform layer, browser edition only: the calls into the page that holds the
 // program (web/page/main.js). The page calls back into the program through the functions
@@ -32,6 +33,8 @@ void OfferDownload(const std::string& path, const std::string& name);
 void PrintPage(const std::string& name, const std::string& page_json);
 // Shows a laid-out page (JSON) beside the canvas; empty: none.
 void ShowBeside(const std::string& page_json);
+// The texts the screen shows, in reading order (Latin-1), for the page's readers.
+void ShowScreenTexts(const std::vector<std::string>& lines);
 
 // The script the page asks to run instead of the user's input (empty: none), and whether the
 // scripted run has a pointing device.

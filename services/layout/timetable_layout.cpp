@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "encoding/latin1.h"
+#include "model/week.h"
 #include "services/durations.h"
 #include "services/module_texts.h"
 #include "services/text_helpers.h"
@@ -121,6 +122,23 @@ std::vector<ClassBox> CollectClasses(const Schedule& schedule, const ChoiceVecto
     }
   }
   return boxes;
+}
+
+std::vector<std::string> ClassesInWords(std::vector<ClassBox> boxes, const Schedule& schedule,
+                                        const ChoiceVector& choice) {
+  std::stable_sort(boxes.begin(), boxes.end(), [](const ClassBox& a, const ClassBox& b) {
+    return a.Day != b.Day ? a.Day < b.Day : a.Start < b.Start;
+  });
+  std::vector<std::string> words;
+  for (const ClassBox& b : boxes) {
+    const Subject& subject = schedule.Subjects[b.Subject];
+    const std::string code =
+        TrimBlanks(subject.Courses[choice[static_cast<std::size_t>(b.Subject)]].Code.Str());
+    words.push_back(std::string(DAY_NAMES_IN_FULL[b.Day]) + " " + TimeText(b.Start) + " to " +
+                    TimeText(b.Finish) + ": " + Latin1ToUtf8(TrimBlanks(subject.Name.Str())) +
+                    (code.empty() ? "" : ", " + Latin1ToUtf8(code)));
+  }
+  return words;
 }
 
 // Columns: Monday to Friday always, the weekend only when a class falls on it. Rows: whole
@@ -331,5 +349,8 @@ TimetablePage LayOutTimetable(const PageSize& paper, const Schedule& schedule,
   LayOutClasses(page, grid, boxes, schedule, choice);
   LayOutLegend(page, grid, schedule, choice);
   LayOutFooter(page, schedule.Limits, position);
-  return page.Take();
+  TimetablePage laid_out = page.Take();
+  laid_out.Title = PlaceTitle(position);
+  laid_out.Classes = ClassesInWords(boxes, schedule, choice);
+  return laid_out;
 }

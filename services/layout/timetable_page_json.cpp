@@ -80,7 +80,9 @@ std::string TimetablePageJson(const TimetablePage& page) {
   const json whole = {
       {"paper",
        {{"width", page.Paper.Width}, {"height", page.Paper.Height}, {"name", page.Paper.Name}}},
-      {"commands", commands}};
+      {"commands", commands},
+      {"title", page.Title},
+      {"classes", page.Classes}};
   // Texts that are not valid UTF-8 are replaced rather than refused: the page is for showing.
   return whole.dump(-1, ' ', false, json::error_handler_t::replace);
 }

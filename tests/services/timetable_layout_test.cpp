@@ -148,3 +148,23 @@ TEST(TimetableLayoutTest, TheFooterNamesTheLimitsWithinThePage) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a reader hears: the title and every class by day and start, whole names and codes
+// (however narrow the box that shortens them on the page), a class without a code without one.
+TEST(TimetableLayoutTest, ThePageInWords) {
+  Schedule schedule = WholeWeek();
+  schedule.Subjects[3].Courses[1].Code.Assign("");
+  schedule.Subjects[2].Courses[1].Slots[7] = {0, 600, 630};  // a lab early on Monday
+  const ChoiceVector choice = {0, 1, 1, 1, 1, 1, 1, 1};
+  const TimetablePage page = LayOutTimetable(A4_LANDSCAPE, schedule, {}, 2, choice);
+  EXPECT_EQ(page.Title, "Second best combination");
+  ASSERT_EQ(page.Classes.size(), 8u);
+  EXPECT_EQ(page.Classes[0], "Monday 6:00 to 6:30: Introduction to Linear Algebra, MMMMMMMMMMMM");
+  EXPECT_EQ(page.Classes[1], "Monday 7:00 to 7:50: WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW, MATH1010-01X");
+  EXPECT_EQ(page.Classes[3], "Wednesday 10:00 to 10:10: Introduction to Linear Algebra");
+  EXPECT_EQ(page.Classes[7], "Sunday 19:00 to 21:45: Introduction to Linear Algebra, MATH1010-01X");
+}
+
+}  // namespace

@@ -21,8 +21,13 @@ TEST(TimetablePageJsonTest, EveryCommandKeepsWhatARendererNeeds) {
   for (const auto& [align, style] : kinds)
     page.Commands.push_back(PageText{100, 200, align, 9, style, Rgb{0, 0, 0}, "Caf\xc3\xa9", 21.5});
 
+  page.Title = "The best combination";
+  page.Classes = {"Monday 8:00 to 8:50: Math 6, MATH6-01"};
+
   const json parsed = json::parse(TimetablePageJson(page));
   EXPECT_EQ(parsed["paper"], json({{"width", 842}, {"height", 595}, {"name", "A4"}}));
+  EXPECT_EQ(parsed["title"], "The best combination");
+  EXPECT_EQ(parsed["classes"], json({"Monday 8:00 to 8:50: Math 6, MATH6-01"}));
   const json& commands = parsed["commands"];
   ASSERT_EQ(commands.size(), 6u);
   EXPECT_EQ(commands[0], json({{"kind", "box"},

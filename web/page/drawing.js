@@ -15,11 +15,15 @@ function element(name, attributes) {
   return node;
 }
 
+// The page as SVG; for those who hear it read, the page's title is its name and its classes in
+// words are its description.
 export function svg(page) {
-  const root = element("svg", {
-    viewBox: `0 0 ${page.paper.width} ${page.paper.height}`, role: "img",
-    "aria-label": "The week of the combination as the printed page shows it",
-  });
+  const root = element("svg", { viewBox: `0 0 ${page.paper.width} ${page.paper.height}`, role: "img" });
+  const title = element("title", {});
+  title.textContent = page.title || "The week of the combination";
+  const words = element("desc", {});
+  words.textContent = (page.classes || []).join(". ");
+  root.append(title, words);
   root.appendChild(element("rect", { x: 0, y: 0, width: page.paper.width, height: page.paper.height, fill: "#fff" }));
   for (const command of page.commands) {
     if (command.kind === "box") {

@@ -49,8 +49,54 @@ async function threads(env) {
   }
 }
 
+// The texts of every accessibility node below `node`, depth first.
+function accessibleTexts(node) {
+  if (!node) return [];
+  return [node.name || "", ...(node.children || []).flatMap(accessibleTexts)].filter(t => t !== "");
+}
+
+// The live region reads the screen: its texts in the accessibility tree, changed with the
+// screen and not while only the caret blinks.
+async function reader(env) {
+  const page = await userPage(env, h.freshDir("reader-downloads"));
+  try {
+    await page.goto(env.url);
+    await page.waitForText("Choose data input type:");
+    await page.waitForFunction(() => document.getElementById("screen-text").textContent.includes("Choose data input type:"));
+    const region = await page.$("#screen-text");
+    const tree = await page.accessibility.snapshot({ root: region, interestingOnly: false });
+    const texts = accessibleTexts(tree);
+    h.check("the live region reads the first screen: " + texts.slice(0, 3).join(" | "),
+            tree && texts.includes("Choose data input type:") &&
+            (await region.evaluate(node => node.getAttribute("aria-live"))) === "polite", JSON.stringify(tree));
+
+    await page.step(async () => {
+      await page.keyboard.press("ArrowUp");
+      await page.keyboard.press("Enter");
+    });
+    await page.waitForFunction(() => document.getElementById("screen-text").textContent.includes("Load the data from the file:"));
+    await sleptAgain(page);
+    const changes = await page.evaluate(async spell => {
+      let count = 0;
+      const observer = new MutationObserver(records => { count += records.length; });
+      observer.observe(document.getElementById("screen-text"), { childList: true, subtree: true, characterData: true });
+      const sleepsBefore = window.slotsmithWaits.sleeps;
+      await new Promise(resume => setTimeout(resume, spell));
+      observer.disconnect();
+      return { count, sleeps: window.slotsmithWaits.sleeps - sleepsBefore };
+    }, IDLE_SPELL_MS);
+    h.check(`the live region follows the next screen and stays as it is while the caret blinks (${changes.sleeps} sleeps)`,
+            changes.count === 0, JSON.stringify(changes));
+  } catch (error) {
+    h.check("the reader tests run to their end", false, `${error.message}; ${page.log.slice(-3).join(" | ")}`);
+  } finally {
+    await page.closeAll();
+  }
+}
+
 async function run(env, replay) {
   await threads(env);
+  await reader(env);
   const page = await userPage(env, h.freshDir("page-downloads"));
   try {
     await page.goto(env.url);

@@ -159,6 +159,10 @@ async function run(env, replay) {
     const week = await page.evaluate(() => Array.from(document.querySelectorAll("#week text")).map(t => t.textContent));
     h.check("the result screen's week is drawn beside the canvas, with the subjects' classes",
             week.length > 0 && week.some(t => t.includes("Math 6")), week.slice(0, 8).join(" | "));
+    const heard = await page.accessibility.snapshot({ root: await page.$("#week svg") });
+    h.check("the week is read as its title with its classes in words",
+            heard && heard.name === "The best combination" && /[A-Z][a-z]+day \d+:\d\d to \d+:\d\d: Math 6, MATH6-\d+/.test(heard.description || ""),
+            JSON.stringify(heard));
     (await step("a click on Print schedule prints through the browser", async () => {
       await page.keyboard.press("Escape");  // the notice of the save
       await page.waitForText("The best combination");
