@@ -143,16 +143,14 @@ std::unique_ptr<SearchEngine> MakeFastEngine(const Schedule& schedule, const Sea
   int threads = settings.Threads;
   if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   const LeftOutCourses left_out(schedule);
-  if (left_out.Total() == 0 && !schedule.Limits.Lunch) {
+  if (left_out.Total() == 0) {
     return std::make_unique<FastEngine>(schedule, options, threads, settings.AloneFor,
                                         settings.MemoLeaves);
   }
-  // The courses the limits leave out never enter the model.
+  // The courses the limits leave out never enter the model (the lunch rule is the model's).
   return OverKeptCourses(KeepCourses(schedule, left_out), [&](const Schedule& kept) {
-    // FIXME: the lunch rule runs on the sequential search until the fast one takes it as a cut.
-    if (kept.Limits.Lunch) return MakeReferenceEngine(kept, options);
-    return std::unique_ptr<SearchEngine>(std::make_unique<FastEngine>(
-        kept, options, threads, settings.AloneFor, settings.MemoLeaves));
+    return std::make_unique<FastEngine>(kept, options, threads, settings.AloneFor,
+                                        settings.MemoLeaves);
   });
 }
 

@@ -70,7 +70,8 @@ void FastSearcher::ReplayEquivalent(int i, const FastMemo::Record& record) {
 bool FastSearcher::PrefixKey(std::vector<std::int32_t>& key, std::int32_t& total_break) {
   if (done_ || base_ == 0) return false;
   const Node& n = nodes_[base_];
-  memo_->MakeKey(base_, {cover_.data(), n.DayMask, n.RowFirst, n.RowLast, n.RowLongest});
+  memo_->MakeKey(base_,
+                 {cover_.data(), n.DayMask, n.RowFirst, n.RowLast, n.RowLongest, LunchKey(base_)});
   key = memo_->ExactKey(base_);
   total_break = n.TotalBreak;
   return true;
@@ -84,4 +85,10 @@ void FastSearcher::TakeEquivalent(const std::vector<FoundEntry>& entries,
   });
   examined_ = model_.LeavesBelow(base_);
   done_ = true;
+}
+
+const std::vector<std::int32_t>& FastSearcher::LunchKey(int depth) {
+  lunch_key_.clear();
+  lunch_.AppendKey(depth, lunch_key_);
+  return lunch_key_;
 }

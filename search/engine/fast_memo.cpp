@@ -84,6 +84,7 @@ void FastMemo::MakeKey(int depth, const Prefix& prefix) {
   key.clear();
   key.push_back(depth);
   key.push_back(prefix.DayMask);
+  key.insert(key.end(), prefix.Lunch.begin(), prefix.Lunch.end());
   const std::uint64_t* cover = prefix.Cover;
   const std::uint64_t* later = model_.SuffixUnion(depth);
   for (const int k : later_words_[depth]) {

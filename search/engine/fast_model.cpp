@@ -41,6 +41,7 @@ struct FastModel::ColumnLine {
 
 FastModel::FastModel(const Schedule& schedule) {
   CountCombinations(schedule);
+  FindLunchSpans(schedule);
   ColumnLine line;
   BuildColumnLine(schedule, line);
   DrawCourses(schedule, line);
@@ -156,13 +157,17 @@ void FastModel::DrawCourses(const Schedule& schedule, const ColumnLine& line) {
         seen |= bit;
       }
       classes_.insert(classes_.end(), course_classes.begin(), course_classes.end());
-      // [C9] Courses with the same days and the same columns give every combination the same
-      // figures; only the first of them is searched.
+      // [C9] Courses with the same days, the same columns and the same time in the lunch
+      // window give every combination the same figures; only the first of them is searched.
       fc.Original = c;
       for (int e = 1; e < c; ++e) {
         FastCourse& earlier = courses_[Index(i, e)];
         if (earlier.Original != e || earlier.Usable != fc.Usable || earlier.DayMask != fc.DayMask)
           continue;
+        if (!std::equal(LunchSpans(i, c), LunchSpans(i, c) + LunchSpanCount(i, c), LunchSpans(i, e),
+                        LunchSpans(i, e) + LunchSpanCount(i, e))) {
+          continue;
+        }
         if (std::equal(mask, mask + word_count_, Mask(i, e))) {
           fc.Original = e;
           earlier.HasCopies = true;

@@ -22,7 +22,8 @@ FastSearcher::FastSearcher(const FastModel& model, const FastLimits& limits,
       subjects_(model.SubjectCount()),
       base_(prefix_length),
       list_(limits.ListSize),
-      memo_(memo ? std::move(memo) : std::make_unique<FastMemo>(model, limits)) {
+      memo_(memo ? std::move(memo) : std::make_unique<FastMemo>(model, limits)),
+      lunch_(model) {
   for (std::uint64_t key : earlier_keys) list_.Offer({key, {}, {}, 0, false});
   ResetChoices(choice_);
   const std::size_t words = static_cast<std::size_t>(model.WordCount());
@@ -73,6 +74,7 @@ bool FastSearcher::Enter(int i, int c) {
     }
     n.Alive[j] = a;
   }
+  if (!lunch_.Enter(i, c, n.Alive)) return false;
   const FastCourse& fc = model_.Course(i, c);
   n.DayMask = p.DayMask | fc.DayMask;
   std::copy(p.RowBreak, p.RowBreak + WEEK_DAYS, n.RowBreak);
@@ -241,6 +243,7 @@ WITH_POPCOUNT_CLONE void FastSearcher::EvaluateLastSubject() {
         static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(n.DayMask | fc.DayMask)));
     if (limits_.DayLimit >= 0 && days > limits_.DayLimit) continue;
     ++leaves_evaluated_;
+    if (!lunch_.Keeps(s - 1, s, c)) continue;
     std::int32_t total = n.TotalBreak;
     std::int32_t longest = 0;
     const std::uint64_t* mask = model_.Mask(s, c);
@@ -394,7 +397,8 @@ bool FastSearcher::Run(std::uint64_t steps, const std::function<bool()>& stop) {
     // [C10] A prefix equivalent to a remembered one replays its entries.
     if (memo_depth_[i]) {
       const Node& n = nodes_[i];
-      memo_->MakeKey(i, {cover_.data(), n.DayMask, n.RowFirst, n.RowLast, n.RowLongest});
+      memo_->MakeKey(i,
+                     {cover_.data(), n.DayMask, n.RowFirst, n.RowLast, n.RowLongest, LunchKey(i)});
       FastMemo::Record record;
       const auto hopeful = [this, i, &figures](int row, bool after, std::int32_t at_least) {
         return HopefulBeside(i, *figures, row, after, at_least);

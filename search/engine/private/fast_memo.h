@@ -21,14 +21,14 @@
 // end, to leave a break short enough; the break itself does not depend on where the gap lies.
 //
 // Two prefixes of one depth share a key when they draw the same bits where later courses draw
-// (so the same later courses fit), count the same days and agree in those gaps and in which
-// ends matter. Of two such prefixes A (searched) and B, B's completions are never better than
-// A's with the same later choices when, on every side of a row that matters, either B's end
-// lies inside A's, or it sticks out by a stretch that no later class draws on, that keeps the
-// same later classes within reach, and whose counted bits, summed over the rows, B's own total
-// break exceeds A's by at least (a completion's total break is the counted bits from each
-// row's first to its last class less those of the classes, so B's can fall short of A's only
-// by what B's rows stick out). B then comes later in the odometer order with keys as high or
+// (so the same later courses fit), count the same days, leave the same stretches for lunch and
+// agree in those gaps and in which ends matter. Of two such prefixes A (searched) and B, B's
+// completions are never better than A's with the same later choices when, on every side of a row
+// that matters, either B's end lies inside A's, or it sticks out by a stretch that no later class
+// draws on, that keeps the same later classes within reach, and whose counted bits, summed over the
+// rows, B's own total break exceeds A's by at least (a completion's total break is the counted bits
+// from each row's first to its last class less those of the classes, so B's can fall short of A's
+// only by what B's rows stick out). B then comes later in the odometer order with keys as high or
 // higher for every completion, so among the entries A's subtree kept are all of B's
 // completions that can take a place. Where B's end sticks out and a later class is within
 // reach of it but not of A's, that class leaves B a break almost too long beside its end: it
@@ -51,6 +51,9 @@ class FastMemo {
     const std::int32_t* RowFirst = nullptr;  // -1 on an empty row
     const std::int32_t* RowLast = nullptr;
     const std::int32_t* RowLongest = nullptr;
+    // What the lunch rule keeps of the prefix (FastLunchState::AppendKey): part of the key, so
+    // that equivalent prefixes keep it with the same later choices.
+    const std::vector<std::int32_t>& Lunch;
   };
 
   // `tables`: how many memos the search keeps at once (one per thread), which share a budget

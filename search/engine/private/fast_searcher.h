@@ -10,6 +10,7 @@
 #include "private/fast_checks.h"
 #include "private/fast_limits.h"
 #include "private/fast_list.h"
+#include "private/fast_lunch.h"
 #include "private/fast_memo.h"
 #include "search/fast_engine.h"
 #include "search/fast_model.h"
@@ -158,6 +159,8 @@ class FastSearcher {
   // The exact figures of the current prefix completed with the later choices of `choice`.
   ComboScore Evaluate(int depth, const ChoiceVector& choice);
   bool Backtrack();
+  // The lunch rule's part of the memo key of the prefix at `depth`.
+  const std::vector<std::int32_t>& LunchKey(int depth);
   // FastMemo::HopefulBeside for the prefix at `depth`, from the figures of its bound.
   bool HopefulBeside(int depth, const PrefixBound& figures, int row, bool after,
                      std::int32_t at_least) const;
@@ -255,6 +258,10 @@ class FastSearcher {
   std::unique_ptr<FastMemo> memo_;
   bool memo_depth_[MAX_SUBJECTS + 1] = {};
   std::vector<FoundEntry> subtree_entries_;
+  // The lunch rule (a cut, and a check of the last subject's courses), and its part of a
+  // memo key.
+  FastLunchState lunch_;
+  std::vector<std::int32_t> lunch_key_;
   std::vector<std::uint64_t> evaluated_;  // scratch of Evaluate
   std::uint64_t memo_replays_ = 0;
   // The figures of each course of the last subject under the current node, for its copies.

@@ -94,6 +94,16 @@ struct FastRowClasses {
   int Layers = 0;
 };
 
+// A class's time inside the window of the lunch rule, in minutes since midnight: From up to
+// To (From == To for a class of no length strictly inside the window, which splits it).
+struct FastLunchSpan {
+  int Day = 0;
+  int From = 0;
+  int To = 0;
+
+  friend bool operator==(const FastLunchSpan&, const FastLunchSpan&) = default;
+};
+
 class FastModel {
  public:
   explicit FastModel(const Schedule& schedule);
@@ -196,6 +206,21 @@ class FastModel {
     return RowApartBefore(depth, subject, row) + row_class_count_;
   }
 
+  // The schedule's lunch rule (its limits), when it has one: the window in minutes since
+  // midnight and the minutes that must be free in a row; and each course's classes inside the
+  // window, by day then time. Courses are copies of each other only when these agree too.
+  bool HasLunch() const { return has_lunch_; }
+  int LunchFrom() const { return lunch_from_; }
+  int LunchTo() const { return lunch_to_; }
+  int LunchMinutes() const { return lunch_minutes_; }
+  const FastLunchSpan* LunchSpans(int subject, int course) const {
+    return lunch_spans_.data() + lunch_at_[static_cast<std::size_t>(Index(subject, course))];
+  }
+  int LunchSpanCount(int subject, int course) const {
+    const auto at = static_cast<std::size_t>(Index(subject, course));
+    return lunch_at_[at + 1] - lunch_at_[at];
+  }
+
  private:
   struct ColumnLine;
   static int Index(int subject, int course) { return subject * (MAX_COURSES + 1) + course; }
@@ -211,6 +236,7 @@ class FastModel {
   }
   // The steps of setting up, in order.
   void CountCombinations(const Schedule& schedule);
+  void FindLunchSpans(const Schedule& schedule);
   void BuildColumnLine(const Schedule& schedule, ColumnLine& line);
   void DrawCourses(const Schedule& schedule, const ColumnLine& line);
   void ListWordsAndKinds();
@@ -226,6 +252,10 @@ class FastModel {
 
   int subject_count_ = 0;
   int course_count_[MAX_SUBJECTS + 1] = {};
+  bool has_lunch_ = false;
+  int lunch_from_ = 0, lunch_to_ = 0, lunch_minutes_ = 0;
+  std::vector<FastLunchSpan> lunch_spans_;
+  std::vector<int> lunch_at_;  // per course index, where its spans start; one past the last
   std::uint64_t leaves_below_[MAX_SUBJECTS + 1] = {};
   int word_count_ = 0;
   FastRow rows_[WEEK_DAYS];

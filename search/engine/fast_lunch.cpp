@@ -1,0 +1,214 @@
+#include "private/fast_lunch.h"
+
+#include <algorithm>
+
+#include "search/limits_check.h"
+
+namespace {
+
+// Every course's index of the model, and one past the last.
+constexpr std::size_t COURSE_INDEXES =
+    static_cast<std::size_t>(MAX_SUBJECTS + 1) * (MAX_COURSES + 1);
+
+// Cuts the spans of one day out of the stretch from..to and calls `keep` with each piece of
+// at least `minutes`, in order; the spans are sorted by their start.
+template <typename Keep>
+void CutStretch(int from, int to, const FastLunchSpan* spans, int count, int day, int minutes,
+                Keep&& keep) {
+  int free_from = from;
+  for (int k = 0; k < count; ++k) {
+    const FastLunchSpan& s = spans[k];
+    if (s.Day != day || s.To < free_from || s.From >= to) continue;
+    if (s.From - free_from >= minutes) keep(free_from, s.From);
+    free_from = std::max(free_from, s.To);
+  }
+  if (to - free_from >= minutes) keep(free_from, to);
+}
+
+}  // namespace
+
+void FastModel::FindLunchSpans(const Schedule& schedule) {
+  lunch_at_.assign(COURSE_INDEXES + 1, 0);
+  has_lunch_ = schedule.Limits.Lunch.has_value();
+  if (has_lunch_) {
+    const LunchRule& lunch = *schedule.Limits.Lunch;
+    lunch_from_ = MinutesOfDay(lunch.From);
+    lunch_to_ = MinutesOfDay(lunch.To);
+    lunch_minutes_ = lunch.Minutes;
+  }
+  for (int at = 0; at < static_cast<int>(lunch_at_.size()) - 1; ++at) {
+    const int i = at / (MAX_COURSES + 1), c = at % (MAX_COURSES + 1);
+    lunch_at_[static_cast<std::size_t>(at)] = static_cast<int>(lunch_spans_.size());
+    if (!has_lunch_ || i < 1 || i > subject_count_ || c < 1 || c > course_count_[i]) continue;
+    const std::size_t first = lunch_spans_.size();
+    for (const TimeSlot& slot : schedule.Subjects[i].Courses[c].Slots) {
+      if (slot.Day >= WEEKDAY_COUNT) continue;
+      // The classes KeepsLunch counts within the window: some of their time inside it, or the
+      // moment of one of no length strictly inside.
+      const ClassMinutes m = MinutesOf(slot);
+      if (m.End <= lunch_from_ || m.Start >= lunch_to_) continue;
+      lunch_spans_.push_back({m.Day, std::max(m.Start, lunch_from_), std::min(m.End, lunch_to_)});
+    }
+    std::sort(
+        lunch_spans_.begin() + static_cast<std::ptrdiff_t>(first), lunch_spans_.end(),
+        [](const FastLunchSpan& a, const FastLunchSpan& b) {
+          return a.Day != b.Day ? a.Day < b.Day : a.From != b.From ? a.From < b.From : a.To < b.To;
+        });
+  }
+  lunch_at_.back() = static_cast<int>(lunch_spans_.size());
+}
+
+FastLunchState::FastLunchState(const FastModel& model)
+    : model_(model), on_(model.HasLunch()), subjects_(model.SubjectCount()) {
+  if (!on_) return;
+  for (int depth = subjects_; depth >= 0; --depth) {
+    for (int d = 0; d < WEEK_DAYS; ++d) most_pieces_[depth][d] = 1;
+  }
+  for (int j = subjects_; j >= 1; --j) {
+    int taken[WEEK_DAYS] = {}, pieces[WEEK_DAYS] = {};
+    for (int k = 1; k <= model.CourseCount(j); ++k) {
+      if (!model.Course(j, k).Usable) continue;
+      int course_taken[WEEK_DAYS] = {}, course_pieces[WEEK_DAYS] = {};
+      const FastLunchSpan* spans = model.LunchSpans(j, k);
+      for (int n = 0; n < model.LunchSpanCount(j, k); ++n) {
+        on_day_[j][spans[n].Day] |= CourseBit(k);
+        course_taken[spans[n].Day] += spans[n].To - spans[n].From;
+        ++course_pieces[spans[n].Day];
+      }
+      for (int d = 0; d < WEEK_DAYS; ++d) {
+        taken[d] = std::max(taken[d], course_taken[d]);
+        pieces[d] = std::max(pieces[d], course_pieces[d]);
+      }
+    }
+    for (int k = 1; k <= model.CourseCount(j); ++k) {
+      if (!model.Course(j, k).Usable) continue;
+      const FastLunchSpan* spans = model.LunchSpans(j, k);
+      for (int n = 0; n < model.LunchSpanCount(j, k); ++n) {
+        for (int depth = 0; depth < j; ++depth) later_[depth][spans[n].Day].push_back(spans[n]);
+      }
+    }
+    // Depth j - 1 has subjects j.. after it.
+    for (int d = 0; d < WEEK_DAYS; ++d) {
+      most_taken_[j - 1][d] = std::max(most_taken_[j][d], taken[d]);
+      most_pieces_[j - 1][d] = std::max(most_pieces_[j][d], pieces[d] + 1);
+    }
+  }
+  for (auto& depth : later_) {
+    for (std::vector<FastLunchSpan>& spans : depth) {
+      std::sort(spans.begin(), spans.end(), [](const FastLunchSpan& a, const FastLunchSpan& b) {
+        return a.From != b.From ? a.From < b.From : a.To < b.To;
+      });
+      std::vector<FastLunchSpan> joined;
+      for (const FastLunchSpan& span : spans) {
+        if (!joined.empty() && span.From <= joined.back().To) {
+          joined.back().To = std::max(joined.back().To, span.To);
+        } else {
+          joined.push_back(span);
+        }
+      }
+      spans = std::move(joined);
+    }
+  }
+  // Before any choice every day has the whole window (when it is long enough at all).
+  const bool whole = model.LunchTo() - model.LunchFrom() >= model.LunchMinutes();
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    Day& day = days_[0][d];
+    day.Count = whole ? 1 : 0;
+    day.From[0] = static_cast<std::int16_t>(model.LunchFrom());
+    day.To[0] = static_cast<std::int16_t>(model.LunchTo());
+  }
+}
+
+bool FastLunchState::Leaves(const Day& day, int j, int k, int d) const {
+  const FastLunchSpan* spans = model_.LunchSpans(j, k);
+  const int count = model_.LunchSpanCount(j, k);
+  bool any = false;
+  for (int s = 0; s < day.Count && !any; ++s) {
+    CutStretch(day.From[s], day.To[s], spans, count, d, model_.LunchMinutes(),
+               [&](int, int) { any = true; });
+  }
+  return any;
+}
+
+bool FastLunchState::Enter(int i, int c, CourseSet* alive) {
+  if (!on_) return true;
+  const FastLunchSpan* spans = model_.LunchSpans(i, c);
+  const int count = model_.LunchSpanCount(i, c);
+  std::uint8_t touched = 0;
+  for (int k = 0; k < count; ++k) touched |= static_cast<std::uint8_t>(1u << spans[k].Day);
+  const int minutes = model_.LunchMinutes();
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    if (!((touched >> d) & 1)) {
+      source_[i][d] = source_[i - 1][d];
+      continue;
+    }
+    const Day& before = At(i - 1, d);
+    Day& after = days_[i][d];
+    source_[i][d] = i;
+    after.Count = 0;
+    for (int s = 0; s < before.Count; ++s) {
+      CutStretch(before.From[s], before.To[s], spans, count, d, minutes, [&](int from, int to) {
+        after.From[after.Count] = static_cast<std::int16_t>(from);
+        after.To[after.Count] = static_cast<std::int16_t>(to);
+        ++after.Count;
+      });
+    }
+  }
+  // Every day with a class of the course needs a stretch; the prefix's other days had one.
+  const std::uint8_t days = model_.Course(i, c).DayMask;
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    if (((days >> d) & 1) && At(i, d).Count == 0) return false;
+  }
+  // A later course can take the last stretch only on a day whose stretches changed here; on
+  // the others it was asked before.
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    if (!((touched >> d) & 1)) continue;
+    const Day& day = At(i, d);
+    int longest = 0;
+    for (int s = 0; s < day.Count; ++s) longest = std::max(longest, day.To[s] - day.From[s]);
+    if (longest - most_taken_[i][d] >= most_pieces_[i][d] * minutes) continue;
+    for (int j = i + 1; j <= subjects_; ++j) {
+      for (CourseSet risky = alive[j] & on_day_[j][d]; risky != 0; risky &= risky - 1) {
+        const int k = FirstCourse(risky);
+        if (!Leaves(day, j, k, d)) alive[j] &= ~CourseBit(k);
+      }
+      if (alive[j] == 0) return false;
+    }
+  }
+  return true;
+}
+
+bool FastLunchState::Keeps(int depth, int i, int c) const {
+  if (!on_) return true;
+  const std::uint8_t days = model_.Course(i, c).DayMask;
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    if (((days >> d) & 1) && !Leaves(At(depth, d), i, c, d)) return false;
+  }
+  return true;
+}
+
+bool FastLunchState::Reached(int depth, int d, int from, int to) const {
+  // A span cuts into from..to when some of it lies inside, or its moment does.
+  for (const FastLunchSpan& span : later_[depth][d]) {
+    if (span.From >= to) break;
+    if (span.To > from || (span.From == span.To && span.From > from)) return true;
+  }
+  return false;
+}
+
+void FastLunchState::AppendKey(int depth, std::vector<std::int32_t>& key) const {
+  if (!on_) return;
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    if (source_[depth][d] == 0) continue;  // the whole window, as before any choice
+    const Day& day = At(depth, d);
+    bool safe = false;
+    for (int s = 0; s < day.Count && !safe; ++s) safe = !Reached(depth, d, day.From[s], day.To[s]);
+    if (safe) continue;
+    key.push_back(-100 - d);
+    key.push_back(day.Count);
+    for (int s = 0; s < day.Count; ++s) {
+      key.push_back(day.From[s]);
+      key.push_back(day.To[s]);
+    }
+  }
+}
