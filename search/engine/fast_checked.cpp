@@ -43,7 +43,8 @@ void FastSearcher::CheckEntered(int depth, const CourseSet* parent_alive) const 
   if (total != n.TotalBreak || longest != n.Longest) {
     checks_->Fail("I4: the node's total or longest break is wrong, " + Where(depth));
   }
-  // C1, I6: a course of a later subject that no longer fits meets a chosen one.
+  // C1, C12, I6: a course of a later subject that no longer fits meets a chosen one, or leaves
+  // a day without lunch.
   for (int j = depth + 1; j <= subjects_; ++j) {
     for (CourseSet gone = parent_alive[j] & ~n.Alive[j]; gone != 0; gone &= gone - 1) {
       const int c = FirstCourse(gone);
@@ -53,10 +54,11 @@ void FastSearcher::CheckEntered(int depth, const CourseSet* parent_alive) const 
       allowed[j] = CourseBit(c);
       checks_->ForEachCompletion(
           choice_, depth, allowed, [&](const ChoiceVector& x, const FastChecks::Literal& l) {
-            if (l.Score.TotalBreak >= 0) {
-              checks_->Fail("C1: course " + std::to_string(c) + " of subject " + std::to_string(j) +
-                            " no longer fits, but " + FastChecks::ChoiceText(x, subjects_) +
-                            " has no overlap, " + Where(depth));
+            if (l.Score.TotalBreak >= 0 && l.Lunch) {
+              checks_->Fail("C1/C12: course " + std::to_string(c) + " of subject " +
+                            std::to_string(j) + " no longer fits, but " +
+                            FastChecks::ChoiceText(x, subjects_) +
+                            " has no overlap and leaves lunch, " + Where(depth));
             }
           });
     }
@@ -68,9 +70,9 @@ void FastSearcher::CheckConflict(int depth, const CourseSet* parent_alive) const
   // The courses the parent had dropped already were checked there.
   checks_->ForEachCompletion(
       choice_, depth, parent_alive, [&](const ChoiceVector& x, const FastChecks::Literal& l) {
-        if (l.Score.TotalBreak >= 0) {
-          checks_->Fail("C1: a later subject has no course left, but " +
-                        FastChecks::ChoiceText(x, subjects_) + " has no overlap, " + Where(depth));
+        if (l.Score.TotalBreak >= 0 && l.Lunch) {
+          checks_->Fail("C1/C12: the subtree ends, but " + FastChecks::ChoiceText(x, subjects_) +
+                        " has no overlap and leaves lunch, " + Where(depth));
         }
       });
 }

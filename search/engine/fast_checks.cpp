@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "search/evaluation.h"
+#include "search/limits_check.h"
 
 FastChecks::FastChecks(const Schedule& schedule, const SearchOptions& options,
                        const FastLimits& limits)
@@ -18,8 +19,10 @@ FastChecks::Literal FastChecks::Evaluate(const ChoiceVector& choice) const {
   Literal literal;
   literal.Score = candidate.Score;
   const ComboScore& s = candidate.Score;
+  literal.Lunch = !schedule_.Limits.Lunch ||
+                  KeepsLunch(*schedule_.Limits.Lunch, schedule_, choice, schedule_.SubjectCount);
   literal.Acceptable = s.TotalBreak >= 0 && !limits_.BreakTooLong(s.LongestBreak) &&
-                       (limits_.DayLimit < 0 || s.DayCount <= limits_.DayLimit);
+                       (limits_.DayLimit < 0 || s.DayCount <= limits_.DayLimit) && literal.Lunch;
   if (literal.Acceptable) literal.Key = limits_.Key(s.DayCount, s.TotalBreak);
   return literal;
 }

@@ -74,7 +74,12 @@ bool FastSearcher::Enter(int i, int c) {
     }
     n.Alive[j] = a;
   }
-  if (!lunch_.Enter(i, c, n.Alive)) return false;
+  // [C12] Later courses that would leave a day without lunch go; a prefix with such a day, or
+  // a subject with none left, ends the subtree.
+  if (!lunch_.Enter(i, c, n.Alive)) {
+    if constexpr (CHECKED_ENGINE) CheckConflict(i, p.Alive);
+    return false;
+  }
   const FastCourse& fc = model_.Course(i, c);
   n.DayMask = p.DayMask | fc.DayMask;
   std::copy(p.RowBreak, p.RowBreak + WEEK_DAYS, n.RowBreak);
@@ -243,7 +248,7 @@ WITH_POPCOUNT_CLONE void FastSearcher::EvaluateLastSubject() {
         static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(n.DayMask | fc.DayMask)));
     if (limits_.DayLimit >= 0 && days > limits_.DayLimit) continue;
     ++leaves_evaluated_;
-    if (!lunch_.Keeps(s - 1, s, c)) continue;
+    if (!lunch_.Keeps(s - 1, s, c)) continue;  // [C12]
     std::int32_t total = n.TotalBreak;
     std::int32_t longest = 0;
     const std::uint64_t* mask = model_.Mask(s, c);

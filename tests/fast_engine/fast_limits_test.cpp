@@ -126,7 +126,8 @@ TEST(FastLimitsTest, ShowsTheReferenceListAfterEverySlice) {
     settings.MaxCombinations = 200000;
     Schedule schedule = RandomSchedule(seed, settings);
     schedule.Limits = RandomLimits(seed, schedule);
-    if (!schedule.Limits.Lunch) schedule.Limits.Lunch = LunchRule{1130, 1330, 25 + seed % 40};
+    if (!schedule.Limits.Lunch)
+      schedule.Limits.Lunch = LunchRule{1130, 1330, static_cast<int>(25 + seed % 40)};
     SearchOptions options = RandomOptions(seed);
     if (options.Mode > 1) options.Mode = static_cast<std::uint8_t>(seed % 2);
     if (options.MaxBreak < 0) options.MaxBreak = 200;

@@ -32,7 +32,8 @@ class FastChecks {
   // One combination as the ranking sees it.
   struct Literal {
     ComboScore Score;
-    bool Acceptable = false;  // no overlap, no break too long, within the day limit
+    bool Lunch = true;        // keeps the schedule's lunch rule, when it has one
+    bool Acceptable = false;  // no overlap, no break too long, within the day limit, Lunch
     std::uint64_t Key = 0;
   };
   Literal Evaluate(const ChoiceVector& choice) const;
