@@ -1,5 +1,6 @@
-// Runs the data file fuzz target once on every file of the given folders, in name order: the
-// test suite replays the seeds and the kept findings this way without libFuzzer. A failed
+// Runs a fuzz target (the data file's, the catalogue's) once on every file of the given folders,
+// in name order: the test suite replays the seeds and the kept findings this way without
+// libFuzzer. A failed
 // check of the target aborts with its reason.
 // Usage: schedule_file_fuzz_replay FOLDER...
 

@@ -174,6 +174,16 @@ void CatalogueBuilder::Meetings(const CsvRecord& record, CatalogueSubject& subje
   const std::string start_text =
       Value(record, two_columns ? columns_.Start : columns_.Time, unshown);
   const std::string end_text = two_columns ? Value(record, columns_.End, unshown) : "";
+  // A start without an end (or an end without a start) is a time half written, not none.
+  if (two_columns && !MeansNoTime(days_text) && (start_text.empty() != end_text.empty()) &&
+      !MeansNoTime(start_text.empty() ? end_text : start_text)) {
+    const bool no_end = end_text.empty();
+    Fail(subject, Place(record, no_end ? columns_.End : columns_.Start) + ": no " +
+                      (no_end ? "end" : "start") + " for the class that " +
+                      (no_end ? "starts at " + QuotedValue(start_text)
+                              : "ends at " + QuotedValue(end_text)));
+    return;
+  }
   if (MeansNoTime(days_text) || MeansNoTime(start_text) || (two_columns && MeansNoTime(end_text))) {
     const std::string& shown = MeansNoTime(days_text) ? days_text : start_text;
     subject.Warnings.push_back(LinePlace(record.Line) + ": " + SubjectLabel(subject) + " section " +

@@ -229,6 +229,8 @@ TEST(CatalogReadTest, ARowInErrorRefusesItsSubjectOnly) {
        "line 3, column 6 (End): the class ends at \"9:00\", which is not after its start "
        "\"10:00\""},
       {"X,,,M,9:00,9:50", "line 3, column 2 (Section): no section code"},
+      {"X,1,,M,9:00,", "line 3, column 6 (End): no end for the class that starts at \"9:00\""},
+      {"X,1,,M,,9:50", "line 3, column 5 (Start): no start for the class that ends at \"9:50\""},
       {"X,1,A,M,9:00,9:50\nX,1,B,W,9:00,9:50",
        "line 4, column 3 (Link): section 1 has the link \"B\" here and \"A\" on an earlier row; a "
        "section has one link"},
