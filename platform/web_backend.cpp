@@ -11,10 +11,13 @@
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "encoding/latin1.h"
 #include "platform/backend.h"
+#include "platform/file_transfer.h"
 #include "platform/headless.h"
 #include "private/backend_state.h"
 #include "private/dos_keys.h"
@@ -299,6 +302,21 @@ EMSCRIPTEN_KEEPALIVE void slotsmith_text(const char* utf8) {
 
 EMSCRIPTEN_KEEPALIVE void slotsmith_pointer(int x, int y, int buttons) {
   if (platform::page_backend) platform::page_backend->PointerEvent(x, y, buttons);
+}
+
+// The term as a data file, for the page's share link: its name, a newline and its text (UTF-8);
+// empty when there is none. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* slotsmith_term_to_share() {
+  static std::string shared;
+  std::string name, text;
+  shared = TermToShare(name, text) ? name + "\n" + text : std::string();
+  return shared.c_str();
+}
+
+// A data file the page has put into the program's folder (from a share link), for the load
+// dialog to propose.
+EMSCRIPTEN_KEEPALIVE void slotsmith_propose_file(const char* utf8_name) {
+  if (const std::optional<std::string> name = Utf8ToLatin1(utf8_name)) ProposeFile(*name);
 }
 
 // The program has ended: the page keeps its last picture.

@@ -48,7 +48,7 @@ target_link_options(slotsmith PRIVATE
   -sINVOKE_RUN=0
   -sFORCE_FILESYSTEM=1
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
-  -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,ccall,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency
+  -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,ccall,stringToUTF8,lengthBytesUTF8,UTF8ToString,addRunDependency,removeRunDependency
   -lidbfs.js
   ${preload_options})
 
@@ -64,7 +64,11 @@ if(NOT EXISTS "${jspdf}")
 endif()
 file(GLOB page_modules CONFIGURE_DEPENDS RELATIVE "${web_dir}" "${web_dir}/page/*.js")
 set(site_pages index.html manifest.webmanifest ${page_modules} "${jspdf}")
-set(site_copies)
+# The share link's compression, fflate, as a module beside the page's own.
+set(fflate "${web_dir}/node_modules/fflate/esm/browser.js")
+add_custom_command(OUTPUT "${site_dir}/page/fflate.js"
+  COMMAND ${CMAKE_COMMAND} -E copy "${fflate}" "${site_dir}/page/fflate.js" DEPENDS "${fflate}" VERBATIM)
+set(site_copies "${site_dir}/page/fflate.js")
 foreach(page ${site_pages})
   if(IS_ABSOLUTE "${page}")
     get_filename_component(name "${page}" NAME)

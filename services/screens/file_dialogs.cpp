@@ -66,6 +66,12 @@ bool last_file_known = false;
 std::string catalogue_proposal;
 
 std::string Proposal() {
+  // A file put into the folder from beyond the program counts as the one last used.
+  if (std::string offered = TakeProposedFile(); !offered.empty()) {
+    last_file_name = std::move(offered);
+    last_file_known = true;
+    catalogue_proposal.clear();
+  }
   if (last_file_known) return last_file_name;
   return catalogue_proposal.empty() ? "schedule.json" : catalogue_proposal;
 }
@@ -487,6 +493,14 @@ std::uint8_t TakeFromCatalogue(const Catalogue& catalogue, const std::string& na
 }
 
 }  // namespace
+
+bool TermAsDataFile(std::string& name, std::string& text) {
+  if (TheSchedule.SubjectCount == 0) return false;
+  std::string error;
+  if (!FormatScheduleText(TheSchedule, text, error)) return false;
+  name = Latin1ToUtf8(Proposal());
+  return true;
+}
 
 std::uint8_t LoadScheduleFile() {
   FileDialog dialog(false);

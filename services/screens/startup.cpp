@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/data_files.h"
+#include "platform/file_transfer.h"
 #include "services/services.h"
 
 namespace {
@@ -39,6 +40,7 @@ void StartupStep1() {
 // The stroked fonts and a folder where the data file and the printed timetable can be
 // written.
 void StartupStep2() {
+  ProvideTermToShare(TermAsDataFile);
   for (const char* font : FONT_FILES) {
     const std::string path = std::string(FONT_FOLDER) + "/" + font;
     if (!IsFile(path)) {

@@ -11,6 +11,7 @@
 
 #include "editor_test_support.h"
 #include "encoding/latin1.h"
+#include "platform/file_transfer.h"
 #include "services/schedule_file.h"
 #include "services/services.h"
 
@@ -507,6 +508,29 @@ TEST_F(FileDialogsTest, WhatIsNotARegularFileIsNamedAndNotOverwritten) {
   EXPECT_TRUE(Drawn("folder"));
   EXPECT_FALSE(Drawn("Overwrite?"));
   EXPECT_TRUE(fs::is_directory("folder.json"));
+}
+
+}  // namespace
+
+namespace {
+
+// The term shared beyond the program is the text a save writes, under the name the dialogs
+// propose; a file put into the folder from beyond it is proposed next, once, like the file
+// last used.
+TEST_F(FileDialogsTest, TheSharedTermAndAFileProposedFromBeyond) {
+  ProvideTermToShare(TermAsDataFile);  // as the program's start does
+  std::string name, text;
+  ASSERT_TRUE(TermToShare(name, text));
+  SaveAndForget("saved.json");
+  EXPECT_EQ(text, FileText("saved.json"));
+  EXPECT_FALSE(TermToShare(name, text));  // no subject
+
+  ProposeFile("shared-t\xe9rm.json");
+  fs::rename("saved.json", Latin1ToUtf8("shared-t\xe9rm.json"));
+  EXPECT_EQ(Load("key Enter\n"), 1);
+  EXPECT_EQ(TheSchedule.SubjectCount, 2);
+  ASSERT_TRUE(TermToShare(name, text));
+  EXPECT_EQ(name, "shared-t\xc3\xa9rm.json");
 }
 
 }  // namespace

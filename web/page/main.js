@@ -10,12 +10,16 @@ import { print } from "./printing.js";
 import { recordText, slept } from "./probes.js";
 import { running, startProgram } from "./program.js";
 import { showScreenTexts } from "./reader.js";
+import { takeSharedTerm } from "./share.js";
 import { present } from "./screen.js";
 import { sound } from "./speaker.js";
 import { showBeside } from "./week.js";
 
 startProgram({ present, sound, keepFolder, offerDownload, print, showBeside, showScreenTexts, recordText,
-                slept }, prepareFolder, focusKeys);
+                slept }, prepareFolder, () => {
+  takeSharedTerm();
+  focusKeys();
+});
 
 // What the program wrote last is kept when the user leaves the page.
 document.addEventListener("visibilitychange", () => {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // What the program hands to the user beyond its screen. On the desktop the files are in the
@@ -18,3 +19,17 @@ bool PrintLaidOutPage(const std::string& file_name, const std::string& page_json
 // A laid-out page, as JSON, shown beside the program's screen where there is room for it (the
 // browser edition's page); empty: none.
 void ShowBesideScreen(const std::string& page_json);
+
+// The term the user works on as a data file, for the browser edition's share link: its name
+// and its text as a save would write them (UTF-8). The program says once how to make it; the
+// function returns false when there is nothing to share.
+using TermAsFile = std::function<bool(std::string& name, std::string& text)>;
+void ProvideTermToShare(TermAsFile term);
+// The term now, made by the function the program provided; false when there is none.
+bool TermToShare(std::string& name, std::string& text);
+
+// A data file the user put into the program's folder from beyond the program (a share link
+// opened in the browser edition), named as the load dialog shows names (Latin-1), for the
+// dialog to propose; empty when there is none. Taken once.
+void ProposeFile(const std::string& latin1_name);
+std::string TakeProposedFile();

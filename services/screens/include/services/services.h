@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "model/combo_records.h"
 #include "model/schedule.h"
@@ -41,6 +42,10 @@ void ClearWeekBeside();
 // new data, 0 otherwise (nothing changed).
 void SaveScheduleFile();
 std::uint8_t LoadScheduleFile();
+
+// The schedule as a data file, for sharing: the text a save writes, under the name the dialogs
+// propose (UTF-8). False when there is no subject yet.
+bool TermAsDataFile(std::string& name, std::string& text);
 
 // 1 when another course of the same subject has the same code (case and surrounding blanks
 // ignored), else 0.

@@ -1,0 +1,98 @@
+// The share link: a term loaded in one browser, shared, and opened in a fresh browser profile
+// lands in the program's folder, where Load data then Enter loads it; saved there, it is the
+// file the first browser saves. The same link where the name is taken asks before replacing;
+// a broken link says so.
+"use strict";
+const fs = require("fs");
+const path = require("path");
+const h = require("./harness.js");
+const { userPage } = require("./session.js");
+
+const STEP_LIMIT_MS = 30000;
+const TERM = path.join(h.SOURCE, "tests", "scenarios", "data", "ten_subjects.json");
+const NAME = "my-term.json";
+
+// Load data, the file the dialog proposes (Enter), and Save data with its proposal: the text
+// saved in the folder.
+async function loadAndSave(page) {
+  const keys = async (...names) => { for (const name of names) await page.keyboard.press(name); };
+  await page.step(() => keys("ArrowUp", "Enter"));
+  await page.waitForText("Load the data from the file:");
+  await page.step(() => keys("Enter"));
+  await page.waitForText("Do you want to change anything");
+  await page.step(() => keys("ArrowUp", "ArrowUp", "ArrowUp", "Enter"));  // Save data
+  await page.waitForText("Save the data to the file:");
+  await page.step(() => keys("Enter"));
+  await page.waitForText("The data is saved in");
+  return (await page.folder())[NAME];
+}
+
+async function run(env) {
+  const first = await userPage(env, h.freshDir("share-first"));
+  let fresh = null;
+  try {
+    await first.goto(env.url);
+    await first.waitForText("Choose data input type:");
+    const source = path.join(h.freshDir("share-upload"), NAME);
+    fs.copyFileSync(TERM, source);
+    await (await first.$("#open-file")).uploadFile(source);
+    await first.waitForFunction(name => FS.readdir("/slotsmith").includes(name), { timeout: STEP_LIMIT_MS }, NAME);
+    const keys = async (...names) => { for (const name of names) await first.keyboard.press(name); };
+    await first.step(() => keys("ArrowUp", "Enter"));
+    await first.waitForText("Load the data from the file:");
+    await first.step(async () => {
+      await first.keyboard.type(NAME);
+      await keys("Enter");
+    });
+    await first.waitForText("Do you want to change anything");
+    await first.step(() => keys("ArrowUp", "ArrowUp", "ArrowUp", "Enter"));
+    await first.waitForText("Save the data to the file:");
+    await first.step(() => keys("Enter"));
+    await first.waitForText("The data is saved in");
+    const original = (await first.folder())[NAME];
+    await first.click("#share");
+    const link = await first.$eval("#share-link", field => field.value);
+    h.check(`#share puts the term into a link (${link.length} characters, the name and the term in its fragment)`,
+            link.startsWith(env.url + "#") && link.includes("name=" + NAME) && link.includes("term="), link.slice(0, 120));
+
+    fresh = await userPage(env, h.freshDir("share-fresh"));
+    await fresh.goto(link);
+    await fresh.waitForText("Choose data input type:");
+    const landed = await fresh.folder();
+    h.check("opened in a fresh profile, the link puts the term into the program's folder, and the address forgets it",
+            landed[NAME] === original && !(await fresh.evaluate(() => location.hash)),
+            Object.keys(landed).join(", "));
+    const saved = await loadAndSave(fresh);
+    h.check("Load data then Enter loads the shared term: saved, it is the file the first browser saved",
+            saved === original, `${saved && saved.length} against ${original.length} characters`);
+
+    // Where a file of that name is, the user is asked; declined, the folder's own stays.
+    await first.evaluate(name => {
+      FS.writeFile("/slotsmith/" + name, "mine\n");
+      return new Promise(done => FS.syncfs(false, done));  // kept, as the program's saves are
+    }, NAME);
+    let asked = null;
+    first.once("dialog", dialog => { asked = dialog.message(); dialog.dismiss(); });
+    await first.goto("about:blank");  // a new document: from the same one, only the fragment would change
+    await first.goto(link);
+    await first.waitForText("Choose data input type:");
+    h.check("a link whose file is in the folder asks before replacing it", asked !== null &&
+            asked.includes(NAME) && (await first.folder())[NAME] === "mine\n", asked);
+
+    await first.goto("about:blank");
+    await first.goto(env.url + "#name=x.json&term=not-a-term");
+    await first.waitForText("Choose data input type:");
+    const said = await first.$eval("#status", status => status.textContent);
+    h.check("a broken link says so, and the folder stays as it was", said.includes("could not be read") &&
+            !("x.json" in (await first.folder())), said);
+  } catch (error) {
+    await first.screenshot({ path: path.join("/tmp", "h24-share-failed.png") });
+    h.check("the share tests run to their end", false, `${error.message}; ${first.log.slice(-3).join(" | ")}; ` +
+            (await first.evaluate(() => window.slotsmithTexts.slice(-5).join(" | "))));
+  } finally {
+    await first.closeAll();
+    if (fresh) await fresh.closeAll();
+  }
+}
+
+module.exports = { run };
