@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "encoding/quoted.h"
 #include "flow/program.h"
 #include "platform/headless.h"
 #include "services/regular_file.h"
@@ -70,9 +71,10 @@ int main(int argc, char** argv) {
     } else if (!arg.empty() && arg[0] != '-' && script_path.empty()) {
       script_path = arg;
     } else if (!arg.empty() && arg[0] != '-') {
-      return Usage("only one script can be run (\"" + script_path + "\" and \"" + arg + "\")");
+      return Usage("only one script can be run (\"" + ShownPath(script_path) + "\" and \"" +
+                   ShownPath(arg) + "\")");
     } else {
-      return Usage("unknown option \"" + arg + "\"");
+      return Usage("unknown option " + Quoted(arg));
     }
   }
   if (script_path.empty()) return Usage("no script given");
@@ -81,20 +83,21 @@ int main(int argc, char** argv) {
   // A script is a regular file of bounded size: /dev/zero or a named pipe is refused at once.
   std::string script, why;
   if (!ReadRegularFile(script_path, MAX_SCRIPT_BYTES, script, why)) {
-    std::cerr << "slotsmith-replay: the script " << script_path << " " << why << "\n";
+    std::cerr << "slotsmith-replay: the script " << ShownPath(script_path) << " " << why << "\n";
     return EXIT_BAD_SCRIPT;
   }
   std::error_code error;
   std::filesystem::create_directories(out_dir, error);
   if (error) {
-    std::cerr << "slotsmith-replay: cannot create " << out_dir << ": " << error.message() << "\n";
+    std::cerr << "slotsmith-replay: cannot create " << ShownPath(out_dir.string()) << ": "
+              << error.message() << "\n";
     return EXIT_BAD_ARGUMENTS;
   }
 
   try {
     headless::Start(script, {out_dir, mouse});
   } catch (const headless::BadScript& bad) {
-    std::cerr << "slotsmith-replay: " << script_path << ": " << bad.what() << "\n";
+    std::cerr << "slotsmith-replay: " << ShownPath(script_path) << ": " << bad.what() << "\n";
     return EXIT_BAD_SCRIPT;
   }
 
@@ -106,10 +109,12 @@ int main(int argc, char** argv) {
     status = EXIT_SCRIPT_RAN_OUT;
   }
   if (!headless::WritePng(out_dir / "final.png")) {
-    std::cerr << "slotsmith-replay: cannot write " << (out_dir / "final.png") << "\n";
+    std::cerr << "slotsmith-replay: cannot write " << ShownPath((out_dir / "final.png").string())
+              << "\n";
   }
   if (!WriteTextLog(out_dir / "text.log")) {
-    std::cerr << "slotsmith-replay: cannot write " << (out_dir / "text.log") << "\n";
+    std::cerr << "slotsmith-replay: cannot write " << ShownPath((out_dir / "text.log").string())
+              << "\n";
   }
   return status;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "encoding/quoted.h"
 #include "flow/program.h"
 #include "platform/backend.h"
 #include "slotsmith/program_info.h"
@@ -35,8 +36,8 @@ int main(int argc, char** argv) {
     if (argc == 2 && first == "--help") return PrintProgramInfo(PROGRAM, USAGE);
     if (argc == 2 && first == "--version") return PrintProgramInfo(PROGRAM, VersionLine(PROGRAM));
     const bool known = first == "--help" || first == "--version";
-    std::cerr << PROGRAM << ": " << (known ? "unexpected argument" : "unknown argument") << " \""
-              << (known ? argv[2] : argv[1]) << "\"\n"
+    std::cerr << PROGRAM << ": " << (known ? "unexpected argument" : "unknown argument") << " "
+              << Quoted(known ? argv[2] : argv[1]) << "\n"
               << USAGE;
     return EXIT_BAD_ARGUMENTS;
   }

@@ -1,5 +1,7 @@
 #include "private/import_args.h"
 
+#include "encoding/quoted.h"
+
 namespace {
 
 // The codes of a comma-separated list, blanks around each taken off; empty ones are skipped.
@@ -42,14 +44,15 @@ std::optional<ImportArgs> ParseImportArgs(const std::vector<std::string>& args,
     }
     if (!name.starts_with("-") || name == "-") {
       if (!out.Catalogue.empty()) {
-        error = "only one catalogue can be read (\"" + out.Catalogue + "\" and \"" + name + "\")";
+        error = "only one catalogue can be read (\"" + ShownPath(out.Catalogue) + "\" and \"" +
+                ShownPath(name) + "\")";
         return std::nullopt;
       }
       out.Catalogue = name;
       continue;
     }
     if (name != "--subjects" && name != "-o" && name != "--output" && name != "--leave-out") {
-      error = "unknown option \"" + name + "\"";
+      error = "unknown option " + Quoted(name);
       return std::nullopt;
     }
     if (!inline_value && i + 1 >= args.size()) {
@@ -60,7 +63,7 @@ std::optional<ImportArgs> ParseImportArgs(const std::vector<std::string>& args,
     if (name == "--subjects") {
       const std::vector<std::string> codes = Codes(value);
       if (codes.empty()) {
-        error = "--subjects \"" + value + "\": expected subject codes separated by commas";
+        error = "--subjects " + Quoted(value) + ": expected subject codes separated by commas";
         return std::nullopt;
       }
       out.Subjects.insert(out.Subjects.end(), codes.begin(), codes.end());
@@ -72,7 +75,8 @@ std::optional<ImportArgs> ParseImportArgs(const std::vector<std::string>& args,
         return std::nullopt;
       }
       if (!out.Output.empty()) {
-        error = "only one data file can be written (\"" + out.Output + "\" and \"" + value + "\")";
+        error = "only one data file can be written (\"" + ShownPath(out.Output) + "\" and \"" +
+                ShownPath(value) + "\")";
         return std::nullopt;
       }
       out.Output = value;

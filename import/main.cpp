@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "encoding/latin1.h"
+#include "encoding/quoted.h"
 #include "private/import_args.h"
 #include "services/catalog.h"
 #include "services/catalog_report.h"
@@ -43,7 +44,7 @@ bool ChooseSubjects(const Catalogue& catalogue, const ImportArgs& args, std::vec
     const std::optional<std::string> latin1 = Utf8ToLatin1(code);
     const int found = latin1 ? FindSubject(catalogue, *latin1) : -1;
     if (found < 0) {
-      error = "the catalogue has no subject \"" + code + "\" (--list shows its subjects)";
+      error = "the catalogue has no subject " + Quoted(code) + " (--list shows its subjects)";
       return false;
     }
     for (const int earlier : chosen) {
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
   if (args->Help) return PrintProgramInfo(PROGRAM, IMPORT_USAGE);
   if (args->Version) return PrintProgramInfo(PROGRAM, VersionLine(PROGRAM));
   if (!args->Output.empty() && SameFile(args->Catalogue, args->Output)) {
-    return Fail(EXIT_BAD_ARGUMENTS, "-o " + args->Output + " is the catalogue itself");
+    return Fail(EXIT_BAD_ARGUMENTS, "-o " + ShownPath(args->Output) + " is the catalogue itself");
   }
   Catalogue catalogue;
   if (!ReadCatalogueFile(args->Catalogue, catalogue, error)) {

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "encoding/quoted.h"
 #include "private/solve_args.h"
 #include "private/solve_calendar.h"
 #include "private/solve_engine.h"
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
     return EXIT_BAD_ARGUMENTS;
   }
   if (const int empty = SubjectWithoutCourses(*schedule); empty != 0) {
-    std::cerr << "slotsmith-solve: " << args->File << ": subject " << empty
+    std::cerr << "slotsmith-solve: " << ShownPath(args->File) << ": subject " << empty
               << " has no courses, so there is no combination to search\n";
     return EXIT_CANNOT_SEARCH;
   }

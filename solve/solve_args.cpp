@@ -112,8 +112,8 @@ std::optional<SolveArgs> ParseSolveArgs(const std::vector<std::string>& args, st
     }
     if (name.rfind("-", 0) != 0 || name == "-") {
       if (!out.File.empty()) {
-        error = "only one data file can be searched (" + Quoted(out.File) + " and " + Quoted(name) +
-                ")";
+        error = "only one data file can be searched (\"" + ShownPath(out.File) + "\" and \"" +
+                ShownPath(name) + "\")";
         return std::nullopt;
       }
       out.File = name;

@@ -3,12 +3,13 @@
 #include <ctime>
 #include <iostream>
 
+#include "encoding/quoted.h"
 #include "services/regular_file.h"
 
 bool CheckCalendarTarget(const SolveArgs& args, std::string& error) {
   if (args.Ics.empty() || args.Ics == STANDARD_OUTPUT) return true;
   if (!ReplacesFile(args.Ics, LinkRule::Replace, args.File)) return true;
-  error = "--ics " + args.Ics + " is the data file " + args.File +
+  error = "--ics " + ShownPath(args.Ics) + " is the data file " + ShownPath(args.File) +
           ": the calendar would replace it; write it to another file";
   return false;
 }
@@ -51,7 +52,7 @@ std::optional<CalendarReport> ExportCalendar(const SolveArgs& args, const Schedu
       return std::nullopt;
     }
   } else if (!WriteCalendarFile(args.Ics, text, error)) {
-    error = args.Ics + ": " + error;
+    error = ShownPath(args.Ics) + ": " + error;
     return std::nullopt;
   }
   return report;

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "encoding/latin1.h"
+#include "encoding/quoted.h"
 #include "model/week_text.h"
 #include "private/catalog_columns.h"
 #include "private/catalog_text.h"
@@ -360,12 +361,12 @@ bool ReadCatalogueFile(const std::filesystem::path& path, Catalogue& catalogue,
   const std::string name = path.string();
   std::string bytes;
   if (!ReadRegularFile(path, MAX_CATALOGUE_BYTES, bytes, error)) {
-    error = name + ": " + error;
+    error = ShownPath(name) + ": " + error;
     return false;
   }
   catalogue.Name = name;
   if (!ReadCatalogueText(bytes, catalogue, error)) {
-    error = name + ": " + error;
+    error = ShownPath(name) + ": " + error;
     return false;
   }
   return true;

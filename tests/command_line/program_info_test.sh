@@ -46,5 +46,11 @@ for arguments in "${bad_arguments[@]}"; do
   [[ ! -s "$work/out" ]] || fail "$name $arguments wrote to standard output"
 done
 
+# An argument it does not know is named cut, as every message quotes what it was given.
+long_argument="--$(printf 'w%.0s' {1..5000})"
+run 2 "$long_argument"
+first_line=$(head -n 1 "$work/err")
+(( ${#first_line} < 200 )) || fail "a long unknown argument gives a line of ${#first_line} bytes"
+
 [[ $failures -eq 0 ]] || exit 1
 echo "$name: --help, --version and unknown arguments answered"

@@ -213,6 +213,38 @@ TEST(SolveTest, ExitCodesTellBadArgumentsFromUnsearchableFiles) {
   EXPECT_NE(help.out.find("Usage: slotsmith-solve FILE"), std::string::npos);
 }
 
+// A file's name in a message is the user's own and stays whole; only an absurdly long one is
+// cut, so that the message does not grow with it.
+TEST(SolveTest, MessagesNameFilesWholeUnlessAbsurdlyLong) {
+  const TempFolder folder("solve_file_names");
+  const fs::path normal = folder / (std::string(100, 'n') + ".json");
+  fs::copy_file(std::string(SLOTSMITH_TEST_DIR) + "/no_courses.json", normal);
+  const SolveRun whole = Solve("'" + normal.string() + "'");
+  EXPECT_EQ(whole.status, 3);
+  EXPECT_NE(whole.err.find(normal.string() + ": subject 2 has no courses"), std::string::npos)
+      << whole.err;
+
+  const std::string absurd = (folder / std::string(5000, 'a')).string();
+  const std::string three = Fixture("three_subjects.json");
+  struct Case {
+    std::string arguments;
+    int status;
+  };
+  const Case CASES[] = {
+      {"'" + absurd + ".json'", 3},                  // the data file cannot be read
+      {three + " --ics '" + absurd + "/x.ics'", 1},  // nor the calendar written
+      {three + " '" + absurd + "'", 2},              // a second data file
+  };
+  for (const Case& c : CASES) {
+    SCOPED_TRACE(c.arguments.substr(0, 80));
+    const SolveRun run = Solve(c.arguments);
+    EXPECT_EQ(run.status, c.status) << run.err.substr(0, 400);
+    const std::string first_line = run.err.substr(0, run.err.find('\n'));
+    EXPECT_LT(first_line.size(), 600u) << first_line.substr(0, 400);
+    EXPECT_NE(first_line.find("aaa...aaa"), std::string::npos) << first_line;
+  }
+}
+
 // The fixture's limits leave out Math's Tuesday evening and Friday courses and Physics' Tuesday
 // evening course; the command line replaces a kind of limit, --no-limits drops the file's.
 TEST(SolveTest, LimitsFromTheFileAndTheCommandLineAreAppliedAndReported) {

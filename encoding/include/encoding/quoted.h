@@ -18,3 +18,12 @@ std::size_t QuotedLength(std::string_view text);
 // `text` (UTF-8) in double quotes for a message, cut after QuotedLength bytes with "...", its
 // control characters (C0, DEL and C1) shown as "?": `"MATH101-01"`, `"aaaa...aaa..."`.
 std::string Quoted(std::string_view text);
+
+// The most bytes of a path a message shows whole. A path is the user's own name for a file,
+// however long: only one longer than any the user would type or see is cut.
+inline constexpr std::size_t MAX_SHOWN_PATH_BYTES = 240;
+
+// A path (UTF-8) as a message names it, unquoted: whole up to MAX_SHOWN_PATH_BYTES, else its
+// beginning and its end (where the file's own name is) with "..." between them, no character
+// split; control characters shown as "?", as in Quoted.
+std::string ShownPath(std::string_view path);
