@@ -164,8 +164,8 @@ void FastModel::DrawCourses(const Schedule& schedule, const ColumnLine& line) {
         FastCourse& earlier = courses_[Index(i, e)];
         if (earlier.Original != e || earlier.Usable != fc.Usable || earlier.DayMask != fc.DayMask)
           continue;
-        if (!std::equal(LunchSpans(i, c), LunchSpans(i, c) + LunchSpanCount(i, c), LunchSpans(i, e),
-                        LunchSpans(i, e) + LunchSpanCount(i, e))) {
+        if (has_lunch_ && !std::equal(LunchSpans(i, c), LunchSpans(i, c) + LunchSpanCount(i, c),
+                                      LunchSpans(i, e), LunchSpans(i, e) + LunchSpanCount(i, e))) {
           continue;
         }
         if (std::equal(mask, mask + word_count_, Mask(i, e))) {
