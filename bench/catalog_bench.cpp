@@ -17,6 +17,7 @@ constexpr int SUBJECTS = 250;
 constexpr int LECTURES = 4;    // each in two rows: Monday and Wednesday, and Friday
 constexpr int TUTORIALS = 12;  // three for each lecture's link
 constexpr int ROWS_PER_SUBJECT = 2 * LECTURES + TUTORIALS;  // 20: 5,000 rows in all
+static_assert(SUBJECTS * ROWS_PER_SUBJECT == 5000, "the catalogue measured has 5,000 rows");
 
 // An hour in 12-hour form, as registrars in the United States write it: "8:00 AM", "2:50 PM".
 std::string TwelveHour(int hour, int minute) {

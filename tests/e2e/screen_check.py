@@ -36,6 +36,9 @@ SCREENS = {
     "question": [(590, 100), (450, 40)],
     # A notice at the bottom: the panel rises from (50,400)-(600,430).
     "notice": [(590, 420), (60, 420)],
+    # The catalogue's subject picker: the panels (110,40)-(630,100) and (110,110)-(630,450),
+    # black between them.
+    "subject-picker": [(600, 60), (620, 105), (620, 440)],
 }
 SCREEN_COLOURS = {
     "input-type": [PANEL, PANEL, BLACK, BLACK],
@@ -44,6 +47,7 @@ SCREEN_COLOURS = {
     "result": [PANEL, PANEL, BLACK, BLACK],
     "question": [PANEL, PANEL],
     "notice": [PANEL, PANEL],
+    "subject-picker": [PANEL, BLACK, PANEL],
 }
 
 # The result screen's sidebar: (x1, y1, x2, y2, colour) rectangles that must be solid. The
