@@ -19,18 +19,28 @@ struct KindNames {
 const KindNames KIND_NAMES[] = {
     {ColumnKind::Subject,
      "the subject",
-     {"Subject", "Course", "Course Code", "Catalog", "Module", "Subject Code", "Course Number",
-      "Catalog Number", "Catalog Nbr"}},
-    {ColumnKind::Title, "the title", {"Title", "Name", "Course Title", "Subject Name"}},
+     {"Subject", "Course", "Course Code", "Catalog", "Module", "Subject Code", "Subj", "Crse",
+      "Course Number", "Course No", "Catalog Number", "Catalog Nbr"}},
+    {ColumnKind::Title,
+     "the title",
+     {"Title", "Name", "Course Title", "Subject Name", "Course Name", "Module Title",
+      "Module Name"}},
     {ColumnKind::Section,
      "the section",
-     {"Section", "Class", "Class Number", "Index", "Sec", "Section Number", "Class Nbr"}},
+     {"Section", "Class", "Class Number", "Index", "Sec", "Section Number", "Section Code", "Sect",
+      "Group", "Class Nbr"}},
     {ColumnKind::Component, "the component", {"Component", "Type", "Kind", "Activity"}},
     {ColumnKind::Link, "the link", {"Link", "Linked", "Link ID", "Combination"}},
-    {ColumnKind::Days, "the days", {"Days", "Day", "Weekday", "Meeting Days", "Weekdays"}},
-    {ColumnKind::Start, "the start", {"Start", "Begin", "From", "Start Time", "Begin Time"}},
-    {ColumnKind::End, "the end", {"End", "Finish", "To", "End Time", "Finish Time"}},
-    {ColumnKind::Time, "the time", {"Time", "Times", "Meeting Time", "Meeting Times"}},
+    {ColumnKind::Days,
+     "the days",
+     {"Days", "Day", "Weekday", "Meeting Days", "Weekdays", "Meeting Day", "Days of Week"}},
+    {ColumnKind::Start,
+     "the start",
+     {"Start", "Begin", "From", "Start Time", "Begin Time", "Mtg Start", "Meeting Start"}},
+    {ColumnKind::End,
+     "the end",
+     {"End", "Finish", "To", "End Time", "Finish Time", "Mtg End", "Meeting End"}},
+    {ColumnKind::Time, "the time", {"Time", "Times", "Meeting Time", "Meeting Times", "Mtg Time"}},
 };
 
 // A name without case, blanks and punctuation: letters and digits only.
@@ -58,11 +68,15 @@ const KindNames& NamesOf(ColumnKind kind) {
   return KIND_NAMES[static_cast<int>(kind)];
 }
 
+// The first names of a kind for a message; the README lists them all.
 std::string NameList(ColumnKind kind) {
+  constexpr std::size_t SHOWN = 5;
+  const std::vector<const char*>& names = NamesOf(kind).Names;
   std::string list;
-  for (const char* name : NamesOf(kind).Names)
-    list += (list.empty() ? "" : ", ") + std::string(name);
-  return list;
+  for (std::size_t i = 0; i < names.size() && i < SHOWN; ++i) {
+    list += (i == 0 ? "" : ", ") + std::string(names[i]);
+  }
+  return names.size() > SHOWN ? list + ", ..." : list;
 }
 
 }  // namespace

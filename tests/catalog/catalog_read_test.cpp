@@ -80,6 +80,18 @@ TEST(CatalogReadTest, ReadsTheDialectsOfRegistrars) {
        "COURSE-CODE,course_title,Class Number,Meeting Days,Start Time,End Time,Room\n"
        "MATH 101,Calculus,01,M,9:00,9:50,H 1\n",
        "Calculus", "01: Mon 9:00-9:50"},
+      {"the columns of a listing of one registrar's system",
+       "CRN,Subj,Crse,Sec,Cmp,Cred,Title,Days,Time\n"
+       "10234,MATH,101,001,M,3.000,Calculus I,MWF,09:00 am-09:50 am\n",
+       "Calculus I", "001: Mon 9:00-9:50 Wed 9:00-9:50 Fri 9:00-9:50"},
+      {"the columns of another's",
+       "Subject,Catalog,Section,Class Nbr,Component,Days,Mtg Start,Mtg End\n"
+       "MATH,101,001,12345,LEC,MoWeFr,9:00:00 AM,9:50:00 AM\n",
+       "", "001 LEC: Mon 9:00-9:50 Wed 9:00-9:50 Fri 9:00-9:50"},
+      {"a module's groups",
+       "Module,Module Title,Activity,Group,Day,Start,End\n"
+       "MA101,Calculus,Lecture,1,Monday,09:00,10:00\n",
+       "Calculus", "1 Lecture: Mon 9:00-10:00"},
       {"one time column", "Course,Name,Sec,Days,Time\nMATH 101,Calculus,01,MW,9:00 - 10:15 AM\n",
        "Calculus", "01: Mon 9:00-10:15 Wed 9:00-10:15"},
       {"every form of a day",
@@ -169,12 +181,13 @@ TEST(CatalogReadTest, RefusesWhatIsNoCatalogue) {
       {"", "the catalogue is empty: it needs a header row and a row for each meeting"},
       {"Subject,Title,Days,Start,End\nX,Y,M,9:00,9:50\n",
        "line 1: the header row has no column for the section (Section, Class, Class Number, Index, "
-       "Sec, Section Number, Class Nbr)"},
+       "Sec, ...)"},
       {"Subject,Section,Days,Start\nX,1,M,9:00\n",
-       "line 1: the header row has no column for the end (End, Finish, To, End Time, Finish Time)"},
+       "line 1: the header row has no column for the end (End, Finish, To, End Time, Finish Time, "
+       "...)"},
       {"Section,Days,Time\n",
        "line 1: the header row has no column for the subject (Subject, Course, Course Code, "
-       "Catalog, Module, Subject Code, Course Number, Catalog Number, Catalog Nbr)"},
+       "Catalog, Module, ...)"},
       {"Subject,Section,Days,Start,End\n",
        "the catalogue lists no sections: below its header row (line 1, separated by commas) there "
        "is no row"},
