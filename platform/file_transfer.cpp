@@ -8,6 +8,7 @@ namespace {
 
 TermAsFile term_to_share;
 std::string proposed_file;
+int chosen_place = 0;
 
 }  // namespace
 
@@ -37,4 +38,20 @@ void ProposeFile(const std::string& latin1_name) {
 
 std::string TakeProposedFile() {
   return std::exchange(proposed_file, std::string());
+}
+
+void ShowPlacesBesideScreen(const std::string& places_json) {
+  platform::CurrentBackend().ShowPlacesBesideScreen(places_json);
+}
+
+void ChoosePlace(int place) {
+  chosen_place = place;
+}
+
+bool PlaceChosen() {
+  return chosen_place != 0;
+}
+
+int TakeChosenPlace() {
+  return std::exchange(chosen_place, 0);
 }

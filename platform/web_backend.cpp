@@ -126,6 +126,17 @@ class WebBackend final : public Backend {
     beside_ = page_json;
   }
 
+  void ShowPlacesBesideScreen(const std::string& places_json) override {
+    if (places_json != places_) web::ShowPlaces(places_json);
+    places_ = places_json;
+  }
+
+  // A place chosen beside the screen is news, as a key is.
+  void PlaceChosenOnPage(int place) {
+    ChoosePlace(place);
+    last_news_ = web::NowMs();
+  }
+
   // From the page's event handlers, which run only while the program sleeps.
   bool KeyDown(const char* code, bool shift, bool ctrl, bool num_lock) {
     const DosKey dos = MapKey(PlaceOfKeyCode(code), {shift, ctrl, num_lock});
@@ -217,6 +228,7 @@ class WebBackend final : public Backend {
   std::deque<PointerState> pending_;
   const bool records_texts_ = web::PageRecordsTexts();
   std::string beside_;  // the page shown beside the canvas
+  std::string places_;  // the places shown beside it
   ScreenTexts screen_texts_;
   std::vector<std::string> read_;  // the screen's texts the page has
   unsigned long long presented_version_ = 0;
@@ -317,6 +329,11 @@ EMSCRIPTEN_KEEPALIVE const char* slotsmith_term_to_share() {
 // dialog to propose.
 EMSCRIPTEN_KEEPALIVE void slotsmith_propose_file(const char* utf8_name) {
   if (const std::optional<std::string> name = Utf8ToLatin1(utf8_name)) ProposeFile(*name);
+}
+
+// A place of the best list chosen on the page.
+EMSCRIPTEN_KEEPALIVE void slotsmith_choose_place(int place) {
+  if (platform::page_backend) platform::page_backend->PlaceChosenOnPage(place);
 }
 
 // The program has ended: the page keeps its last picture.

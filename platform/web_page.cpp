@@ -52,6 +52,9 @@ EM_JS(void, page_print, (const char* name, const char* page), {
 EM_JS(void, page_show_beside, (const char* page), {
   Module.slotsmithPage.showBeside(UTF8ToString(page));
 });
+EM_JS(void, page_show_places, (const char* places), {
+  Module.slotsmithPage.showPlaces(UTF8ToString(places));
+});
 EM_JS(void, page_show_screen_texts, (const char* lines), {
   Module.slotsmithPage.showScreenTexts(UTF8ToString(lines));
 });
@@ -99,6 +102,10 @@ void PrintPage(const std::string& name, const std::string& page_json) {
 
 void ShowBeside(const std::string& page_json) {
   page_show_beside(page_json.c_str());
+}
+
+void ShowPlaces(const std::string& places_json) {
+  page_show_places(places_json.c_str());
 }
 
 void ShowScreenTexts(const std::vector<std::string>& lines) {

@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::uint8_t LAST_ITEM = MAX_CHOICE_ITEMS - 1;
 
-
 // Every index the list uses goes through this, so a caller's index above 20 reaches item 20
 // and never memory past the arrays.
 std::uint8_t ClampIndex(int index) {
@@ -27,6 +26,7 @@ void ChoiceList::Init() {
   ItemWidth = 100;
   ItemHeight = 20;
   ExitMode = 0;
+  StopWhen = nullptr;
   NormalTextColour = 14;
   CurrentTextColour = 14;
   for (int i = 0; i < MAX_CHOICE_ITEMS; ++i) {
@@ -107,8 +107,9 @@ std::uint8_t ChoiceList::HitTest() {
   int my = 0;
   // A click of the right button alone is ignored; a waiting key is passed on.
   int answer = MOUSE_RIGHT;
-  while (answer == MOUSE_RIGHT) answer = WaitPointerOrKey(mx, my);
+  while (answer == MOUSE_RIGHT) answer = WaitPointerOrKey(mx, my, StopWhen);
   if (answer == POINTER_KEY_WAITING) return CHOICE_ESCAPED;
+  if (answer == POINTER_STOPPED) return CHOICE_STOPPED;
 
   // The lower index wins where panels overlap.
   std::uint8_t hit = CHOICE_NO_ITEM;
@@ -146,6 +147,7 @@ std::uint8_t ChoiceList::Run(std::uint8_t start) {
 
   for (;;) {
     const std::uint8_t sel = HitTest();
+    if (sel == CHOICE_STOPPED) return CHOICE_STOPPED;
     if (sel == CHOICE_ESCAPED) {
       std::uint8_t code = ReadKey();
       // Extended keys are read whole; from here on only their second code counts, so the

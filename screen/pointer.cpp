@@ -59,9 +59,13 @@ void SetTextPointer() {
   MouseSetShape(TEXT_POINTER);
 }
 
-int WaitPointerOrKey(int& x, int& y) {
+int WaitPointerOrKey(int& x, int& y, bool (*stop)()) {
   ShowPointer();
   for (;;) {
+    if (stop && stop()) {
+      HidePointer();
+      return POINTER_STOPPED;
+    }
     // The keyboard comes first: a key and a button at the same moment count as the key.
     if (KeyPressed()) {
       HidePointer();

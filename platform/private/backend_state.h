@@ -38,6 +38,7 @@ class Backend {
     return false;
   }
   virtual void ShowBesideScreen(const std::string& /*page_json*/) {}
+  virtual void ShowPlacesBesideScreen(const std::string& /*places_json*/) {}
 };
 
 // The backend in use. Until one is started it is a script backend with an empty script,

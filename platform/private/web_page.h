@@ -33,6 +33,8 @@ void OfferDownload(const std::string& path, const std::string& name);
 void PrintPage(const std::string& name, const std::string& page_json);
 // Shows a laid-out page (JSON) beside the canvas; empty: none.
 void ShowBeside(const std::string& page_json);
+// Shows the places of a best list (JSON) beside the canvas; empty: none.
+void ShowPlaces(const std::string& places_json);
 // The texts the screen shows, in reading order (Latin-1), for the page's readers.
 void ShowScreenTexts(const std::vector<std::string>& lines);
 

@@ -7,6 +7,7 @@
 #include "fields/number_text.h"
 #include "model/shared_values.h"
 #include "platform/colours.h"
+#include "platform/file_transfer.h"
 #include "platform/graph.h"
 #include "screen/choice_list.h"
 #include "screen/face_picture.h"
@@ -118,9 +119,14 @@ void ShowCombination(const ComboScore& score, const ChoiceVector& choice, ShowMo
   OutTextXY(80, 425, DurationLine("The longest single break: ", score.LongestBreak));
 }
 
-std::uint8_t ResultMenu(ComboScore score, ChoiceVector choice, ShowMode mode,
-                        std::uint8_t position) {
+std::uint8_t ResultMenu(ComboScore score, ChoiceVector choice, ShowMode mode, std::uint8_t position,
+                        std::uint8_t* chosen_place) {
   MainMenu.ExitMode = 0;
+  // A place chosen beside the screen ends the menu's wait, as Continue would.
+  if (chosen_place) {
+    *chosen_place = 0;
+    MainMenu.StopWhen = PlaceChosen;
+  }
   const bool empty = score.TotalBreak == NO_RESULT_BREAK;
   const char* go_on = mode == SHOW_LAST ? "Re-start" : "Continue";
   const char* quit = mode == SHOW_SO_FAR ? "Quit search" : "Quit";
@@ -157,7 +163,15 @@ std::uint8_t ResultMenu(ComboScore score, ChoiceVector choice, ShowMode mode,
     }
     MainMenu.DrawAll();
     ShowPointer();
-    current = MainMenu.Run(current);
+    const std::uint8_t answer = MainMenu.Run(current);
+    if (answer == CHOICE_STOPPED) {
+      const int place = TakeChosenPlace();
+      if (place < 1 || place > MAX_REPORT) continue;
+      *chosen_place = static_cast<std::uint8_t>(place);
+      result = 0;
+      break;
+    }
+    current = answer;
 
     if (current == save_item) {
       SaveScheduleFile();
@@ -175,6 +189,7 @@ std::uint8_t ResultMenu(ComboScore score, ChoiceVector choice, ShowMode mode,
       }
     }
   }
+  MainMenu.StopWhen = nullptr;
   ClearWeekBeside();
   return result;
 }

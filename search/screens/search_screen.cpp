@@ -17,6 +17,7 @@
 #include "search/day_raster.h"
 #include "search/limits_check.h"
 #include "search/result_menu.h"
+#include "services/services.h"
 
 static_assert(SIDEBAR_COLOUR == Colour::BLUE && STRIPE_COLOUR == Colour::BLACK &&
                   CLASS_COLOUR == Colour::GREEN,
@@ -157,11 +158,15 @@ std::uint8_t RunSearch() {
       // An extended key is read whole, so that it interrupts only once.
       if (ReadKey() == 0) ReadKey();
       const BestList best = engine->Best();
-      for (int r = 1; r <= report_count && !search_stopped; ++r) {
+      for (int r = 1; r <= report_count && !search_stopped;) {
         const BestEntry& entry = best.Entries[r];
-        search_stopped =
-            ResultMenu(entry.Score, entry.Choice, SHOW_SO_FAR, static_cast<std::uint8_t>(r)) != 0;
+        ShowPlacesBeside(best, report_count, static_cast<std::uint8_t>(r));
+        std::uint8_t chosen = 0;
+        search_stopped = ResultMenu(entry.Score, entry.Choice, SHOW_SO_FAR,
+                                    static_cast<std::uint8_t>(r), &chosen) != 0;
+        r = chosen >= 1 && chosen <= report_count ? chosen : r + 1;
       }
+      ClearPlacesBeside();
       DrawSearchStatus(examined, total, left_out);
       SetRGBPalette(Colour::GREEN, 0, 0, 0);
       SetPulseColour(pulse);
@@ -178,10 +183,13 @@ std::uint8_t RunSearch() {
     int r = 1;
     do {
       const BestEntry& entry = best.Entries[r];
+      ShowPlacesBeside(best, report_count, static_cast<std::uint8_t>(r));
+      std::uint8_t chosen = 0;
       result = ResultMenu(entry.Score, entry.Choice, r == report_count ? SHOW_LAST : SHOW_NEXT,
-                          static_cast<std::uint8_t>(r));
-      ++r;
+                          static_cast<std::uint8_t>(r), &chosen);
+      r = chosen >= 1 && chosen <= report_count ? chosen : r + 1;
     } while (r <= report_count && result == 0);
+    ClearPlacesBeside();
   }
   SetRGBPalette(Colour::GREEN, 40, 40, 40);
   return result;

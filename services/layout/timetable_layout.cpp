@@ -167,13 +167,19 @@ Grid GridFor(const PageSize& paper, const std::vector<ClassBox>& boxes) {
   return grid;
 }
 
+// The three figures, as the heading lists them.
+std::vector<std::string> FiguresOf(const ComboScore& score) {
+  return {DurationLine("Total time of breaks: ", score.TotalBreak),
+          "Total days: " + std::to_string(score.DayCount) + ".",
+          DurationLine("The longest single break: ", score.LongestBreak)};
+}
+
 // The title and the three figures.
 void LayOutHeading(PageBuilder& page, const ComboScore& score, int position) {
   page.Text(MARGIN, MARGIN + 18, PlaceTitle(position), 22, FontStyle::Bold, BLACK);
-  const std::string figures = DurationLine("Total time of breaks: ", score.TotalBreak) +
-                              "     Total days: " + std::to_string(score.DayCount) + ".     " +
-                              DurationLine("The longest single break: ", score.LongestBreak);
-  page.Text(MARGIN, MARGIN + 40, figures, 10, FontStyle::Regular, BLACK);
+  const std::vector<std::string> figures = FiguresOf(score);
+  page.Text(MARGIN, MARGIN + 40, figures[0] + "     " + figures[1] + "     " + figures[2], 10,
+            FontStyle::Regular, BLACK);
 }
 
 // The day names in their band, the hour lines with their labels, the day lines and the frame.
@@ -351,6 +357,7 @@ TimetablePage LayOutTimetable(const PageSize& paper, const Schedule& schedule,
   LayOutFooter(page, schedule.Limits, position);
   TimetablePage laid_out = page.Take();
   laid_out.Title = PlaceTitle(position);
+  laid_out.Figures = FiguresOf(score);
   laid_out.Classes = ClassesInWords(boxes, schedule, choice);
   return laid_out;
 }

@@ -71,9 +71,7 @@ struct CommandJson {
   }
 };
 
-}  // namespace
-
-std::string TimetablePageJson(const TimetablePage& page) {
+json PageJson(const TimetablePage& page) {
   json commands = json::array();
   for (const PageCommand& command : page.Commands)
     commands.push_back(std::visit(CommandJson{}, command));
@@ -82,7 +80,25 @@ std::string TimetablePageJson(const TimetablePage& page) {
        {{"width", page.Paper.Width}, {"height", page.Paper.Height}, {"name", page.Paper.Name}}},
       {"commands", commands},
       {"title", page.Title},
+      {"figures", page.Figures},
       {"classes", page.Classes}};
-  // Texts that are not valid UTF-8 are replaced rather than refused: the page is for showing.
-  return whole.dump(-1, ' ', false, json::error_handler_t::replace);
+  return whole;
+}
+
+// Texts that are not valid UTF-8 are replaced rather than refused: the page is for showing.
+std::string Dumped(const json& value) {
+  return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+}  // namespace
+
+std::string TimetablePageJson(const TimetablePage& page) {
+  return Dumped(PageJson(page));
+}
+
+std::string TimetablePlacesJson(const std::vector<PlacePage>& places, int shown) {
+  json list = json::array();
+  for (const PlacePage& place : places)
+    list.push_back({{"position", place.Position}, {"page", PageJson(place.Page)}});
+  return Dumped({{"shown", shown}, {"places", list}});
 }

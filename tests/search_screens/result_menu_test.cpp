@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/shared_values.h"
+#include "platform/file_transfer.h"
 #include "platform/graph.h"
 #include "screen/panel.h"
 #include "tests/support/program_state.h"
@@ -209,6 +210,34 @@ TEST(ShowCombination, SubjectLinesAndFigures) {
   StartScript("");
   ShowCombination({0, 0, 2}, choice, SHOW_NEXT, 2);
   EXPECT_TRUE(DrawnAt(80, 385, "Total time of breaks: 0 hours 0 minutes."));
+}
+
+}  // namespace
+
+namespace {
+
+// A place chosen beside the screen ends the menu as Continue does, in every mode, with the
+// place; without room for the choice (no place asked for) the menu waits for its keys as ever.
+TEST(ResultMenu, APlaceChosenBesideTheScreenMovesOn) {
+  for (const ShowMode mode : {SHOW_NEXT, SHOW_LAST, SHOW_SO_FAR}) {
+    SetTenSubjects();
+    StartScript("wait 50\n");
+    ChoiceVector choice;
+    ResetChoices(choice);
+    ChoosePlace(3);
+    std::uint8_t chosen = 0;
+    EXPECT_EQ(ResultMenu({7, 3, 4}, choice, mode, 1, &chosen), 0);
+    EXPECT_EQ(chosen, 3);
+    EXPECT_EQ(CountTexts("Re-start?"), 0);
+    EXPECT_FALSE(PlaceChosen());
+  }
+  SetTenSubjects();
+  StartScript("key Up\nkey Enter\nwait-text Quit?\nkey Up\nkey Enter\n");
+  ChoiceVector choice;
+  ResetChoices(choice);
+  ChoosePlace(2);
+  EXPECT_EQ(ResultMenu({7, 3, 4}, choice, SHOW_NEXT, 1), 1);
+  TakeChosenPlace();
 }
 
 }  // namespace

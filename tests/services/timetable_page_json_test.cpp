@@ -71,3 +71,18 @@ TEST(TimetablePageJsonTest, ABrokenTextIsReplacedNotRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TimetablePageJsonTest, PlacesKeepTheirPositionsAndPages) {
+  TimetablePage page;
+  page.Paper = A4_LANDSCAPE;
+  page.Title = "Third best combination";
+  const json parsed = json::parse(TimetablePlacesJson({{1, page}, {3, page}}, 3));
+  EXPECT_EQ(parsed["shown"], 3);
+  ASSERT_EQ(parsed["places"].size(), 2u);
+  EXPECT_EQ(parsed["places"][1]["position"], 3);
+  EXPECT_EQ(parsed["places"][1]["page"], json::parse(TimetablePageJson(page)));
+}
+
+}  // namespace

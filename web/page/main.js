@@ -1,5 +1,6 @@
 // The page around the program: each module has one job; this one hands the program the
 // page's calls (platform/web_page.cpp) and starts it.
+import { showPlaces } from "./compare.js";
 import { offerDownload } from "./downloads.js";
 import { keepFolder, prepareFolder } from "./folder.js";
 import { focusKeys } from "./input.js";
@@ -15,8 +16,8 @@ import { present } from "./screen.js";
 import { sound } from "./speaker.js";
 import { showBeside } from "./week.js";
 
-startProgram({ present, sound, keepFolder, offerDownload, print, showBeside, showScreenTexts, recordText,
-                slept }, prepareFolder, () => {
+startProgram({ present, sound, keepFolder, offerDownload, print, showBeside, showPlaces, showScreenTexts,
+                recordText, slept }, prepareFolder, () => {
   takeSharedTerm();
   focusKeys();
 });

@@ -1,6 +1,6 @@
 // The browser edition's tests: `node web/tests/run.js SITE NATIVE_BUILD [GROUP...]` serves SITE on
 // 127.0.0.1, drives headless Chromium and compares with NATIVE_BUILD's slotsmith-replay.
-// Groups: server, scenarios, session, page, window, offline, share (all of them by default). Ends with `N passed, N failed`.
+// Groups: server, scenarios, session, page, window, offline, share, compare (all of them by default). Ends with `N passed, N failed`.
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -14,13 +14,14 @@ const GROUPS = {
   window: require("./window.js"),
   offline: require("./offline.js"),
   share: require("./share.js"),
+  compare: require("./compare.js"),
 };
 
 async function main() {
   const [site, build, ...chosen] = process.argv.slice(2);
   const replay = build && path.resolve(build, "flow", "slotsmith-replay");
   if (!site || !fs.existsSync(path.join(site, "index.html")) || !fs.existsSync(replay)) {
-    console.error("usage: node web/tests/run.js SITE NATIVE_BUILD [server|scenarios|session|page|window|offline|share...]\n" +
+    console.error("usage: node web/tests/run.js SITE NATIVE_BUILD [server|scenarios|session|page|window|offline|share|compare...]\n" +
                   "(make web builds SITE, make build the native slotsmith-replay)");
     process.exit(2);
   }

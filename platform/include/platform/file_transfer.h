@@ -33,3 +33,12 @@ bool TermToShare(std::string& name, std::string& text);
 // dialog to propose; empty when there is none. Taken once.
 void ProposeFile(const std::string& latin1_name);
 std::string TakeProposedFile();
+
+// The places of a search's best list, as JSON, shown side by side beside the screen where the
+// platform has room (the browser edition's page); empty: none. The user may choose one there:
+// PlaceChosen tells whether that happened, TakeChosenPlace which one (1..10, 0: none) and
+// forgets it; ChoosePlace is the page's word.
+void ShowPlacesBesideScreen(const std::string& places_json);
+void ChoosePlace(int place);
+bool PlaceChosen();
+int TakeChosenPlace();

@@ -10,6 +10,7 @@ inline constexpr int MAX_CHOICE_ITEMS = 21;
 inline constexpr int CHOICE_TEXT_LENGTH = 30;
 inline constexpr std::uint8_t CHOICE_ESCAPED = 255;  // Run's result when Escape ended it
 inline constexpr std::uint8_t CHOICE_NO_ITEM = 100;  // HitTest: a click outside every item
+inline constexpr std::uint8_t CHOICE_STOPPED = 254;  // Run's result when StopWhen ended it
 
 // The one menu widget: up to 21 text items on bevelled panels, the current one sunken, chosen
 // with the arrows and Enter or with a click. DrawAll and Run reach the items only through the
@@ -49,6 +50,9 @@ class ChoiceList {
   std::int16_t ItemHeight = 20;
   std::uint8_t LastKey = 0;
   std::uint8_t ExitMode = 0;  // 0 Enter only, 1 Escape too, 2 other keys too, 3 both
+  // When set, Run also ends (with CHOICE_STOPPED, the current item as it was) as soon as this
+  // returns true, while it waits: something beyond the keys and the pointer asks for the program.
+  bool (*StopWhen)() = nullptr;
   std::uint8_t NormalTextColour = 14;
   std::uint8_t CurrentTextColour = 14;
   std::int16_t ItemX[MAX_CHOICE_ITEMS] = {};

@@ -17,4 +17,7 @@ inline constexpr int POINTER_KEY_WAITING = 255;
 // POINTER_KEY_WAITING when a key is waiting (it is not read), otherwise the button bits of the
 // first poll that saw a button down; for the left button alone it first waits for the release, so x
 // and y end at the release position. The pointer is hidden on return.
-int WaitPointerOrKey(int& x, int& y);
+// With `stop`, the wait also ends as soon as it returns true (something beyond the keys and the
+// pointer asks for the program, such as a place chosen beside the screen): POINTER_STOPPED.
+int WaitPointerOrKey(int& x, int& y, bool (*stop)() = nullptr);
+inline constexpr int POINTER_STOPPED = 254;

@@ -32,6 +32,8 @@ void ShowNotFound(std::uint8_t position);
 
 // Shows one entry with its menu (save, print, continue or re-start, quit) until the user moves
 // on or quits. Returns 1 when "Quit?" or "Quit search?" was confirmed, 0 for "Continue" or a
-// confirmed "Re-start?". The score and the choice are the caller's copies.
+// confirmed "Re-start?". The score and the choice are the caller's copies. With
+// `chosen_place`, a place of the best list chosen beside the screen also ends it, as Continue
+// does (0 returned), with that place in *chosen_place (0 otherwise).
 std::uint8_t ResultMenu(ComboScore score, ChoiceVector choice, ShowMode mode,
-                        std::uint8_t position);
+                        std::uint8_t position, std::uint8_t* chosen_place = nullptr);

@@ -83,9 +83,10 @@ using PageCommand = std::variant<PageBox, PageLine, PageText>;
 struct TimetablePage {
   PageSize Paper;
   std::vector<PageCommand> Commands;  // in painting order
-  // What the page says in words, for those who hear it read (UTF-8): its title, and a line for
-  // each class, by day and start ("Monday 8:00 to 8:50: Math 6, MATH6-01").
+  // What the page says in words, for those who hear it read (UTF-8): its title, its figures,
+  // and a line for each class, by day and start ("Monday 8:00 to 8:50: Math 6, MATH6-01").
   std::string Title;
+  std::vector<std::string> Figures;  // the total break, the days, the longest break
   std::vector<std::string> Classes;
 };
 

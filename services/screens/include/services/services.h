@@ -38,6 +38,13 @@ void PrintTimetable(const ComboScore& score, std::uint8_t position, const Choice
 void ShowWeekBeside(const ComboScore& score, std::uint8_t position, const ChoiceVector& choice);
 void ClearWeekBeside();
 
+// The places 1..count of the best list that hold a combination, side by side beside the
+// screen, each as its printed page would show it, the one at `shown` marked; the user may
+// choose one there (platform/file_transfer.h: TakeChosenPlace). ClearPlacesBeside takes them
+// away.
+void ShowPlacesBeside(const BestList& best, int count, std::uint8_t shown);
+void ClearPlacesBeside();
+
 // The save and load dialogs on the data file. Load returns 1 only when TheSchedule holds the
 // new data, 0 otherwise (nothing changed).
 void SaveScheduleFile();
