@@ -23,6 +23,7 @@
 #include "platform/mouse.h"
 #include "private/button.h"
 #include "private/data_file_guard.h"
+#include "private/folder_files.h"
 #include "private/subject_picker.h"
 #include "screen/choice_list.h"
 #include "screen/panel.h"
@@ -49,11 +50,6 @@ static_assert(LIST_NAME_CHARS + 1 <= CHOICE_TEXT_LENGTH - 1, "an item holds a sh
 // Two columns of names fit above the buttons.
 constexpr std::size_t LISTED_FILES = 2 * LIST_ROWS;
 constexpr int BUTTON_Y = 402, OK_X = 432, CANCEL_X = 532;
-// The data files' extension: the dialogs list these files, and a name typed without an
-// extension gets it.
-constexpr std::string_view DATA_EXTENSION = ".json";
-// Registrars' catalogues, which the load dialog lists beside the data files.
-constexpr std::string_view CATALOGUE_EXTENSION = ".csv";
 // Two clicks on one file within this time (hundredths of a second) open or save it.
 constexpr unsigned DOUBLE_CLICK_HUNDREDTHS = 50;
 
@@ -76,10 +72,6 @@ std::string Proposal() {
   return catalogue_proposal.empty() ? "schedule.json" : catalogue_proposal;
 }
 
-fs::path PathOf(const std::string& latin1_name) {
-  return fs::path(Latin1ToUtf8(latin1_name));
-}
-
 }  // namespace
 
 bool IsTheDataFile(const std::string& file) {
@@ -92,101 +84,6 @@ namespace {
 // Latin-1. A reason that is not UTF-8 is shown as it is.
 std::string Shown(const std::string& reason) {
   return Utf8ToLatin1(reason).value_or(reason);
-}
-
-// The name with the data files' extension when its last part has none ("fall2026" and
-// "fall2026." give "fall2026.json"); any other name as it is.
-std::string WithDataExtension(const std::string& latin1_name) {
-  const fs::path file = PathOf(latin1_name).filename();
-  if (file.empty() || file == "." || file == "..") return latin1_name;
-  const fs::path extension = file.extension();
-  if (extension.empty()) return latin1_name + std::string(DATA_EXTENSION);
-  if (extension == ".") return latin1_name + std::string(DATA_EXTENSION.substr(1));
-  return latin1_name;
-}
-
-bool Exists(const std::string& latin1_name) {
-  std::error_code ec;
-  return fs::exists(fs::symlink_status(PathOf(latin1_name), ec));
-}
-
-// Two names of one file: compared as absolute paths with "." and ".." and links resolved as
-// far as the files exist.
-bool SameFile(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  const fs::path pa = fs::weakly_canonical(fs::absolute(PathOf(a), ec), ec);
-  const fs::path pb = fs::weakly_canonical(fs::absolute(PathOf(b), ec), ec);
-  return !ec && pa == pb;
-}
-
-bool IsCatalogue(const std::string& latin1_name) {
-  std::string extension = PathOf(latin1_name).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension == CATALOGUE_EXTENSION;
-}
-
-// The data files of the current folder (and its catalogues, when `catalogues`) whose names the
-// screen can show (Latin-1), sorted; the dialog lists the first LISTED_FILES of them.
-std::vector<std::string> DataFilesHere(bool catalogues) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code kind_ec;
-    if (!it->is_regular_file(kind_ec)) continue;
-    const bool listed = it->path().extension() == DATA_EXTENSION ||
-                        (catalogues && IsCatalogue(it->path().filename().string()));
-    if (!listed) continue;
-    const std::optional<std::string> name = Utf8ToLatin1(it->path().filename().string());
-    if (name) names.push_back(*name);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-// What the list shows of each name: a name longer than LIST_NAME_CHARS keeps its beginning
-// and its end with "..." between them. Where that would hide all that tells it from another
-// name ("term-1-of-the-year.json" and "term-2-of-the-year.json"), the cut moves, as little as
-// it can, so that the difference shows.
-std::vector<std::string> ShownNames(const std::vector<std::string>& names) {
-  constexpr std::string_view ELLIPSIS = "...";
-  constexpr std::size_t KEPT = LIST_NAME_CHARS - ELLIPSIS.size();
-  auto common = [](auto a, auto a_end, auto b, auto b_end) {
-    std::size_t n = 0;
-    while (a + n != a_end && b + n != b_end && a[n] == b[n]) ++n;
-    return n;
-  };
-  std::vector<std::string> shown;
-  for (const std::string& name : names) {
-    if (name.size() <= LIST_NAME_CHARS) {
-      shown.push_back(name);
-      continue;
-    }
-    // The first `head` characters and the last KEPT - head tell the name from every other.
-    auto tells_apart = [&](std::size_t head) {
-      for (const std::string& other : names) {
-        if (&other == &name) continue;
-        const bool by_head = common(name.begin(), name.end(), other.begin(), other.end()) < head;
-        const bool by_tail =
-            common(name.rbegin(), name.rend(), other.rbegin(), other.rend()) < KEPT - head;
-        if (!by_head && !by_tail) return false;
-      }
-      return true;
-    };
-    const std::size_t middle = KEPT - (KEPT / 2 - 1);
-    std::size_t head = middle;
-    for (std::size_t step = 1; step < KEPT && !tells_apart(head); ++step) {
-      if (middle + step < KEPT && tells_apart(middle + step)) {
-        head = middle + step;
-      } else if (step < middle && tells_apart(middle - step)) {
-        head = middle - step;
-      }
-    }
-    if (!tells_apart(head)) head = middle;
-    shown.push_back(name.substr(0, head) + std::string(ELLIPSIS) +
-                    name.substr(name.size() - (KEPT - head)));
-  }
-  return shown;
 }
 
 // The dialog: the name field (with the proposal, or the file last clicked, marked so that the
@@ -289,7 +186,7 @@ void FileDialog::DrawScreen() {
     list_.Init();
     list_.SetNormalColour(Colour::LIGHT_GREEN);
     list_.SetCurrentColour(Colour::YELLOW);
-    const std::vector<std::string> shown = ShownNames(files_);
+    const std::vector<std::string> shown = ShortenedNames(files_, LIST_NAME_CHARS);
     for (std::size_t i = 0; i < files_.size(); ++i) {
       list_.SetItem(static_cast<std::uint8_t>(i), " " + shown[i]);
     }
