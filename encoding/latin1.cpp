@@ -75,18 +75,32 @@ std::size_t FirstMalformedUtf8(std::string_view utf8) {
   return std::string_view::npos;
 }
 
-std::string Latin1CharactersOf(std::string_view utf8) {
+namespace {
+
+// The Latin-1 characters of `utf8`, with `instead` (when given) for each character outside
+// Latin-1 and each malformed byte.
+std::string Latin1Of(std::string_view utf8, std::optional<char> instead) {
   std::string latin1;
   for (std::size_t i = 0; i < utf8.size();) {
     const Decoded d = DecodeOne(utf8, i);
-    if (d.Length == 0) {
-      ++i;
-      continue;
+    if (d.Code <= 0xFF && d.Length > 0) {
+      latin1 += static_cast<char>(d.Code);
+    } else if (instead) {
+      latin1 += *instead;
     }
-    if (d.Code <= 0xFF) latin1 += static_cast<char>(d.Code);
-    i += d.Length;
+    i += d.Length > 0 ? d.Length : 1;
   }
   return latin1;
+}
+
+}  // namespace
+
+std::string Latin1CharactersOf(std::string_view utf8) {
+  return Latin1Of(utf8, std::nullopt);
+}
+
+std::string ShownInLatin1(std::string_view utf8) {
+  return Latin1Of(utf8, '?');
 }
 
 std::optional<std::string> Utf8ToLatin1(std::string_view utf8, unsigned* beyond) {

@@ -53,37 +53,43 @@ constexpr int BUTTON_Y = 402, OK_X = 432, CANCEL_X = 532;
 // Two clicks on one file within this time (hundredths of a second) open or save it.
 constexpr unsigned DOUBLE_CLICK_HUNDREDTHS = 50;
 
-// The name proposed next: schedule.json at first, then the file last loaded or saved. Kept
-// as the user typed it (Latin-1).
-std::string last_file_name;
+// The file proposed next: schedule.json at first, then the file last loaded or saved, named
+// as the user typed it or as the list showed it.
+FolderFile last_file;
 bool last_file_known = false;
 // After a catalogue is taken, the data file proposed for it: the catalogue's name with the
 // data files' extension. It is not "the file last loaded": saving there asks "Overwrite?".
-std::string catalogue_proposal;
+std::optional<FolderFile> catalogue_proposal;
 
-std::string Proposal() {
+FolderFile Proposal() {
   // A file put into the folder from beyond the program counts as the one last used.
   if (std::string offered = TakeProposedFile(); !offered.empty()) {
-    last_file_name = std::move(offered);
+    last_file = TypedFile(offered);
     last_file_known = true;
-    catalogue_proposal.clear();
+    catalogue_proposal.reset();
   }
-  if (last_file_known) return last_file_name;
-  return catalogue_proposal.empty() ? "schedule.json" : catalogue_proposal;
+  if (last_file_known) return last_file;
+  return catalogue_proposal.value_or(TypedFile("schedule.json"));
+}
+
+void Remember(const FolderFile& file) {
+  last_file = file;
+  last_file_known = true;
+  catalogue_proposal.reset();
 }
 
 }  // namespace
 
 bool IsTheDataFile(const std::string& file) {
-  return last_file_known && ReplacesFile(file, LinkRule::Replace, PathOf(last_file_name));
+  return last_file_known && ReplacesFile(file, LinkRule::Replace, last_file.Path);
 }
 
 namespace {
 
 // The data file library's reasons name the file by its path, in UTF-8; the screen shows
-// Latin-1. A reason that is not UTF-8 is shown as it is.
+// Latin-1.
 std::string Shown(const std::string& reason) {
-  return Utf8ToLatin1(reason).value_or(reason);
+  return ShownInLatin1(reason);
 }
 
 // The dialog: the name field (with the proposal, or the file last clicked, marked so that the
@@ -97,10 +103,11 @@ class FileDialog {
       unlisted_ = files_.size() - LISTED_FILES;
       files_.resize(LISTED_FILES);
     }
+    Offer(Proposal());
   }
 
-  // Asks for a name until the user takes one (true, in `name`) or leaves.
-  bool AskName(std::string& name);
+  // Asks for a file until the user takes one (true, in `file`) or leaves.
+  bool AskName(FolderFile& file);
 
   // The dialog with `name` taken and nothing else to click, under a notice or a question: no
   // list, hint or button stands half covered beside it, and nothing a question covered stays
@@ -125,12 +132,15 @@ class FileDialog {
   void Mark(int file);
   // Marks the listed file that `name` means (as typed, or with the data files' extension).
   void MarkTyped(const std::string& name);
+  // Puts `file` into the name field, as the proposal or the file chosen in the list.
+  void Offer(const FolderFile& file);
 
   bool save_;
-  std::vector<std::string> files_;
+  std::vector<FolderFile> files_;
   std::size_t unlisted_ = 0;  // data files past the listed ones, which only a typed name takes
-  std::string typed_ = Proposal();
-  bool offered_ = true;  // typed_ is the proposal or a clicked file, not what the user typed
+  std::string typed_;         // the name in the field
+  bool offered_ = true;       // typed_ is the proposal or a chosen file, not what the user typed
+  std::filesystem::path offered_path_;  // the file offered, whatever the screen shows of its name
   bool list_focus_ = false;
   int marked_ = -1;  // the file drawn as current in the list
   int last_clicked_ = -1;
@@ -186,7 +196,9 @@ void FileDialog::DrawScreen() {
     list_.Init();
     list_.SetNormalColour(Colour::LIGHT_GREEN);
     list_.SetCurrentColour(Colour::YELLOW);
-    const std::vector<std::string> shown = ShortenedNames(files_, LIST_NAME_CHARS);
+    std::vector<std::string> names;
+    for (const FolderFile& file : files_) names.push_back(file.Shown);
+    const std::vector<std::string> shown = ShortenedNames(names, LIST_NAME_CHARS);
     for (std::size_t i = 0; i < files_.size(); ++i) {
       list_.SetItem(static_cast<std::uint8_t>(i), " " + shown[i]);
     }
@@ -198,9 +210,8 @@ void FileDialog::DrawScreen() {
       list_.ItemY[i] = static_cast<std::int16_t>(LIST_Y + 22 * (i - LIST_ROWS));
     }
     list_.DrawAll();
-    const auto here = std::find(files_.begin(), files_.end(), typed_);
     marked_ = -1;
-    if (here != files_.end()) Mark(static_cast<int>(here - files_.begin()));
+    MarkTyped(typed_);
   }
   ShowPointer();
 }
@@ -214,16 +225,26 @@ void FileDialog::Mark(int file) {
 }
 
 void FileDialog::MarkTyped(const std::string& name) {
-  auto at = std::find(files_.begin(), files_.end(), name);
-  if (at == files_.end()) at = std::find(files_.begin(), files_.end(), WithDataExtension(name));
+  auto named = [&](const std::string& shown) {
+    return std::find_if(files_.begin(), files_.end(),
+                        [&](const FolderFile& f) { return f.Shown == shown; });
+  };
+  auto at = named(name);
+  if (at == files_.end()) at = named(WithDataExtension(TypedFile(name)).Shown);
   const int file = at == files_.end() ? -1 : static_cast<int>(at - files_.begin());
   if (file != marked_) Mark(file);
+}
+
+void FileDialog::Offer(const FolderFile& file) {
+  typed_ = file.Shown;
+  offered_path_ = file.Path;
+  offered_ = true;
 }
 
 FileDialog::Answer FileDialog::Press(int x, int y) {
   if (OnButton(OK_X, BUTTON_Y, x, y)) {
     if (!FollowButtonPress(OK_X, BUTTON_Y, save_ ? "Save" : "Load")) return Answer::Going;
-    if (list_focus_ && marked_ >= 0) typed_ = files_[static_cast<std::size_t>(marked_)];
+    if (list_focus_ && marked_ >= 0) Offer(files_[static_cast<std::size_t>(marked_)]);
     return typed_.empty() ? Answer::Going : Answer::Taken;
   }
   if (OnButton(CANCEL_X, BUTTON_Y, x, y)) {
@@ -250,8 +271,7 @@ FileDialog::Answer FileDialog::Click(int x, int y) {
         i == last_clicked_ && HundredthsSince(last_click_time_, now) <= DOUBLE_CLICK_HUNDREDTHS;
     last_clicked_ = second ? -1 : i;
     last_click_time_ = now;
-    typed_ = files_[static_cast<std::size_t>(i)];
-    offered_ = true;
+    Offer(files_[static_cast<std::size_t>(i)]);
     Mark(i);
     // A click takes the file into the name field, where Enter opens it and typing replaces it.
     list_focus_ = false;
@@ -336,7 +356,7 @@ FileDialog::Answer FileDialog::RunList() {
   const unsigned char code = ReadKey();
   if (code == Key::ESCAPE) return Answer::Left;
   if (code == Key::ENTER) {
-    typed_ = files_[static_cast<std::size_t>(marked_)];
+    Offer(files_[static_cast<std::size_t>(marked_)]);
     return Answer::Taken;
   }
   if (code == 0) {
@@ -346,13 +366,12 @@ FileDialog::Answer FileDialog::RunList() {
     if (scan != ScanCode::SHIFT_TAB) return Answer::Going;
   }
   // Tab, Shift+Tab or another key: back to the name, which is now the marked file.
-  typed_ = files_[static_cast<std::size_t>(marked_)];
-  offered_ = true;
+  Offer(files_[static_cast<std::size_t>(marked_)]);
   list_focus_ = false;
   return Answer::Going;
 }
 
-bool FileDialog::AskName(std::string& name) {
+bool FileDialog::AskName(FolderFile& file) {
   // Escape in these dialogs only leaves the dialog, so it must not ask "Quit?".
   const std::uint8_t ask_quit = SharedTextField.AskQuit;
   SharedTextField.AskQuit = 0;
@@ -361,24 +380,26 @@ bool FileDialog::AskName(std::string& name) {
   Answer answer = Answer::Going;
   while (answer == Answer::Going) answer = list_focus_ ? RunList() : EditName();
   SharedTextField.AskQuit = ask_quit;
-  if (answer == Answer::Taken) name = typed_;
+  if (answer == Answer::Taken)
+    file = offered_ ? FolderFile{typed_, offered_path_} : TypedFile(typed_);
   return answer == Answer::Taken;
 }
 
-// The subject picker of the catalogue read from `name`, and what the import says. 1 when
+// The subject picker of the catalogue read from `file`, and what the import says. 1 when
 // TheSchedule holds the subjects taken.
-std::uint8_t TakeFromCatalogue(const Catalogue& catalogue, const std::string& name) {
+std::uint8_t TakeFromCatalogue(const Catalogue& catalogue, const FolderFile& file) {
   std::vector<std::string> report;
-  if (!PickCatalogueSubjects(catalogue, name, report)) return 0;
+  if (!PickCatalogueSubjects(catalogue, file.Shown, report)) return 0;
   // The schedule comes from no data file now: the next save proposes one named after the
   // catalogue, and asks before it replaces a file.
   last_file_known = false;
-  const fs::path stem = PathOf(name).replace_extension(std::string(DATA_EXTENSION));
-  catalogue_proposal = Utf8ToLatin1(stem.string()).value_or("schedule.json");
+  const fs::path stem = fs::path(file.Path).replace_extension(std::string(DATA_EXTENSION));
+  catalogue_proposal = FolderFile{ShownInLatin1(stem.string()), stem};
   int courses = 0;
   for (int i = 1; i <= TheSchedule.SubjectCount; ++i)
     courses += TheSchedule.Subjects[i].CourseCount;
-  std::string notice = "Taken from " + name + ": " + std::to_string(TheSchedule.SubjectCount) +
+  std::string notice = "Taken from " + file.Shown + ": " +
+                       std::to_string(TheSchedule.SubjectCount) +
                        (TheSchedule.SubjectCount == 1 ? " subject, " : " subjects, ") +
                        std::to_string(courses) + (courses == 1 ? " course." : " courses.");
   for (const std::string& line : report) {
@@ -395,74 +416,70 @@ bool TermAsDataFile(std::string& name, std::string& text) {
   if (TheSchedule.SubjectCount == 0) return false;
   std::string error;
   if (!FormatScheduleText(TheSchedule, text, error)) return false;
-  name = Latin1ToUtf8(Proposal());
+  name = Proposal().Path.string();
   return true;
 }
 
 std::uint8_t LoadScheduleFile() {
   FileDialog dialog(false);
-  std::string name;
-  if (!dialog.AskName(name)) return 0;
+  FolderFile file;
+  if (!dialog.AskName(file)) return 0;
   // A name typed without an extension is the data file of that name when no file has the name
   // as typed. Only a name with nothing at all behind it is missing: a link that leads nowhere
   // or in a circle is named as such by the reader.
-  if (!Exists(name) && Exists(WithDataExtension(name))) name = WithDataExtension(name);
-  if (!Exists(name)) {
-    dialog.DrawAtRest(name);
+  if (!Exists(file.Path) && Exists(WithDataExtension(file).Path)) file = WithDataExtension(file);
+  if (!Exists(file.Path)) {
+    dialog.DrawAtRest(file.Shown);
     ShowMessage(MSG_NO_FILE);
     return 0;
   }
   std::string error;
-  if (IsCatalogue(name)) {
+  if (IsCatalogue(file.Path)) {
     auto catalogue = std::make_unique<Catalogue>();
-    if (!ReadCatalogueFile(PathOf(name), *catalogue, error)) {
-      dialog.DrawAtRest(name);
+    if (!ReadCatalogueFile(file.Path, *catalogue, error)) {
+      dialog.DrawAtRest(file.Shown);
       ShowNotice("Nothing was loaded. " + Shown(error) + ".");
       return 0;
     }
-    return TakeFromCatalogue(*catalogue, name);
+    return TakeFromCatalogue(*catalogue, file);
   }
-  if (!ReadScheduleFile(PathOf(name), TheSchedule, error)) {
+  if (!ReadScheduleFile(file.Path, TheSchedule, error)) {
     // The library's reason names the file, the place and the rule.
-    dialog.DrawAtRest(name);
+    dialog.DrawAtRest(file.Shown);
     ShowNotice("Nothing was loaded. " + Shown(error) + ".");
     return 0;
   }
-  last_file_name = name;
-  last_file_known = true;
-  catalogue_proposal.clear();
+  Remember(file);
   return 1;
 }
 
 void SaveScheduleFile() {
   FileDialog dialog(true);
-  std::string name;
-  while (dialog.AskName(name)) {
+  FolderFile file;
+  while (dialog.AskName(file)) {
     // Saved under a name the dialogs list again.
-    name = WithDataExtension(name);
+    file = WithDataExtension(file);
     // What cannot be saved onto (a folder, a write-protected file) is refused before
     // "Overwrite?" is asked.
     bool exists = false;
     std::string error;
     // Whatever comes next is a notice or a question over the dialog at rest.
-    dialog.DrawAtRest(name);
-    if (!CheckScheduleTarget(PathOf(name), exists, error)) {
+    dialog.DrawAtRest(file.Shown);
+    if (!CheckScheduleTarget(file.Path, exists, error)) {
       ShowNotice(Shown(error) + ".");
       continue;
     }
-    if (exists && !(last_file_known && SameFile(name, last_file_name))) {
+    if (exists && !(last_file_known && SameFile(file.Path, last_file.Path))) {
       if (AskYesNo("Overwrite?") != 0) continue;
-      dialog.DrawAtRest(name);
+      dialog.DrawAtRest(file.Shown);
     }
-    if (!WriteScheduleFile(PathOf(name), TheSchedule, error)) {
+    if (!WriteScheduleFile(file.Path, TheSchedule, error)) {
       ShowNotice(Shown(error) + ".");
       continue;
     }
-    last_file_name = name;
-    last_file_known = true;
-    catalogue_proposal.clear();
-    ReportFileSaved(PathOf(name).string());
-    ShowNotice("The data is saved in " + name + ".", NoticeKind::Report);
+    Remember(file);
+    ReportFileSaved(file.Path.string());
+    ShowNotice("The data is saved in " + file.Shown + ".", NoticeKind::Report);
     return;
   }
 }

@@ -2,59 +2,59 @@
 
 #include <algorithm>
 #include <cctype>
-#include <optional>
 #include <system_error>
 
 #include "encoding/latin1.h"
 
 namespace fs = std::filesystem;
 
-fs::path PathOf(const std::string& latin1_name) {
-  return fs::path(Latin1ToUtf8(latin1_name));
+FolderFile TypedFile(const std::string& latin1_name) {
+  return {latin1_name, fs::path(Latin1ToUtf8(latin1_name))};
 }
 
-std::string WithDataExtension(const std::string& latin1_name) {
-  const fs::path file = PathOf(latin1_name).filename();
-  if (file.empty() || file == "." || file == "..") return latin1_name;
-  const fs::path extension = file.extension();
-  if (extension.empty()) return latin1_name + std::string(DATA_EXTENSION);
-  if (extension == ".") return latin1_name + std::string(DATA_EXTENSION.substr(1));
-  return latin1_name;
+FolderFile WithDataExtension(const FolderFile& file) {
+  const fs::path name = file.Path.filename();
+  if (name.empty() || name == "." || name == "..") return file;
+  const fs::path extension = name.extension();
+  if (!extension.empty() && extension != ".") return file;
+  // "fall2026." is only short of the extension's name.
+  const std::string_view added = extension.empty() ? DATA_EXTENSION : DATA_EXTENSION.substr(1);
+  return {file.Shown + std::string(added), fs::path(file.Path) += added};
 }
 
-bool Exists(const std::string& latin1_name) {
+bool Exists(const fs::path& path) {
   std::error_code ec;
-  return fs::exists(fs::symlink_status(PathOf(latin1_name), ec));
+  return fs::exists(fs::symlink_status(path, ec));
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
+bool SameFile(const fs::path& a, const fs::path& b) {
   std::error_code ec;
-  const fs::path pa = fs::weakly_canonical(fs::absolute(PathOf(a), ec), ec);
-  const fs::path pb = fs::weakly_canonical(fs::absolute(PathOf(b), ec), ec);
+  const fs::path pa = fs::weakly_canonical(fs::absolute(a, ec), ec);
+  const fs::path pb = fs::weakly_canonical(fs::absolute(b, ec), ec);
   return !ec && pa == pb;
 }
 
-bool IsCatalogue(const std::string& latin1_name) {
-  std::string extension = PathOf(latin1_name).extension().string();
+bool IsCatalogue(const fs::path& path) {
+  std::string extension = path.extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return extension == CATALOGUE_EXTENSION;
 }
 
-std::vector<std::string> DataFilesHere(bool catalogues) {
-  std::vector<std::string> names;
+std::vector<FolderFile> DataFilesHere(bool catalogues) {
+  std::vector<FolderFile> files;
   std::error_code ec;
   for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code kind_ec;
     if (!it->is_regular_file(kind_ec)) continue;
-    const bool listed = it->path().extension() == DATA_EXTENSION ||
-                        (catalogues && IsCatalogue(it->path().filename().string()));
-    if (!listed) continue;
-    const std::optional<std::string> name = Utf8ToLatin1(it->path().filename().string());
-    if (name) names.push_back(*name);
+    const fs::path name = it->path().filename();
+    if (name.extension() != DATA_EXTENSION && !(catalogues && IsCatalogue(name))) continue;
+    files.push_back({ShownInLatin1(name.string()), name});
   }
-  std::sort(names.begin(), names.end());
-  return names;
+  std::sort(files.begin(), files.end(), [](const FolderFile& a, const FolderFile& b) {
+    return a.Shown != b.Shown ? a.Shown < b.Shown : a.Path < b.Path;
+  });
+  return files;
 }
 
 std::vector<std::string> ShortenedNames(const std::vector<std::string>& names, std::size_t chars) {

@@ -65,17 +65,24 @@ TEST(Latin1Test, TakesOnlyWellFormedUtf8OfLatin1Characters) {
   EXPECT_EQ(FirstMalformedUtf8("ok \xC3\xA9 \xC3("), 6u);
 }
 
-// Typed text keeps what Latin-1 holds and leaves out the rest, a character or a byte at a time.
-TEST(Latin1Test, TypedTextKeepsTheLatin1CharactersOnly) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"caf\xC3\xA9", "caf\xE9"},
-      {"\xE2\x82\xAC 5", " 5"},          // the euro sign is left out
-      {"a\xF0\x9F\x98\x80-b", "a-b"},    // so is an emoji
-      {"\xC1\xA1x", "x"},                // an overlong form is two bytes left out
-      {"\xC3(", "("},                    // a lead byte without its continuation
-      {"\xED\xA0\x80\xC3\xBF", "\xFF"},  // a surrogate, then the highest Latin-1 letter
+// Typed text keeps what Latin-1 holds and leaves out the rest, a character or a byte at a time;
+// a text shown (a file's name) shows each of them as "?".
+TEST(Latin1Test, TypedTextKeepsTheLatin1CharactersAndShownTextMarksTheRest) {
+  struct Case {
+    std::string Utf8, Typed, Shown;
   };
-  for (const auto& [utf8, latin1] : cases) EXPECT_EQ(Latin1CharactersOf(utf8), latin1) << utf8;
+  const Case cases[] = {
+      {"caf\xC3\xA9", "caf\xE9", "caf\xE9"},
+      {"\xE2\x82\xAC 5", " 5", "? 5"},              // the euro sign
+      {"a\xF0\x9F\x98\x80-b", "a-b", "a?-b"},        // an emoji
+      {"\xC1\xA1x", "x", "??x"},                     // an overlong form: two bytes
+      {"\xC3(", "(", "?("},                           // a lead byte without its continuation
+      {"\xED\xA0\x80\xC3\xBF", "\xFF", "???\xFF"},  // a surrogate, then the highest letter
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Latin1CharactersOf(c.Utf8), c.Typed) << c.Utf8;
+    EXPECT_EQ(ShownInLatin1(c.Utf8), c.Shown) << c.Utf8;
+  }
 }
 
 }  // namespace

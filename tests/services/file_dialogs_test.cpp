@@ -153,14 +153,50 @@ TEST_F(FileDialogsTest, ADataFileCanBePickedFromTheList) {
   EXPECT_TRUE(Drawn("b.json"));
 }
 
-// A name that is not strict UTF-8 (here an overlong form of "a") would read as another file's
-// name; it is left out of the list.
-TEST_F(FileDialogsTest, AFileNameInOverlongUtf8IsNotListed) {
-  std::ofstream("\xC1\xA1.json") << "{}";
-  SaveAndForget("b.json");
-  EXPECT_EQ(Load("key Tab\nkey Enter\n"), 1);
+// Every file is listed or counted, whatever its name: what the screen cannot draw of a name (a
+// character outside Latin-1, a byte that is not UTF-8) shows as "?", and the file chosen is
+// that file: it is loaded, and saving over it again replaces it, not a file named with "?".
+TEST_F(FileDialogsTest, NamesTheScreenCannotDrawAreListedAndTheirFilesTaken) {
+  const std::string japanese = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.json";  // three characters
+  const std::string overlong = "\xC1\xA1.json";  // an overlong "a": two bytes that are not UTF-8
+  std::string error;
+  ASSERT_TRUE(WriteScheduleFile(overlong, TheSchedule, error)) << error;
+  TheSchedule.SubjectCount = 1;
+  ASSERT_TRUE(WriteScheduleFile(japanese, TheSchedule, error)) << error;
+  ClearSchedule();
+  TheSchedule.SubjectCount = 0;
+
+  // In the order shown: "??.json", then "???.json".
+  EXPECT_EQ(Load(Click(FIRST_FILE) + Click(FIRST_FILE)), 1);
   EXPECT_EQ(TheSchedule.SubjectCount, 2);
+  EXPECT_TRUE(Drawn(" ??.json"));
   EXPECT_FALSE(Drawn("a.json"));
+  EXPECT_EQ(Load("key Tab\nkey Down\nkey Enter\n"), 1);
+  EXPECT_EQ(TheSchedule.SubjectCount, 1);
+
+  // The file loaded is proposed for the save, and saved into.
+  TheSchedule.Subjects[1].Name.Assign("Changed");
+  Save("key Enter\nwait-text Press ESC\nkey Esc\n");
+  EXPECT_TRUE(Drawn("The data is saved in ???.json."));
+  EXPECT_FALSE(Drawn("Overwrite?"));
+  Schedule back;
+  ASSERT_TRUE(ReadScheduleFile(japanese, back, error)) << error;
+  EXPECT_EQ(back.Subjects[1].Name.Str().substr(0, 7), "Changed");
+  EXPECT_EQ(JsonFiles().size(), 2u);
+
+  // Past the list, they are counted.
+  for (int k = 1; k <= 21; ++k) {
+    std::ofstream("\xD0\xB6-" + std::to_string(k + 10) + ".json") << "{}";
+  }
+  EXPECT_EQ(Load("key Esc\n"), 0);
+  EXPECT_TRUE(Drawn("3 more: type the name."));
+  EXPECT_TRUE(Drawn(" ?-11.json"));
+
+  // A reason that names such a file shows it the same way ("?.json" comes first).
+  for (int k = 1; k <= 21; ++k) fs::remove("\xD0\xB6-" + std::to_string(k + 10) + ".json");
+  std::ofstream("\xD0\xB6.json") << "{not json";
+  EXPECT_EQ(Load(Click(FIRST_FILE) + "key Enter\nwait-text Press ESC\nkey Esc\n"), 0);
+  EXPECT_TRUE(Drawn("Nothing was loaded. ?.json: "));
 }
 
 TEST_F(FileDialogsTest, SaveProposesScheduleJsonThenTheLastName) {

@@ -26,3 +26,7 @@ std::size_t FirstMalformedUtf8(std::string_view utf8);
 // (from a window system or a browser): each character outside Latin-1 and each malformed byte
 // is left out, and the rest is kept.
 std::string Latin1CharactersOf(std::string_view utf8);
+
+// UTF-8 text as a screen of Latin-1 characters shows it, such as a file's name: each character
+// outside Latin-1 and each malformed byte as "?", the rest as it is.
+std::string ShownInLatin1(std::string_view utf8);

@@ -7,7 +7,7 @@
 #include <vector>
 
 // The files of the load and save dialogs' folder (the current one) and how the dialogs name
-// them. Names are Latin-1, as the dialogs show and take them.
+// them.
 
 // The data files' extension: the dialogs list these files, and a name typed without an
 // extension gets it.
@@ -15,25 +15,33 @@ inline constexpr std::string_view DATA_EXTENSION = ".json";
 // Registrars' catalogues, which the load dialog lists beside the data files.
 inline constexpr std::string_view CATALOGUE_EXTENSION = ".csv";
 
-// The file a name stands for.
-std::filesystem::path PathOf(const std::string& latin1_name);
+// A file as the dialogs name it: its name as the screen shows it (Latin-1), and the file. A
+// name typed into a dialog is the file of that name; a listed file whose name the screen cannot
+// draw shows those characters as "?" and is still that file.
+struct FolderFile {
+  std::string Shown;
+  std::filesystem::path Path;
+};
 
-// The name with the data files' extension when its last part has none ("fall2026" and
-// "fall2026." give "fall2026.json"); any other name as it is.
-std::string WithDataExtension(const std::string& latin1_name);
+// The file a name typed into a dialog stands for.
+FolderFile TypedFile(const std::string& latin1_name);
 
-// Something of that name is there (a link that leads nowhere too).
-bool Exists(const std::string& latin1_name);
+// The file with the data files' extension when its name has none ("fall2026" and "fall2026."
+// give "fall2026.json"); any other file as it is.
+FolderFile WithDataExtension(const FolderFile& file);
 
-// Two names of one file: compared as absolute paths with "." and ".." and links resolved as
+// Something is there (a link that leads nowhere too).
+bool Exists(const std::filesystem::path& path);
+
+// Two paths of one file: compared as absolute paths with "." and ".." and links resolved as
 // far as the files exist.
-bool SameFile(const std::string& a, const std::string& b);
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
-bool IsCatalogue(const std::string& latin1_name);
+bool IsCatalogue(const std::filesystem::path& path);
 
-// The data files of the current folder (and its catalogues, when `catalogues`) whose names the
-// screen can show (Latin-1), sorted.
-std::vector<std::string> DataFilesHere(bool catalogues);
+// Every data file of the current folder (and every catalogue, when `catalogues`), sorted by
+// the names shown.
+std::vector<FolderFile> DataFilesHere(bool catalogues);
 
 // What a list shows of each name in at most `chars` characters: a longer name keeps its
 // beginning and its end with "..." between them. Where that would hide all that tells it from
