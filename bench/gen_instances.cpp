@@ -22,7 +22,7 @@ constexpr Set SETS[] = {
     {InstanceProfile::Realistic, 10, 40, 10}, {InstanceProfile::Dense, 8, 20, 3},
     {InstanceProfile::Dense, 10, 40, 3},      {InstanceProfile::Sparse, 8, 20, 3},
     {InstanceProfile::Sparse, 10, 40, 3},     {InstanceProfile::Hard, 8, 20, 3},
-    {InstanceProfile::Hard, 10, 40, 10},
+    {InstanceProfile::Hard, 10, 40, 10},     {InstanceProfile::Short, 10, 40, 10},
 };
 
 // Hard terms that a hunt over many seeds found hardest (see bench/README.md).

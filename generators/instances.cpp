@@ -58,6 +58,23 @@ void SparsePattern(Dice& dice, Course& course) {
   }
 }
 
+// Two to four meetings on days of their own, each at any five minutes of 8:00..20:00; now and
+// then one in a special slot.
+void ShortPattern(Dice& dice, Course& course) {
+  const int length = 5 * dice.Between(3, 10);
+  const int meetings = dice.Between(2, 4);
+  int days = 0;
+  int specials = 0;
+  for (int m = 0; m < meetings; ++m) {
+    int day = dice.Between(0, 6);
+    while ((days >> day) & 1) day = (day + 1) % 7;
+    days |= 1 << day;
+    const int start = 5 * dice.Between(8 * 12, 20 * 12);
+    const int slot = specials < 2 && dice.Chance(25) ? 7 + specials++ : day;
+    Meet(course, slot, day, start, length);
+  }
+}
+
 }  // namespace
 
 const char* ProfileName(InstanceProfile profile) {
@@ -70,6 +87,8 @@ const char* ProfileName(InstanceProfile profile) {
       return "sparse";
     case InstanceProfile::Hard:
       return "hard";
+    case InstanceProfile::Short:
+      return "short";
   }
   return "?";
 }
@@ -83,6 +102,20 @@ Schedule MakeInstance(InstanceProfile profile, int subjects, int courses, std::u
       schedule.Subjects[i].CourseCount = static_cast<std::uint8_t>(courses);
     }
     FillHardTerm(dice, schedule);
+    return schedule;
+  }
+  if (profile == InstanceProfile::Short) {
+    for (int i = 1; i <= subjects; ++i) {
+      Subject& subject = schedule.Subjects[i];
+      subject.Name.Assign("Subject " + std::to_string(i));
+      subject.CourseCount = static_cast<std::uint8_t>(courses);
+      for (int c = 1; c <= courses; ++c) {
+        Course& course = subject.Courses[c];
+        course.Code.Assign("S" + std::to_string(i) + "-" + std::to_string(c));
+        ClearAll(course);
+        ShortPattern(dice, course);
+      }
+    }
     return schedule;
   }
   for (int i = 1; i <= subjects; ++i) {
@@ -120,6 +153,7 @@ Schedule MakeInstance(InstanceProfile profile, int subjects, int courses, std::u
           SparsePattern(dice, course);
           break;
         case InstanceProfile::Hard:  // made whole above
+        case InstanceProfile::Short:
           break;
       }
     }

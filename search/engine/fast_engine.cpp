@@ -45,9 +45,13 @@ class FastEngine final : public SearchEngine {
       if constexpr (CHECKED_ENGINE) {
         checks_ = std::make_unique<FastChecks>(schedule, options, limits_);
       }
+      // The memos of the threads read the same reaches; the sequential search's memo goes on
+      // beside the threads' own once they start.
+      reaches_ = std::make_shared<const FastMemo::Reaches>(model_, limits_);
+      const int memos = threads_ > 1 ? threads_ + 1 : 1;
       sequential_ = std::make_unique<FastSearcher>(
           model_, limits_, ChoiceVector{}, 0, std::vector<std::uint64_t>{}, memo_leaves_,
-          std::make_unique<FastMemo>(model_, limits_, threads_ + 1));
+          std::make_unique<FastMemo>(model_, limits_, reaches_, memos));
       sequential_->SetChecks(checks_.get());
       Publish();
     }
@@ -79,7 +83,7 @@ class FastEngine final : public SearchEngine {
       }
       if (steps != SearchSlice::UNBOUNDED_STEPS) steps -= used;
       parallel_ = std::make_unique<FastParallel>(model_, limits_, threads_, memo_leaves_,
-                                                 std::move(sequential_), checks_.get());
+                                                 std::move(sequential_), reaches_, checks_.get());
     }
     parallel_->Run(deadline, steps);
     examined_ = parallel_->Examined();
@@ -132,6 +136,7 @@ class FastEngine final : public SearchEngine {
   Clock::duration alone_{};
   Clock::duration next_look_ = alone_for_;  // alone time at which sharing is considered next
   std::unique_ptr<FastChecks> checks_;      // the checked build's
+  std::shared_ptr<const FastMemo::Reaches> reaches_;
   std::unique_ptr<FastSearcher> sequential_;
   std::unique_ptr<FastParallel> parallel_;
 };

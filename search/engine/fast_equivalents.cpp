@@ -43,10 +43,9 @@ void FastSearcher::ReplayEquivalent(int i, const FastMemo::Record& record) {
   Replayed replayed[MAX_REPORT];
   int count = 0;
   for (int k = 0; k < record.Count; ++k) {
-    const FoundEntry& e = record.Entries[k];
-    if (!Takes(limits_.Key(e.Score.DayCount, e.Score.TotalBreak + more))) break;
-    ChoiceVector choice = e.Choice;
-    for (int j = 1; j <= i; ++j) choice[j] = choice_[j];
+    if (!Takes(limits_.Key(record.DaysOf(k), record.BreakOf(k) + more))) break;
+    ChoiceVector choice = choice_;
+    std::copy(record.LaterOf(k), record.LaterOf(k) + record.Later, choice.begin() + i + 1);
     const ComboScore score = Evaluate(i, choice);
     if (limits_.BreakTooLong(score.LongestBreak)) continue;
     replayed[count++] = {score, choice};
@@ -80,9 +79,12 @@ bool FastSearcher::PrefixKey(std::vector<std::int32_t>& key, std::int32_t& total
 void FastSearcher::TakeEquivalent(const std::vector<FoundEntry>& entries,
                                   std::int32_t total_break) {
   ++memo_replays_;
-  Checked(choice_, base_, "an equivalent block's replay (C11)", [&] {
-    ReplayEquivalent(base_, {total_break, static_cast<int>(entries.size()), entries.data()});
-  });
+  std::vector<std::uint8_t> packed;
+  FastMemo::Pack(entries.data(), static_cast<int>(entries.size()), base_, subjects_, packed);
+  const FastMemo::Record record{total_break, static_cast<int>(entries.size()), subjects_ - base_,
+                                packed.data()};
+  Checked(choice_, base_, "an equivalent block's replay (C11)",
+          [&] { ReplayEquivalent(base_, record); });
   examined_ = model_.LeavesBelow(base_);
   done_ = true;
 }

@@ -2,17 +2,20 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "private/row_scan.h"
 
 namespace {
 
-// The most subtrees a table remembers at once, about 30 megabytes, and the most that all the
-// tables of a search remember: when a table is full it starts afresh, so that it keeps the
-// recent ones, which the odometer order meets again soonest.
-constexpr std::size_t MOST_RECORDS = 200000;
-constexpr std::size_t MOST_RECORDS_IN_ALL = 600000;
-constexpr std::size_t FEWEST_RECORDS = 20000;
+// The bytes the memos of one search may hold in all, and the most and the fewest one memo
+// holds: when a memo is full it starts afresh, so that it keeps the recent subtrees, which the
+// odometer order meets again soonest.
+constexpr std::size_t MOST_BYTES_IN_ALL = std::size_t{48} << 20;
+constexpr std::size_t MOST_BYTES = std::size_t{32} << 20;
+constexpr std::size_t FEWEST_BYTES = std::size_t{4} << 20;
+// What an entry of the index costs besides the arena: its node and its bucket.
+constexpr std::size_t INDEX_BYTES = 40;
 // The prefixes a key keeps: the latest, since the odometer order meets their like soonest.
 // Prefixes of one key differ in their ends and their own breaks, and one that a later prefix
 // is compared with in vain may serve the next, so a key keeps many.
@@ -25,43 +28,59 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
 
 }  // namespace
 
-FastMemo::FastMemo(const FastModel& model, const FastLimits& limits, int tables)
-    : model_(model),
-      limits_(limits),
-      most_records_(std::clamp(MOST_RECORDS_IN_ALL / static_cast<std::size_t>(std::max(tables, 1)),
-                               FEWEST_RECORDS, MOST_RECORDS)) {
+std::int32_t FastMemo::Record::BreakOf(int k) const {
+  std::int32_t total_break = 0;
+  std::memcpy(&total_break, Entries + k * EntryBytes(Later), sizeof total_break);
+  return total_break;
+}
+
+void FastMemo::Pack(const FoundEntry* entries, int count, int depth, int subjects,
+                    std::vector<std::uint8_t>& out) {
+  const int later = subjects - depth;
+  out.resize(static_cast<std::size_t>(count * Record::EntryBytes(later)));
+  std::uint8_t* at = out.data();
+  for (int k = 0; k < count; ++k) {
+    std::memcpy(at, &entries[k].Score.TotalBreak, 4);
+    at[4] = entries[k].Score.DayCount;
+    std::copy(entries[k].Choice.begin() + depth + 1, entries[k].Choice.begin() + subjects + 1,
+              at + 5);
+    at += Record::EntryBytes(later);
+  }
+}
+
+FastMemo::Reaches::Reaches(const FastModel& model, const FastLimits& limits) {
   for (int depth = 0; depth <= model.SubjectCount(); ++depth) {
     const std::uint64_t* later = model.SuffixUnion(depth);
     for (int k = 0; k < model.WordCount(); ++k) {
-      if (later[k] != 0) later_words_[depth].push_back(k);
+      if (later[k] != 0) LaterWords[depth].push_back(k);
     }
     for (int d = 0; d < WEEK_DAYS; ++d) {
       const FastRow& row = model.Row(d);
       const std::uint64_t* u = later + row.FirstWord;
       const int first = NextSet(u, row.WordCount, 0, true);
-      later_first_[depth][d] = first < row.BitCount ? first : -1;
-      later_last_[depth][d] = first < row.BitCount ? PreviousSet(u, row.BitCount) : -1;
-      std::vector<int>& before = later_before_[depth][d];
+      LaterFirst[depth][d] = first < row.BitCount ? first : -1;
+      LaterLast[depth][d] = first < row.BitCount ? PreviousSet(u, row.BitCount) : -1;
+      std::vector<int>& before = LaterBefore[depth][d];
       before.assign(static_cast<std::size_t>(row.BitCount) + 1, 0);
       for (int b = 0; b < row.BitCount; ++b) {
         before[static_cast<std::size_t>(b) + 1] =
             before[static_cast<std::size_t>(b)] + static_cast<int>((u[b / 64] >> (b % 64)) & 1);
       }
     }
-    FindReaches(depth);
+    Find(model, limits, depth);
   }
 }
 
-void FastMemo::FindReaches(int depth) {
+void FastMemo::Reaches::Find(const FastModel& model, const FastLimits& limits, int depth) {
   for (int d = 0; d < WEEK_DAYS; ++d) {
-    const int bits = model_.Row(d).BitCount;
-    const std::vector<int>& starts = model_.LaterStarts(depth, d);
-    const std::vector<int>& ends = model_.LaterEnds(depth, d);
+    const int bits = model.Row(d).BitCount;
+    const std::vector<int>& starts = model.LaterStarts(depth, d);
+    const std::vector<int>& ends = model.LaterEnds(depth, d);
     const auto too_long = [&](int from, int to) {
-      return limits_.BreakTooLong(model_.CountedBefore(d, to) - model_.CountedBefore(d, from));
+      return limits.BreakTooLong(model.CountedBefore(d, to) - model.CountedBefore(d, from));
     };
-    std::vector<int>& after = too_far_after_[depth][d];
-    std::vector<int>& before = too_far_before_[depth][d];
+    std::vector<int>& after = TooFarAfter[depth][d];
+    std::vector<int>& before = TooFarBefore[depth][d];
     after.assign(static_cast<std::size_t>(bits) + 1, bits);
     before.assign(static_cast<std::size_t>(bits) + 1, -1);
     // Breaks grow with the distance, so each answer is the edge of a sorted range.
@@ -78,6 +97,15 @@ void FastMemo::FindReaches(int depth) {
   }
 }
 
+FastMemo::FastMemo(const FastModel& model, const FastLimits& limits,
+                   std::shared_ptr<const Reaches> reaches, int tables)
+    : model_(model),
+      limits_(limits),
+      reaches_(reaches ? std::move(reaches) : std::make_shared<const Reaches>(model, limits)),
+      most_bytes_(std::clamp(MOST_BYTES_IN_ALL / static_cast<std::size_t>(std::max(tables, 1)),
+                             FEWEST_BYTES, MOST_BYTES)),
+      arena_(new std::uint8_t[most_bytes_]) {}
+
 // [C10]
 void FastMemo::MakeKey(int depth, const Prefix& prefix) {
   std::vector<std::int32_t>& key = key_[depth];
@@ -87,7 +115,7 @@ void FastMemo::MakeKey(int depth, const Prefix& prefix) {
   key.insert(key.end(), prefix.Lunch.begin(), prefix.Lunch.end());
   const std::uint64_t* cover = prefix.Cover;
   const std::uint64_t* later = model_.SuffixUnion(depth);
-  for (const int k : later_words_[depth]) {
+  for (const int k : reaches_->LaterWords[depth]) {
     const std::uint64_t shared = cover[k] & later[k];
     if (shared == 0) continue;
     key.push_back(k);
@@ -100,11 +128,11 @@ void FastMemo::MakeKey(int depth, const Prefix& prefix) {
   for (int d = 0; d < WEEK_DAYS; ++d) {
     const int first = prefix.RowFirst[d];
     const int last = prefix.RowLast[d];
-    const int later_first = later_first_[depth][d];
+    const int later_first = reaches_->LaterFirst[depth][d];
     first_[depth][d] = last_[depth][d] = -1;
     if (first < 0 || later_first < 0) continue;
     if (later_first < first) first_[depth][d] = first;
-    if (later_last_[depth][d] > last) last_[depth][d] = last;
+    if (reaches_->LaterLast[depth][d] > last) last_[depth][d] = last;
     key.push_back(-2 - d);
     key.push_back((first_[depth][d] >= 0 ? 1 : 0) + (last_[depth][d] >= 0 ? 2 : 0));
     if (!limits_.BreakTooLong(prefix.RowLongest[d])) continue;
@@ -114,8 +142,8 @@ void FastMemo::MakeKey(int depth, const Prefix& prefix) {
       // A gap too long that later classes can split.
       if (limits_.BreakTooLong(model_.CountedBefore(d, end) - model_.CountedBefore(d, gap)) &&
           NextSet(u, row.WordCount, gap, true) < end) {
-        key.push_back(too_far_after_[depth][d][static_cast<std::size_t>(gap)]);
-        key.push_back(too_far_before_[depth][d][static_cast<std::size_t>(end)]);
+        key.push_back(reaches_->TooFarAfter[depth][d][static_cast<std::size_t>(gap)]);
+        key.push_back(reaches_->TooFarBefore[depth][d][static_cast<std::size_t>(end)]);
       }
       return false;
     });
@@ -132,19 +160,18 @@ std::vector<std::int32_t> FastMemo::ExactKey(int depth) const {
   return key;
 }
 
-bool FastMemo::Same(const Stored& stored, int depth) const {
+bool FastMemo::Same(std::uint32_t at, int depth) const {
   const std::vector<std::int32_t>& key = key_[depth];
-  return stored.KeyLength == key.size() &&
-         std::equal(key.begin(), key.end(), keys_.begin() + stored.KeyAt);
+  return HeadAt(at).KeyLength == key.size() && std::equal(key.begin(), key.end(), KeyAt(at));
 }
 
 bool FastMemo::LaterDrawBetween(int depth, int row, int from, int to) const {
-  const std::vector<int>& before = later_before_[depth][row];
+  const std::vector<int>& before = reaches_->LaterBefore[depth][row];
   return before[static_cast<std::size_t>(to)] != before[static_cast<std::size_t>(from)];
 }
 
 // [C10]
-std::int32_t FastMemo::StickingOut(const Stored& stored, int depth, std::int32_t room,
+std::int32_t FastMemo::StickingOut(const Head& stored, int depth, std::int32_t room,
                                    const HopefulBeside& hopeful) const {
   // A later class within reach of the current end but not of the stored one's leaves a break
   // of at least TooLong - sticking beside the current prefix's classes.
@@ -180,7 +207,7 @@ std::int32_t FastMemo::StickingOut(const Stored& stored, int depth, std::int32_t
       const int to = std::max(mine_first, its_first);
       if (LaterDrawBetween(depth, d, from, to)) return -1;  // no later class in the stretch
       if (mine_first < its_first) {
-        const std::vector<int>& reach = too_far_before_[depth][d];
+        const std::vector<int>& reach = reaches_->TooFarBefore[depth][d];
         const std::int32_t sticking = model_.CountedBefore(d, to) - model_.CountedBefore(d, from);
         if (reach[static_cast<std::size_t>(from)] != reach[static_cast<std::size_t>(to)]) {
           asked[asked_count++] = {d, false, sticking};
@@ -196,7 +223,7 @@ std::int32_t FastMemo::StickingOut(const Stored& stored, int depth, std::int32_t
       const int to = std::max(mine_last, its_last) + 1;
       if (LaterDrawBetween(depth, d, from, to)) return -1;  // no later class in the stretch
       if (mine_last > its_last) {
-        const std::vector<int>& reach = too_far_after_[depth][d];
+        const std::vector<int>& reach = reaches_->TooFarAfter[depth][d];
         const std::int32_t sticking = model_.CountedBefore(d, to) - model_.CountedBefore(d, from);
         if (reach[static_cast<std::size_t>(from)] != reach[static_cast<std::size_t>(to)]) {
           asked[asked_count++] = {d, true, sticking};
@@ -220,18 +247,19 @@ bool FastMemo::Find(int depth, std::int32_t total_break, const HopefulBeside& ho
   std::fill(&hopeful_up_to_[0][0], &hopeful_up_to_[0][0] + 2 * WEEK_DAYS, INT32_MIN);
   std::fill(&hopeless_from_[0][0], &hopeless_from_[0][0] + 2 * WEEK_DAYS, INT32_MAX);
   // A chain holds the prefixes of one key (see Store).
-  if (!Same(stored_[found->second], depth)) return false;
+  if (!Same(found->second, depth)) return false;
   std::uint32_t before = NONE;
-  for (std::uint32_t at = found->second; at != NONE; before = at, at = stored_[at].Next) {
-    Stored& stored = stored_[at];
+  for (std::uint32_t at = found->second; at != NONE; before = at, at = HeadAt(at).Next) {
+    Head& stored = HeadAt(at);
     // What sticks out only adds to the remembered prefix's break.
     if (total_break < stored.TotalBreak) continue;
     const std::int32_t out = StickingOut(stored, depth, total_break - stored.TotalBreak, hopeful);
     if (out < 0) continue;
-    record = {stored.TotalBreak + out, stored.Count, entries_.data() + stored.EntriesAt};
+    record = {stored.TotalBreak + out, stored.Count, stored.Later,
+              arena_.get() + at + sizeof(Head) + stored.KeyLength * sizeof(std::int32_t)};
     // A prefix that served once is likely to serve the next ones too: it goes first.
     if (before != NONE) {
-      stored_[before].Next = stored.Next;
+      HeadAt(before).Next = stored.Next;
       stored.Next = found->second;
       found->second = at;
     }
@@ -240,44 +268,52 @@ bool FastMemo::Find(int depth, std::int32_t total_break, const HopefulBeside& ho
   return false;
 }
 
+void FastMemo::Clear() {
+  index_.clear();
+  used_ = 0;
+}
+
 void FastMemo::Store(int depth, std::int32_t total_break, const std::vector<FoundEntry>& kept) {
-  if (stored_.size() >= most_records_) {
-    index_.clear();
-    stored_.clear();
-    keys_.clear();
-    entries_.clear();
-  }
-  // Another key with the same hash is not remembered, so that a lookup compares keys once.
-  const auto at = static_cast<std::uint32_t>(stored_.size());
-  const auto [chain, added] = index_.try_emplace(hash_[depth], at);
-  if (!added && !Same(stored_[chain->second], depth)) return;
   const std::vector<std::int32_t>& key = key_[depth];
-  Stored fresh;
-  fresh.KeyAt = static_cast<std::uint32_t>(keys_.size());
-  fresh.KeyLength = static_cast<std::uint32_t>(key.size());
-  fresh.EntriesAt = static_cast<std::uint32_t>(entries_.size());
+  const int later = model_.SubjectCount() - depth;
   const int count = static_cast<int>(std::min<std::size_t>(kept.size(), limits_.ListSize));
-  fresh.Count = count;
+  const std::size_t size = (sizeof(Head) + key.size() * sizeof(std::int32_t) +
+                            static_cast<std::size_t>(count * Record::EntryBytes(later)) + 3) /
+                           4 * 4;
+  if (used_ + size + (index_.size() + 1) * INDEX_BYTES > most_bytes_) Clear();
+  if (size + INDEX_BYTES > most_bytes_) return;
+  // Another key with the same hash is not remembered, so that a lookup compares keys once.
+  const auto at = static_cast<std::uint32_t>(used_);
+  const auto [chain, added] = index_.try_emplace(hash_[depth], at);
+  if (!added && !Same(chain->second, depth)) return;
+  Head& fresh = HeadAt(at);
   fresh.TotalBreak = total_break;
-  std::copy(first_[depth], first_[depth] + WEEK_DAYS, fresh.First);
-  std::copy(last_[depth], last_[depth] + WEEK_DAYS, fresh.Last);
-  keys_.insert(keys_.end(), key.begin(), key.end());
-  entries_.insert(entries_.end(), kept.begin(), kept.begin() + count);
+  fresh.KeyLength = static_cast<std::uint16_t>(key.size());
+  fresh.Count = static_cast<std::uint8_t>(count);
+  fresh.Later = static_cast<std::uint8_t>(later);
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    fresh.First[d] = static_cast<std::int16_t>(first_[depth][d]);
+    fresh.Last[d] = static_cast<std::int16_t>(last_[depth][d]);
+  }
+  std::copy(key.begin(), key.end(),
+            reinterpret_cast<std::int32_t*>(arena_.get() + at + sizeof(Head)));
+  packed_.clear();
+  Pack(kept.data(), count, depth, model_.SubjectCount(), packed_);
+  std::copy(packed_.begin(), packed_.end(),
+            arena_.get() + at + sizeof(Head) + key.size() * sizeof(std::int32_t));
   fresh.Next = added ? NONE : chain->second;
   chain->second = at;
+  used_ += size;
   // Only the latest MOST_PER_KEY prefixes of a hash stay in its chain.
   int kept_in_chain = 1;
-  for (std::uint32_t k = fresh.Next; k != NONE; k = stored_[k].Next) {
+  for (std::uint32_t k = fresh.Next; k != NONE; k = HeadAt(k).Next) {
     if (++kept_in_chain == MOST_PER_KEY) {
-      stored_[k].Next = NONE;
+      HeadAt(k).Next = NONE;
       break;
     }
   }
-  stored_.push_back(fresh);
 }
 
 std::size_t FastMemo::Bytes() const {
-  return stored_.capacity() * sizeof(Stored) + keys_.capacity() * sizeof(std::int32_t) +
-         entries_.capacity() * sizeof(FoundEntry) +
-         index_.size() * (sizeof(std::uint64_t) + sizeof(std::uint32_t) + 2 * sizeof(void*));
+  return used_ + index_.size() * INDEX_BYTES;
 }

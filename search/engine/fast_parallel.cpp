@@ -20,9 +20,11 @@ void ToBestList(const FastList& list, BestList& best) {
 
 FastParallel::FastParallel(const FastModel& model, const FastLimits& limits, int threads,
                            std::uint64_t memo_leaves, std::unique_ptr<FastSearcher> sequential,
+                           std::shared_ptr<const FastMemo::Reaches> reaches,
                            const FastChecks* checks)
     : model_(model),
       limits_(limits),
+      reaches_(std::move(reaches)),
       checks_(checks),
       memo_leaves_(memo_leaves),
       memo_tables_(threads + 1),
@@ -345,7 +347,7 @@ void FastParallel::WorkerLoop(int worker) {
           if (checks_ != nullptr) CheckStart(block, keys, carried);
         }
         if (!carried.Memo) {
-          carried.Memo = std::make_unique<FastMemo>(model_, limits_, memo_tables_);
+          carried.Memo = std::make_unique<FastMemo>(model_, limits_, reaches_, memo_tables_);
         }
         auto made = std::make_unique<FastSearcher>(model_, limits_, Prefix(block), split_, keys,
                                                    memo_leaves_, std::move(carried.Memo));

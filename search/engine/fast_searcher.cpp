@@ -22,7 +22,7 @@ FastSearcher::FastSearcher(const FastModel& model, const FastLimits& limits,
       subjects_(model.SubjectCount()),
       base_(prefix_length),
       list_(limits.ListSize),
-      memo_(memo ? std::move(memo) : std::make_unique<FastMemo>(model, limits)),
+      memo_(memo ? std::move(memo) : std::make_unique<FastMemo>(model, limits, nullptr)),
       lunch_(model) {
   for (std::uint64_t key : earlier_keys) list_.Offer({key, {}, {}, 0, false});
   ResetChoices(choice_);

@@ -20,7 +20,10 @@
 // its own (so no two subjects clash), short classes at any minute on two of Monday, Wednesday
 // and Friday (so nearly every combination has the same days), nearly every course with times
 // of its own, and breaks that differ little between combinations.
-enum class InstanceProfile { Realistic, Dense, Sparse, Hard };
+// Short: short classes (15 to 50 minutes) meeting two to four times a week at any time of
+// 8:00..20:00 on any of the seven days, some of them in the special slots, every course with
+// times of its own: with a small longest break allowed, nearly every gap must be filled.
+enum class InstanceProfile { Realistic, Dense, Sparse, Hard, Short };
 
 Schedule MakeInstance(InstanceProfile profile, int subjects, int courses, std::uint32_t seed);
 

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -35,14 +36,47 @@
 // does not matter when no completion of B with such a break can take a place.
 class FastMemo {
  public:
+  // What every memo of a search reads and none changes, made once for all the threads: per
+  // depth, where later courses draw and how far their classes reach.
+  struct Reaches {
+    Reaches(const FastModel& model, const FastLimits& limits);
+    // The words where later courses draw.
+    std::vector<int> LaterWords[MAX_SUBJECTS + 1];
+    // Per row, the first and last bit where later courses draw (-1: none).
+    int LaterFirst[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
+    int LaterLast[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
+    // Per row, for each bit b: the first start at or after b of a later class that would
+    // leave too long a break after b (BitCount: none), and the last end before b of one that
+    // would leave too long a break before b (-1: none).
+    std::vector<int> TooFarAfter[MAX_SUBJECTS + 1][WEEK_DAYS];
+    std::vector<int> TooFarBefore[MAX_SUBJECTS + 1][WEEK_DAYS];
+    // Per row, the count of bits where later courses draw before each bit.
+    std::vector<int> LaterBefore[MAX_SUBJECTS + 1][WEEK_DAYS];
+
+   private:
+    void Find(const FastModel& model, const FastLimits& limits, int depth);
+  };
+
+  // The entries of a remembered subtree, best first, packed: of each, its total break, its
+  // days and the choices of the subjects after the prefix.
   struct Record {
     // The prefix that was searched's own total break, plus what the current prefix's rows
     // stick out beyond its: the current prefix's completions have total breaks at least the
     // remembered ones' plus the current total break less this.
     std::int32_t TotalBreak = 0;
-    int Count = 0;  // its subtree's kept entries, best first
-    const FoundEntry* Entries = nullptr;
+    int Count = 0;
+    int Later = 0;  // the choices each entry holds
+    const std::uint8_t* Entries = nullptr;
+
+    static int EntryBytes(int later) { return 5 + later; }
+    std::int32_t BreakOf(int k) const;
+    std::uint8_t DaysOf(int k) const { return Entries[k * EntryBytes(Later) + 4]; }
+    // The choices of subjects depth+1.. of entry k.
+    const std::uint8_t* LaterOf(int k) const { return Entries + k * EntryBytes(Later) + 5; }
   };
+  // Packs `count` entries for a Record of the prefix at `depth` into `out`.
+  static void Pack(const FoundEntry* entries, int count, int depth, int subjects,
+                   std::vector<std::uint8_t>& out);
 
   // The prefix at a depth: its bits and days, and the figures of its rows.
   struct Prefix {
@@ -57,8 +91,9 @@ class FastMemo {
   };
 
   // `tables`: how many memos the search keeps at once (one per thread), which share a budget
-  // of remembered subtrees.
-  FastMemo(const FastModel& model, const FastLimits& limits, int tables = 1);
+  // of bytes for the subtrees they remember.
+  FastMemo(const FastModel& model, const FastLimits& limits, std::shared_ptr<const Reaches> reaches,
+           int tables = 1);
 
   // Works out the key of the prefix at `depth` and the ends that matter; they stay those of
   // that depth until the next call for it.
@@ -70,7 +105,8 @@ class FastMemo {
   // that leaves a break of at least `at_least` there. Asked only when a lookup needs it.
   using HopefulBeside = std::function<bool(int row, bool after, std::int32_t at_least)>;
   // A record stored under the current key of `depth` whose prefix the current one, with
-  // `total_break` of its own, is never better than, if any.
+  // `total_break` of its own, is never better than, if any; it stays valid until the next
+  // Store.
   bool Find(int depth, std::int32_t total_break, const HopefulBeside& hopeful, Record& record);
   // Stores the entries the subtree of the current prefix of `depth` kept (a key keeps its
   // latest prefixes, 128 of them; a key whose hash another key already has is not kept); a
@@ -80,41 +116,34 @@ class FastMemo {
   std::size_t Bytes() const;
 
  private:
-  struct Stored {
-    std::uint32_t KeyAt = 0;
-    std::uint32_t KeyLength = 0;
-    std::uint32_t EntriesAt = 0;
-    int Count = 0;
-    std::int32_t TotalBreak = 0;
-    std::uint32_t Next = 0;         // the previous prefix stored under the same hash, or NONE
-    std::int32_t First[WEEK_DAYS];  // the ends that matter; -1 where none does
-    std::int32_t Last[WEEK_DAYS];
+  // A remembered prefix in the arena, followed by its key and its packed entries.
+  struct Head {
+    std::uint32_t Next;  // the previous prefix stored under the same hash, or NONE
+    std::int32_t TotalBreak;
+    std::uint16_t KeyLength;
+    std::uint8_t Count;
+    std::uint8_t Later;
+    std::int16_t First[WEEK_DAYS];  // the ends that matter; -1 where none does
+    std::int16_t Last[WEEK_DAYS];
   };
   static constexpr std::uint32_t NONE = ~std::uint32_t{0};
-  bool Same(const Stored& stored, int depth) const;
+  Head& HeadAt(std::uint32_t at) const { return *reinterpret_cast<Head*>(arena_.get() + at); }
+  const std::int32_t* KeyAt(std::uint32_t at) const {
+    return reinterpret_cast<const std::int32_t*>(arena_.get() + at + sizeof(Head));
+  }
+  bool Same(std::uint32_t at, int depth) const;
   // How far the current prefix of `depth` sticks out beyond the stored one, or -1 when its
   // completions could be better than the stored one's (see above) or it sticks out by more
   // than `room`, what the current prefix's own break exceeds the stored one's by.
-  std::int32_t StickingOut(const Stored& stored, int depth, std::int32_t room,
+  std::int32_t StickingOut(const Head& stored, int depth, std::int32_t room,
                            const HopefulBeside& hopeful) const;
   bool LaterDrawBetween(int depth, int row, int from, int to) const;
-  void FindReaches(int depth);
+  void Clear();
 
   const FastModel& model_;
   const FastLimits limits_;
-  const std::size_t most_records_;
-  // The words where later courses draw, per depth.
-  std::vector<int> later_words_[MAX_SUBJECTS + 1];
-  // Per depth and row, the first and last bit where later courses draw (-1: none).
-  int later_first_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
-  int later_last_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
-  // Per depth and row, for each bit b: the first start at or after b of a later class that
-  // would leave too long a break after b (BitCount: none), and the last end before b of one
-  // that would leave too long a break before b (-1: none).
-  std::vector<int> too_far_after_[MAX_SUBJECTS + 1][WEEK_DAYS];
-  std::vector<int> too_far_before_[MAX_SUBJECTS + 1][WEEK_DAYS];
-  // Per depth and row, the count of bits where later courses draw before each bit.
-  std::vector<int> later_before_[MAX_SUBJECTS + 1][WEEK_DAYS];
+  const std::shared_ptr<const Reaches> reaches_;
+  const std::size_t most_bytes_;
   std::vector<std::int32_t> key_[MAX_SUBJECTS + 1];
   // HopefulBeside's answers in the current lookup, per row and side (before, after): true from
   // at_least 0 up to the first, false from the second on.
@@ -123,8 +152,10 @@ class FastMemo {
   std::int32_t first_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
   std::int32_t last_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
   std::uint64_t hash_[MAX_SUBJECTS + 1] = {};
+  // The latest prefix stored under each hash, and the remembered prefixes one after the other;
+  // pages of the arena are only touched as it fills.
   std::unordered_map<std::uint64_t, std::uint32_t> index_;
-  std::vector<Stored> stored_;
-  std::vector<std::int32_t> keys_;
-  std::vector<FoundEntry> entries_;
+  std::unique_ptr<std::uint8_t[]> arena_;
+  std::size_t used_ = 0;
+  std::vector<std::uint8_t> packed_;  // scratch of Store
 };

@@ -33,6 +33,7 @@ class FastParallel {
   // `checks`: the checked build's, or none.
   FastParallel(const FastModel& model, const FastLimits& limits, int threads,
                std::uint64_t memo_leaves, std::unique_ptr<FastSearcher> sequential,
+               std::shared_ptr<const FastMemo::Reaches> reaches,
                const FastChecks* checks = nullptr);
   ~FastParallel();
   FastParallel(const FastParallel&) = delete;
@@ -91,6 +92,7 @@ class FastParallel {
 
   const FastModel& model_;
   const FastLimits limits_;
+  const std::shared_ptr<const FastMemo::Reaches> reaches_;
   const FastChecks* const checks_;
   // Checked builds, on schedules small enough: the literal search up to the blocks taken and
   // its list at the start of each, and up to the blocks merged (all under mutex_).
