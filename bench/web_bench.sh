@@ -13,13 +13,13 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
 echo "site, compressed with gzip -9 (target: under 1 MB):"
 total=0
-for file in "$site"/*; do
+for file in "$site"/* "$site"/page/*; do
   [ -f "$file" ] || continue
   size=$(gzip -9c "$file" | wc -c)
   total=$((total + size))
-  printf '  %-20s %8d bytes\n' "$(basename "$file")" "$size"
+  printf '  %-28s %8d bytes\n' "${file#$site/}" "$size"
 done
-printf '  %-20s %8d bytes (a page loads one of the two builds; jspdf.umd.min.js only when it prints)\n' all "$total"
+printf '  %-28s %8d bytes (a page loads one of the two builds; jspdf.umd.min.js only when it prints)\n' all "$total"
 
 node "$(dirname "$0")/web_page_bench.js" "$site" 5 10
 

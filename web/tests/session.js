@@ -74,141 +74,167 @@ function nativePrintout(replay) {
   return fs.existsSync(pdf) ? pdf : null;
 }
 
+// Keys pressed one after the other.
+async function press(page, ...keys) {
+  for (const key of keys) await page.keyboard.press(key);
+}
+
+// Puts `file` into the folder through #open-file; `answer` takes the question a file of the same
+// name brings. Resolves once the bar has said what became of it.
+async function addFile(s, file, answer) {
+  if (answer) s.page.once("dialog", dialog => (answer === "accept" ? dialog.accept() : dialog.dismiss()));
+  await s.page.evaluate(() => { document.getElementById("status").textContent = ""; });
+  await (await s.page.$("#open-file")).uploadFile(file);
+  await s.page.waitForFunction(() => document.getElementById("status").textContent.includes("my-térm.json"),
+                               { timeout: STEP_LIMIT_MS });
+}
+
+const NAME = "my-térm.json";
+const textOf = (s, name) => s.page.folder().then(files => files[name]);
+const checkThat = (ok, detail) => ok || detail || false;
+
+// The session, a step to a row: each acts as the user does and says whether what followed is
+// right (true, or false or a detail of what went wrong); a step that fails ends the session, for
+// the later ones build on it. `s` is the session's state: the page, its downloads, the files.
+const STEPS = [
+  ["#open-file puts the chosen file into the program's folder unchanged", async s => {
+    await s.page.goto(s.env.url);
+    await s.page.waitForText("Choose data input type:");
+    await (await s.page.$("#open-file")).uploadFile(s.source);
+    await s.page.waitForFunction(name => FS.readdir("/slotsmith").includes(name), { timeout: STEP_LIMIT_MS }, NAME);
+    s.given = await textOf(s, NAME);
+    return s.given === fs.readFileSync(s.source, "utf8");
+  }],
+  ["a file of the same name is kept when the user declines", async s => {
+    await addFile(s, s.other, "dismiss");
+    return (await textOf(s, NAME)) === s.given;
+  }],
+  ["a file of the same name is replaced when the user agrees", async s => {
+    await addFile(s, s.other, "accept");
+    await s.page.waitForFunction(name => FS.readFile("/slotsmith/" + name, { encoding: "utf8" }) === "{}\n",
+                                 { timeout: STEP_LIMIT_MS }, NAME).catch(() => {});
+    const now = await textOf(s, NAME);
+    await addFile(s, s.source, "accept");  // the schedule again, for the session
+    return checkThat(now === "{}\n", JSON.stringify(now));
+  }],
+  // "Load data" by a click; the load dialog lists the file, Tab and Enter take it.
+  ["a click on Load data opens the load dialog listing the file",
+   s => s.act(() => s.page.clickAt(100, 210), NAME)],
+  ["Tab and Enter load the file: the change menu shows",
+   s => s.act(() => press(s.page, "Tab", "Enter"), "Do you want to change anything")],
+  ["Continue searches and shows the best combination",
+   s => s.act(() => press(s.page, "ArrowUp", "ArrowUp", "Enter"), "The best combination")],
+  // Save under a new name, typed with an accented letter that comes without a key event.
+  ["a click on Save data opens the save dialog",
+   s => s.act(() => s.page.clickAt(300, 27), "Save the data to the file:")],
+  ["the name typed, with an accented letter, saves the data", s => s.act(async () => {
+    await s.page.keyboard.press("End");
+    for (let i = 0; i < 16; i++) await s.page.keyboard.press("Backspace");
+    await s.page.keyboard.type("plan-");
+    await s.page.keyboard.sendCharacter("é");
+    await s.page.keyboard.type(".json");
+    await s.page.keyboard.press("Enter");
+  }, "The data is saved in plan-é.json.")],
+  ["the notice beeps: a 400 Hz square wave, then silence", async s => {
+    const sounds = await s.page.evaluate(() => [window.slotsmithSounds.slice(), window.slotsmithTones]);
+    return checkThat(sounds[0].join(",").includes("400,0") && sounds[1] > 0, JSON.stringify(sounds));
+  }],
+  ["the saved file is downloaded under its name, unchanged", async s => {
+    const downloaded = await waitForFile(path.join(s.downloads, "plan-é.json")).catch(() => null);
+    return checkThat(downloaded !== null && downloaded === await textOf(s, "plan-é.json"),
+                     `downloaded ${downloaded && downloaded.length} bytes`);
+  }],
+  // The week beside the canvas and the printed page come from the same laid-out page.
+  ["the result screen's week is drawn beside the canvas, with the subjects' classes", async s => {
+    s.week = await s.page.evaluate(() => Array.from(document.querySelectorAll("#week text")).map(t => t.textContent));
+    return checkThat(s.week.some(t => t.includes("Math 6")), s.week.slice(0, 8).join(" | "));
+  }],
+  ["the week is read as its title with its classes in words", async s => {
+    const heard = await s.page.accessibility.snapshot({ root: await s.page.$("#week svg") });
+    return checkThat(heard && heard.name === "The best combination" &&
+                     /[A-Z][a-z]+day \d+:\d\d to \d+:\d\d: Math 6, MATH6-\d+/.test(heard.description || ""),
+                     JSON.stringify(heard));
+  }],
+  ["a click on Print schedule prints through the browser", s => s.act(async () => {
+    await s.page.keyboard.press("Escape");  // the notice of the save
+    await s.page.waitForText("The best combination");
+    await s.page.clickAt(300, 52);
+  }, "print dialog")],
+  ["the print dialog opens on the laid-out page", async s => {
+    s.pdf = await waitForFile(path.join(s.downloads, "timetable-1.pdf")).catch(() => null);
+    const prints = await s.page.evaluate(() => window.printDialogs === 1 ? window.slotsmithPrints : []);
+    const printed = await s.page.evaluate(() => Array.from(document.querySelectorAll("#printout text")).map(t => t.textContent));
+    return checkThat(prints.includes("timetable-1.pdf") && printed.join("|") === s.week.join("|"),
+                     `${prints}; ${printed.length} texts`);
+  }],
+  ["the printed page is downloaded as timetable-1.pdf", s => s.pdf !== null && s.pdf.startsWith("%PDF")],
+  // What the print dialog prints: the timetable alone, on one page.
+  ["the print dialog prints the timetable alone, on one page", async s => {
+    await s.page.emulateMediaType("print");
+    const sheet = path.join(s.downloads, "print-dialog.pdf");
+    await s.page.pdf({ path: sheet, preferCSSPageSize: true });
+    await s.page.emulateMediaType(null);
+    const text = h.execFileSync("pdftotext", [sheet, "-"], { encoding: "utf8" });
+    const pages = (text.match(/\f/g) || []).length;
+    return checkThat(text.includes("The best combination") && !text.includes("Add a schedule") && pages === 1,
+                     `${pages} pages: ${text.slice(0, 120)}`);
+  }],
+  ["the calendar beside it is downloaded as timetable-1.ics", async s => {
+    const calendar = await waitForFile(path.join(s.downloads, "timetable-1.ics")).catch(() => null);
+    return calendar !== null && calendar.includes("BEGIN:VCALENDAR");
+  }],
+  ["the printed page holds the texts of the desktop edition's page", async s => {
+    const native = nativePrintout(s.env.replay);
+    const words = file => h.execFileSync("pdftotext", [file, "-"], { encoding: "utf8" }).split(/\s+/).filter(w => w).sort();
+    const ours = words(path.join(s.downloads, "timetable-1.pdf"));
+    const theirs = native ? words(native) : [];
+    return checkThat(native !== null && JSON.stringify(ours) === JSON.stringify(theirs),
+                     `page: ${ours.filter(w => !theirs.includes(w)).slice(0, 10)}; desktop: ${theirs.filter(w => !ours.includes(w)).slice(0, 10)}`);
+  }],
+  // The next visit finds both files in the folder.
+  ["the next visit finds the folder as it was left", async s => {
+    await s.page.goto(s.env.url);
+    await s.page.waitForText("Choose data input type:");
+    const kept = Object.keys(await s.page.folder()).sort();
+    return checkThat([NAME, "plan-é.json", "sample.json"].every(f => kept.includes(f)), kept.join(", "));
+  }],
+];
+
 async function run(env, replay) {
   env.replay = replay;
-  const downloads = h.freshDir("downloads");
-  const source = path.join(h.freshDir("upload"), "my-térm.json");
-  fs.copyFileSync(path.join(h.SOURCE, "data", "sample.json"), source);
-  const page = await userPage(env, downloads);
-  const step = async (name, action, text) => {
-    try {
-      await page.step(action);
-      if (text) await page.waitForText(text);
-      return h.check(name, true);
-    } catch (error) {
-      await page.screenshot({ path: path.join(downloads, "failed.png") });
-      return h.check(name, false, `${error.message}; ${page.log.slice(-3).join(" | ")}; picture in ${downloads}/failed.png`);
-    }
+  const uploads = h.freshDir("upload");
+  const s = {
+    env, downloads: h.freshDir("downloads"),
+    source: path.join(uploads, NAME), other: path.join(uploads, "other", NAME),
+  };
+  fs.copyFileSync(path.join(h.SOURCE, "data", "sample.json"), s.source);
+  fs.mkdirSync(path.dirname(s.other), { recursive: true });
+  fs.writeFileSync(s.other, "{}\n");
+  s.page = await userPage(env, s.downloads);
+  // An action, then the text it must bring.
+  s.act = async (action, text) => {
+    await s.page.step(action);
+    await s.page.waitForText(text);
+    return true;
   };
   try {
-    await page.goto(env.url);
-    await page.waitForText("Choose data input type:");
-    const upload = await page.$("#open-file");
-    await upload.uploadFile(source);
-    await page.waitForFunction(() => FS.readdir("/slotsmith").includes("my-térm.json"), { timeout: STEP_LIMIT_MS });
-    const given = (await page.folder())["my-térm.json"];
-    h.check("#open-file puts the chosen file into the program's folder unchanged",
-            given === fs.readFileSync(source, "utf8"));
-
-    // The same name again: replaced only when the user agrees.
-    const other = path.join(path.dirname(source), "other", "my-térm.json");
-    fs.mkdirSync(path.dirname(other), { recursive: true });
-    fs.writeFileSync(other, "{}\n");
-    for (const agree of [false, true]) {
-      const answer = dialog => (agree ? dialog.accept() : dialog.dismiss());
-      page.once("dialog", answer);
-      await page.evaluate(() => { document.getElementById("status").textContent = ""; });
-      await upload.uploadFile(other);
-      await page.waitForFunction(() => document.getElementById("status").textContent.includes("my-térm.json"), { timeout: STEP_LIMIT_MS });
-      await page.waitForFunction(agree => !agree || FS.readFile("/slotsmith/my-térm.json", { encoding: "utf8" }) === "{}\n",
-                                 { timeout: STEP_LIMIT_MS }, agree).catch(() => {});
-      const now = (await page.folder())["my-térm.json"];
-      h.check(agree ? "a file of the same name is replaced when the user agrees"
-                    : "a file of the same name is kept when the user declines",
-              now === (agree ? "{}\n" : given));
-    }
-    page.once("dialog", dialog => dialog.accept());
-    await upload.uploadFile(source);  // the schedule again, for the session
-    await page.waitForFunction(text => FS.readFile("/slotsmith/my-térm.json", { encoding: "utf8" }) === text,
-                               { timeout: STEP_LIMIT_MS }, given);
-
-    // "Load data" by a click; the load dialog lists the file, Tab and Enter take it.
-    (await step("a click on Load data opens the load dialog listing the file",
-                () => page.clickAt(100, 210), "my-térm.json")) &&
-    (await step("Tab and Enter load the file: the change menu shows", async () => {
-      await page.keyboard.press("Tab");
-      await page.keyboard.press("Enter");
-    }, "Do you want to change anything")) &&
-    (await step("Continue searches and shows the best combination", async () => {
-      await page.keyboard.press("ArrowUp");
-      await page.keyboard.press("ArrowUp");
-      await page.keyboard.press("Enter");
-    }, "The best combination")) &&
-    // Save under a new name, typed with an accented letter that comes without a key event.
-    (await step("a click on Save data opens the save dialog", () => page.clickAt(300, 27),
-                "Save the data to the file:")) &&
-    (await step("the name typed, with an accented letter, saves the data", async () => {
-      await page.keyboard.press("End");
-      for (let i = 0; i < 16; i++) await page.keyboard.press("Backspace");
-      await page.keyboard.type("plan-");
-      await page.keyboard.sendCharacter("é");
-      await page.keyboard.type(".json");
-      await page.keyboard.press("Enter");
-    }, "The data is saved in plan-é.json.")) &&
-    (await (async () => {
-      const sounds = await page.evaluate(() => [window.slotsmithSounds.slice(), window.slotsmithTones]);
-      h.check("the notice beeps: a 400 Hz square wave, then silence",
-              sounds[0].join(",").includes("400,0") && sounds[1] > 0, JSON.stringify(sounds));
-      const downloaded = await waitForFile(path.join(downloads, "plan-é.json")).catch(() => null);
-      const saved = (await page.folder())["plan-é.json"];
-      return h.check("the saved file is downloaded under its name, unchanged",
-                     downloaded !== null && downloaded === saved, `downloaded ${downloaded && downloaded.length} bytes`);
-    })());
-
-    // The week beside the canvas and the printed page come from the same laid-out page.
-    const week = await page.evaluate(() => Array.from(document.querySelectorAll("#week text")).map(t => t.textContent));
-    h.check("the result screen's week is drawn beside the canvas, with the subjects' classes",
-            week.length > 0 && week.some(t => t.includes("Math 6")), week.slice(0, 8).join(" | "));
-    const heard = await page.accessibility.snapshot({ root: await page.$("#week svg") });
-    h.check("the week is read as its title with its classes in words",
-            heard && heard.name === "The best combination" && /[A-Z][a-z]+day \d+:\d\d to \d+:\d\d: Math 6, MATH6-\d+/.test(heard.description || ""),
-            JSON.stringify(heard));
-    (await step("a click on Print schedule prints through the browser", async () => {
-      await page.keyboard.press("Escape");  // the notice of the save
-      await page.waitForText("The best combination");
-      await page.clickAt(300, 52);
-    }, "print dialog")) &&
-    (await (async () => {
-      const pdf = await waitForFile(path.join(downloads, "timetable-1.pdf")).catch(() => null);
-      const prints = await page.evaluate(() => window.printDialogs === 1 ? window.slotsmithPrints : []);
-      const printed = await page.evaluate(() => Array.from(document.querySelectorAll("#printout text")).map(t => t.textContent));
-      h.check("the print dialog opens on the laid-out page", prints.includes("timetable-1.pdf") &&
-              printed.join("|") === week.join("|"), `${prints}; ${printed.length} texts`);
-      h.check("the printed page is downloaded as timetable-1.pdf", pdf !== null && pdf.startsWith("%PDF"));
-      // What the print dialog prints: the timetable alone, on one page.
-      await page.emulateMediaType("print");
-      const sheet = path.join(downloads, "print-dialog.pdf");
-      await page.pdf({ path: sheet, preferCSSPageSize: true });
-      await page.emulateMediaType(null);
-      const sheetText = h.execFileSync("pdftotext", [sheet, "-"], { encoding: "utf8" });
-      const sheetPages = (sheetText.match(/\f/g) || []).length;
-      h.check("the print dialog prints the timetable alone, on one page",
-              sheetText.includes("The best combination") && !sheetText.includes("Add a schedule") && sheetPages === 1,
-              `${sheetPages} pages: ${sheetText.slice(0, 120)}`);
-      const calendar = await waitForFile(path.join(downloads, "timetable-1.ics")).catch(() => null);
-      h.check("the calendar beside it is downloaded as timetable-1.ics", calendar !== null && calendar.includes("BEGIN:VCALENDAR"));
-      if (pdf !== null) {
-        const native = nativePrintout(env.replay);
-        const words = file => h.execFileSync("pdftotext", [file, "-"], { encoding: "utf8" }).split(/\s+/).filter(w => w).sort();
-        const ours = words(path.join(downloads, "timetable-1.pdf"));
-        const theirs = native ? words(native) : [];
-        h.check("the printed page holds the texts of the desktop edition's page", native !== null &&
-                JSON.stringify(ours) === JSON.stringify(theirs),
-                `page: ${ours.filter(w => !theirs.includes(w)).slice(0, 10)}; desktop: ${theirs.filter(w => !ours.includes(w)).slice(0, 10)}`);
+    for (const [name, step] of STEPS) {
+      let verdict;
+      try {
+        verdict = await step(s);
+      } catch (error) {
+        verdict = `${error.message}; ${s.page.log.slice(-3).join(" | ")}`;
       }
-      return true;
-    })());
-
-    // The next visit finds both files in the folder.
-    await page.goto(env.url);
-    await page.waitForText("Choose data input type:");
-    const kept = Object.keys(await page.folder()).sort();
-    h.check("the next visit finds the folder as it was left",
-            ["my-térm.json", "plan-é.json", "sample.json"].every(f => kept.includes(f)), kept.join(", "));
-  } catch (error) {
-    h.check("the session runs to its end", false, `${error.message}; ${page.log.slice(-3).join(" | ")}`);
+      if (verdict === true) {
+        h.check(name, true);
+        continue;
+      }
+      await s.page.screenshot({ path: path.join(s.downloads, "failed.png") }).catch(() => {});
+      h.check(name, false, `${verdict || ""}; picture in ${s.downloads}/failed.png`);
+      break;
+    }
   } finally {
-    await page.closeAll();
+    await s.page.closeAll();
   }
 }
 
