@@ -30,6 +30,7 @@ async function loadAndSave(page) {
 async function run(env) {
   const first = await userPage(env, h.freshDir("share-first"));
   let fresh = null;
+  let freshBrowser = null;
   try {
     await first.goto(env.url);
     await first.waitForText("Choose data input type:");
@@ -55,7 +56,9 @@ async function run(env) {
     h.check(`#share puts the term into a link (${link.length} characters, the name and the term in its fragment)`,
             link.startsWith(env.url + "#") && link.includes("name=" + NAME) && link.includes("term="), link.slice(0, 120));
 
-    fresh = await userPage(env, h.freshDir("share-fresh"));
+    // Another browser, with a profile of its own that has never seen the page.
+    freshBrowser = await h.launch(1000, 800);
+    fresh = await userPage(Object.assign({}, env, { browser: freshBrowser }), h.freshDir("share-fresh"));
     await fresh.goto(link);
     await fresh.waitForText("Choose data input type:");
     const landed = await fresh.folder();
@@ -91,7 +94,7 @@ async function run(env) {
             (await first.evaluate(() => window.slotsmithTexts.slice(-5).join(" | "))));
   } finally {
     await first.closeAll();
-    if (fresh) await fresh.closeAll();
+    if (freshBrowser) await freshBrowser.close();
   }
 }
 
