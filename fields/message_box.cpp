@@ -2,8 +2,6 @@
 
 #include <climits>
 #include <cmath>
-#include <memory>
-#include <new>
 #include <string>
 
 #include "fields/number_text.h"
@@ -12,6 +10,7 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
+#include "screen/at_rest.h"
 #include "screen/panel.h"
 
 long double MessageLimit = 0;
@@ -61,11 +60,7 @@ void ShowMessage(std::uint8_t code) {
 }
 
 void ShowMessageLine(std::string_view line) {
-  // Without the buffer the message is still shown; only the area under it is not restored.
-  const unsigned size = ImageSize(BOX_X1, BOX_Y1, BOX_X2, BOX_Y2);
-  std::unique_ptr<unsigned char[]> saved(new (std::nothrow) unsigned char[size]);
-  if (saved) GetImage(BOX_X1, BOX_Y1, BOX_X2, BOX_Y2, saved.get());
-
+  ScreenCover cover(BOX_X1, BOX_Y1, BOX_X2, BOX_Y2);
   DrawPanel(BOX_X1, BOX_Y1, BOX_X2, BOX_Y2, SharedPanelStyle);
   SetColor(Colour::LIGHT_RED);
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
@@ -81,6 +76,5 @@ void ShowMessageLine(std::string_view line) {
     if (key == Key::ESCAPE) break;
     if (key == 0) ReadKey();
   }
-
-  if (saved) PutImage(BOX_X1, BOX_Y1, saved.get(), COPY_PUT);
+  cover.PutBack();
 }

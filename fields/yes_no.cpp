@@ -3,12 +3,15 @@
 #include "fields/message_box.h"
 #include "platform/colours.h"
 #include "platform/graph.h"
+#include "screen/at_rest.h"
 #include "screen/choice_list.h"
 #include "screen/panel.h"
 #include "screen/pointer.h"
 
 std::uint8_t AskYesNo(std::string_view question) {
   ChoiceList list;
+  // Over a screen at rest the screen comes back afterwards; otherwise the area is left black.
+  ScreenCover cover(435, 25, 602, 115, false);
   DrawPanel(435, 25, 602, 115, SharedPanelStyle);
 
   // Centred on x 518, the middle of the panel.
@@ -29,5 +32,6 @@ std::uint8_t AskYesNo(std::string_view question) {
 
   SetFillStyle(SOLID_FILL, Colour::BLACK);
   Bar(435, 25, 602, 115);
+  cover.PutBack();
   return answer;
 }

@@ -10,7 +10,9 @@
 #include "flow/edit_actions.h"
 #include "model/shared_values.h"
 #include "platform/colours.h"
+#include "platform/graph.h"
 #include "private/dialog_text.h"
+#include "screen/at_rest.h"
 #include "screen/choice_list.h"
 #include "screen/panel.h"
 #include "screen/pointer.h"
@@ -85,14 +87,18 @@ void SetAskQuit(std::uint8_t ask) {
 
 void DrawOptionsSummary() {
   DrawPanel(220, 180, 600, 450, SharedPanelStyle);
+  // The boxes of the options, each left out where a notice or a question would cut it.
+  auto box = [](int x1, int y1, int x2, int y2) {
+    if (!CoverMeets(x1, y1, x2, y2)) DrawPanel(x1, y1, x2, y2, SharedPanelStyle);
+  };
   SharedPanelStyle.Raised = 0;
   SetPanelStyle(Colour::CYAN, Colour::LIGHT_GREY, 2, SharedPanelStyle);
-  DrawPanel(350, 190, 450, 210, SharedPanelStyle);
+  box(350, 190, 450, 210);
   SharedPanelStyle.Raised = 1;
-  DrawPanel(240, 240, 580, 260, SharedPanelStyle);
-  DrawPanel(240, 285, 580, 305, SharedPanelStyle);
-  DrawPanel(240, 330, 450, 350, SharedPanelStyle);
-  DrawPanel(460, 330, 580, 350, SharedPanelStyle);
+  box(240, 240, 580, 260);
+  box(240, 285, 580, 305);
+  box(240, 330, 450, 350);
+  box(460, 330, 580, 350);
   SetPanelStyle(Colour::CYAN, Colour::LIGHT_GREY, 5, SharedPanelStyle);
 
   DialogText(372, 196, "Options");
@@ -117,23 +123,29 @@ void DrawOptionsSummary() {
   DrawLimitsSummary();
 }
 
+void DrawChangeMenu() {
+  DrawScreenFrame();
+  DrawPanel(70, 140, 600, 170, SharedPanelStyle);
+  DialogText(80, 151, "Do you want to change anything ?");
+  DrawOptionsSummary();
+  for (std::size_t i = 0; i < MENU_ITEMS.size(); ++i) {
+    MainMenu.SetItem(static_cast<std::uint8_t>(i), MENU_ITEMS[i]);
+  }
+  MainMenu.PlaceColumn(70, 180, 130, 20, 5, 10);
+  // Options, saving, Continue and Quit stand a little apart from the editing items.
+  for (int i = 7; i <= 10; ++i)
+    MainMenu.ItemY[i] = static_cast<std::int16_t>(MainMenu.ItemY[i] + 10);
+  MainMenu.DrawAll();
+}
+
 void ChangeMenu() {
   MenuChoice = 0;
   SetAskQuit(0);
   for (;;) {
-    DrawScreenFrame();
-    DrawPanel(70, 140, 600, 170, SharedPanelStyle);
-    DialogText(80, 151, "Do you want to change anything ?");
-    DrawOptionsSummary();
-    for (std::size_t i = 0; i < MENU_ITEMS.size(); ++i) {
-      MainMenu.SetItem(static_cast<std::uint8_t>(i), MENU_ITEMS[i]);
-    }
-    MainMenu.PlaceColumn(70, 180, 130, 20, 5, 10);
-    // Options, saving, Continue and Quit stand a little apart from the editing items.
-    for (int i = 7; i <= 10; ++i)
-      MainMenu.ItemY[i] = static_cast<std::int16_t>(MainMenu.ItemY[i] + 10);
+    DrawChangeMenu();
+    // A message of an edit (no more subjects) and "Quit?" stand over the menu at rest.
+    const ScreenAtRest rest(DrawChangeMenu);
     MainMenu.ExitMode = 0;
-    MainMenu.DrawAll();
     ShowPointer();
     MenuChoice = MainMenu.Run(MenuChoice);  // returns with the pointer hidden
     RunAction(MenuChoice);

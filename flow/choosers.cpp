@@ -12,16 +12,16 @@
 #include "screen/screen_frame.h"
 #include "services/notice_panel.h"
 
-namespace {
-
-// Courses per page when a subject has more than a list can hold.
-constexpr int COURSES_PER_PAGE = MAX_CHOICE_ITEMS - 1;
-
-void DrawPrompt(std::string_view prompt) {
+void DrawChooserPrompt(std::string_view prompt) {
   DrawScreenFrame();
   DrawPanel(70, 150, 600, 180, SharedPanelStyle);
   DialogText(80, 161, prompt);
 }
+
+namespace {
+
+// Courses per page when a subject has more than a list can hold.
+constexpr int COURSES_PER_PAGE = MAX_CHOICE_ITEMS - 1;
 
 void InitChooserList(ChoiceList& list) {
   list.Init();
@@ -54,7 +54,7 @@ std::string CourseRange(int first, int last) {
 }  // namespace
 
 std::int16_t ChooseSubject(std::string_view prompt) {
-  DrawPrompt(prompt);
+  DrawChooserPrompt(prompt);
   const int count = TheSchedule.SubjectCount;
   if (count == 0) {
     ShowNotice("There is no subject to choose.");
@@ -70,7 +70,7 @@ std::int16_t ChooseSubject(std::string_view prompt) {
 }
 
 std::int16_t ChooseCourse(std::uint8_t subject, std::string_view prompt) {
-  DrawPrompt(prompt);
+  DrawChooserPrompt(prompt);
   const Subject& record = TheSchedule.Subjects[subject];
   const int count = record.CourseCount;
   if (count == 0) {
@@ -105,6 +105,6 @@ std::int16_t ChooseCourse(std::uint8_t subject, std::string_view prompt) {
     if (chosen < 0) return -1;
     if (chosen != turn_item) return static_cast<std::int16_t>(first - 1 + chosen);
     page = 1 - page;
-    DrawPrompt(prompt);
+    DrawChooserPrompt(prompt);
   }
 }

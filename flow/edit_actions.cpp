@@ -9,6 +9,7 @@
 #include "platform/keyboard.h"
 #include "private/dialog_text.h"
 #include "private/entry_results.h"
+#include "screen/at_rest.h"
 #include "screen/panel.h"
 #include "screen/pointer.h"
 #include "screen/screen_frame.h"
@@ -85,10 +86,12 @@ void AddSubject() {
 }
 
 void AddCourse() {
-  const int s = PickSubject("Choose subject:");
+  constexpr const char* PROMPT = "Choose subject:";
+  const int s = PickSubject(PROMPT);
   if (s == 0) return;
   Subject& subject = TheSchedule.Subjects[s];
   if (subject.CourseCount >= MAX_COURSES) {
+    const ScreenAtRest rest([] { DrawChooserPrompt(PROMPT); });
     ShowMessage(MSG_COURSES_FULL);
     return;
   }

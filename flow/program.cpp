@@ -11,6 +11,7 @@
 #include "platform/keyboard.h"
 #include "private/dialog_text.h"
 #include "private/entry_results.h"
+#include "screen/at_rest.h"
 #include "screen/choice_list.h"
 #include "screen/panel.h"
 #include "screen/pointer.h"
@@ -60,6 +61,8 @@ bool RunPass() {
   for (;;) {
     ChangeMenu();
     if (MenuChoice != MENU_CONTINUE) return true;  // a confirmed Quit
+    // A check's notice stands over the change menu at rest.
+    const ScreenAtRest rest(DrawChangeMenu);
     // The search starts whenever both checks pass. An Escape left behind by some earlier
     // entry of the change menu does not end the program.
     if (ScheduleSearchable() && CheckSlotConflicts() == Key::ENTER &&

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "platform/graph.h"
 #include "private/backend_state.h"
@@ -15,6 +16,11 @@ extern const std::uint8_t DEFAULT_FONT_GLYPHS[256][8];
 namespace {
 
 constexpr int MAX_CHAR_SIZE = 10;
+
+struct Rectangle {
+  int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+};
+std::optional<Rectangle> cover;
 
 struct EffectiveStyle {
   const platform::StrokedFont* Stroked = nullptr;  // nullptr: the default font
@@ -66,13 +72,21 @@ void OutTextXY(int x, int y, std::string_view text) {
   platform::Picture& picture = platform::ThePicture();
   const platform::GraphState& state = picture.State;
   const EffectiveStyle style = Effective(state);
+  if (cover && !text.empty()) {
+    const int along = TextWidth(text), across = TextHeight(text);
+    const bool meets = state.Direction == VERT_DIR
+                           ? CoverMeets(x, y - along + 1, x + across - 1, y)
+                           : CoverMeets(x, y, x + along - 1, y + across - 1);
+    if (meets) return;
+  }
   if (style.Stroked)
     platform::DrawStrokedText(*style.Stroked, x, y, text, state.Direction, style.Size,
                               state.Colour);
   else
     DrawBitmapText(x, y, text, state.Direction, style.Size, state.Colour);
   ++picture.Version;
-  platform::CurrentBackend().TextDrawn(x, y, text);
+  // A screen drawn again under a cover shows nothing new: the texts drawn are not reported.
+  if (!cover) platform::CurrentBackend().TextDrawn(x, y, text);
 }
 
 int TextWidth(std::string_view text) {
@@ -85,4 +99,18 @@ int TextHeight(std::string_view /*text*/) {
   const EffectiveStyle style = Effective(platform::ThePicture().State);
   if (style.Stroked) return platform::StrokedTextHeight(*style.Stroked, style.Size);
   return 8 * style.Size;
+}
+
+void SetCover(int x1, int y1, int x2, int y2) {
+  cover = Rectangle{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+void ClearCover() {
+  cover.reset();
+}
+
+bool CoverMeets(int x1, int y1, int x2, int y2) {
+  if (!cover) return false;
+  return std::max(x1, x2) >= cover->X1 && std::min(x1, x2) <= cover->X2 &&
+         std::max(y1, y2) >= cover->Y1 && std::min(y1, y2) <= cover->Y2;
 }

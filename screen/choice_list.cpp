@@ -75,7 +75,11 @@ void ChoiceList::PlaceRow(int x, int y, int width, int height, int gap, std::uin
 void ChoiceList::DrawAll() {
   HidePointer();
   const std::uint8_t last = ClampIndex(LastIndex);
-  for (int i = 0; i <= last; ++i) DrawItem(static_cast<std::uint8_t>(i));
+  for (int i = 0; i <= last; ++i) {
+    // Under a notice or a question no piece of an item shows beside it.
+    if (CoverMeets(ItemX[i], ItemY[i], ItemX[i] + ItemWidth, ItemY[i] + ItemHeight)) continue;
+    DrawItem(static_cast<std::uint8_t>(i));
+  }
   ShowPointer();
 }
 

@@ -47,8 +47,11 @@ void DrawFacePicture(int x, int y, std::string_view file_name) {
     return;
   }
 
-  // The height (second record) is not needed: drawing goes on to the end of the file.
+  // Drawing goes on to the end of the file; the height (second record) only says where a
+  // notice or a question would cut the picture, which is then left out.
   const int width = SecondField(bytes.data());
+  const int height = SecondField(bytes.data() + RECORD_SIZE);
+  if (CoverMeets(x, y, x + width - 1, y + height - 1)) return;
   const std::size_t whole_records = bytes.size() / RECORD_SIZE;
 
   int px = x;

@@ -8,9 +8,12 @@ namespace {
 // Written upwards along the sidebar, below the title.
 constexpr const char* CREDIT_LINE = "Slotsmith - weekly timetable planner";
 
+unsigned long frames_drawn = 0;
+
 }  // namespace
 
 void DrawScreenFrame() {
+  ++frames_drawn;
   ClearDevice();
 
   SetFillStyle(SOLID_FILL, Colour::BLUE);
@@ -33,4 +36,8 @@ void DrawScreenFrame() {
   OutTextXY(70, 470, "ESC");
   SetColor(Colour::LIGHT_BLUE);
   OutTextXY(108, 470, "Quit");
+}
+
+unsigned long ScreenFramesDrawn() {
+  return frames_drawn;
 }

@@ -9,6 +9,7 @@
 #include "platform/colours.h"
 #include "platform/file_transfer.h"
 #include "platform/graph.h"
+#include "screen/at_rest.h"
 #include "screen/choice_list.h"
 #include "screen/face_picture.h"
 #include "screen/panel.h"
@@ -147,10 +148,7 @@ std::uint8_t ResultMenu(ComboScore score, ChoiceVector choice, ShowMode mode, st
                                            ? WhyLines(WhyNothingFits(TheSchedule, Options))
                                            : std::vector<std::string>{};
 
-  std::uint8_t result = 0;
-  std::uint8_t current = 0;
-  bool done = false;
-  while (!done) {
+  auto draw = [&] {
     if (empty) {
       ShowNotFound(position);
       ClearWeekBeside();
@@ -162,6 +160,14 @@ std::uint8_t ResultMenu(ComboScore score, ChoiceVector choice, ShowMode mode, st
       DrawPanel(250, 10, 400, 125, SharedPanelStyle);
     }
     MainMenu.DrawAll();
+  };
+  std::uint8_t result = 0;
+  std::uint8_t current = 0;
+  bool done = false;
+  while (!done) {
+    draw();
+    // The printing's notice and the questions stand over this screen at rest.
+    const ScreenAtRest rest(draw);
     ShowPointer();
     const std::uint8_t answer = MainMenu.Run(current);
     if (answer == CHOICE_STOPPED) {

@@ -6,6 +6,7 @@
 
 void DrawButton(int x, int y, const std::string& text, ButtonLook look) {
   const int x2 = x + BUTTON_WIDTH, y2 = y + BUTTON_HEIGHT;
+  if (CoverMeets(x, y, x2, y2)) return;  // under a notice: no piece of a button beside it
   const bool focused = look == ButtonLook::Focused;
   const bool pressed = look == ButtonLook::Pressed;
   SetFillStyle(SOLID_FILL, focused ? Colour::LIGHT_BLUE : Colour::BLUE);

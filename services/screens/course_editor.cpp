@@ -1,5 +1,6 @@
 // The course editor: one screen for a whole course, its code and its nine weekly slots.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "fields/message_box.h"
@@ -12,6 +13,7 @@
 #include "platform/keyboard.h"
 #include "private/course_codes.h"
 #include "private/entry_form.h"
+#include "screen/at_rest.h"
 #include "screen/panel.h"
 #include "screen/pointer.h"
 #include "screen/screen_frame.h"
@@ -111,6 +113,9 @@ class CourseEditor {
 
   std::uint8_t subject_, course_, mode_;
   EntryForm form_;
+  bool code_taken_ = false;  // the code has been entered (or the course had one)
+  // While it runs: the screen, which its notices and questions stand over at rest.
+  std::optional<ScreenAtRest> at_rest_;
 };
 
 RowState CourseEditor::Row(int slot) const {
@@ -243,7 +248,10 @@ void CourseEditor::BuildForm() {
       if (other != slot) DrawRowNote(other);
     }
   };
-  form_.Redraw = [this]() { DrawScreen(true); };
+  form_.Redraw = [this]() {
+    DrawScreen(true);
+    at_rest_->Claim();
+  };
 }
 
 // Every row must be whole before the course is stored: both times or neither, a start before
@@ -388,14 +396,28 @@ const char* CourseEditor::EscapeHelp() const {
 
 std::uint8_t CourseEditor::Run() {
   BuildForm();
-  if (mode_ != EXISTING_COURSE) {
+  code_taken_ = mode_ == EXISTING_COURSE;
+  at_rest_.emplace([this] {
+    DrawScreen(code_taken_);
+    // The code being typed, as the field shows it once it is taken.
+    if (!code_taken_) {
+      SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
+      SetColor(Colour::YELLOW);
+      OutTextXY(CODE_X, 40, TrimBlanks(TheCourse().Code.Str()));
+    }
+    form_.DrawAll();
+  });
+  if (!code_taken_) {
     // The whole screen stands while the code is typed; no cell has the focus yet.
     form_.Focus = -1;
     DrawScreen(false);
     form_.DrawAll();
+    at_rest_->Claim();
     if (!EnterCode()) return Key::ESCAPE;
+    code_taken_ = true;
   }
   DrawScreen(true);
+  at_rest_->Claim();
   int start = StartCell(0);
   if (CorrectionMode == 1) {
     for (int slot = 0; slot < SLOT_COUNT; ++slot) {

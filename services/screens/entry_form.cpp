@@ -33,9 +33,10 @@ bool BlinkDue(unsigned last, unsigned now) {
 
 void EntryForm::DrawCell(int cell, bool focused, bool selected, bool caret) {
   const FormCell& c = Cells[static_cast<std::size_t>(cell)];
-  HidePointer();
   const int x2 = CellRight(c);
   const int y2 = c.Y + CELL_HEIGHT;
+  if (CoverMeets(c.X, c.Y, x2, y2)) return;  // under a notice: no piece of a cell beside it
+  HidePointer();
   if (c.Kind == CellKind::Button) {
     DrawButton(c.X, c.Y, c.Text, focused ? ButtonLook::Focused : ButtonLook::Raised);
     ShowPointer();

@@ -25,6 +25,7 @@
 #include "private/data_file_guard.h"
 #include "private/folder_files.h"
 #include "private/subject_picker.h"
+#include "screen/at_rest.h"
 #include "screen/choice_list.h"
 #include "screen/panel.h"
 #include "screen/pointer.h"
@@ -109,9 +110,8 @@ class FileDialog {
   // Asks for a file until the user takes one (true, in `file`) or leaves.
   bool AskName(FolderFile& file);
 
-  // The dialog with `name` taken and nothing else to click, under a notice or a question: no
-  // list, hint or button stands half covered beside it, and nothing a question covered stays
-  // black under the notice after it.
+  // The dialog at rest, with `name` taken and nothing else to click, under a notice or a
+  // question: the frame, the two panels and the name.
   void DrawAtRest(const std::string& name);
 
  private:
@@ -385,11 +385,14 @@ bool FileDialog::AskName(FolderFile& file) {
   return answer == Answer::Taken;
 }
 
-// The subject picker of the catalogue read from `file`, and what the import says. 1 when
-// TheSchedule holds the subjects taken.
-std::uint8_t TakeFromCatalogue(const Catalogue& catalogue, const FolderFile& file) {
+// The subject picker of the catalogue read from `file`, and what the import says, over the load
+// dialog at rest (`dialog_at_rest`). 1 when TheSchedule holds the subjects taken.
+std::uint8_t TakeFromCatalogue(const Catalogue& catalogue, const FolderFile& file,
+                               ScreenAtRest& dialog_at_rest) {
   std::vector<std::string> report;
   if (!PickCatalogueSubjects(catalogue, file.Shown, report)) return 0;
+  // What the import says stands over the dialog at rest, in place of what the picker left.
+  dialog_at_rest.Claim();
   // The schedule comes from no data file now: the next save proposes one named after the
   // catalogue, and asks before it replaces a file.
   last_file_known = false;
@@ -428,8 +431,8 @@ std::uint8_t LoadScheduleFile() {
   // as typed. Only a name with nothing at all behind it is missing: a link that leads nowhere
   // or in a circle is named as such by the reader.
   if (!Exists(file.Path) && Exists(WithDataExtension(file).Path)) file = WithDataExtension(file);
+  ScreenAtRest rest([&] { dialog.DrawAtRest(file.Shown); });
   if (!Exists(file.Path)) {
-    dialog.DrawAtRest(file.Shown);
     ShowMessage(MSG_NO_FILE);
     return 0;
   }
@@ -437,15 +440,13 @@ std::uint8_t LoadScheduleFile() {
   if (IsCatalogue(file.Path)) {
     auto catalogue = std::make_unique<Catalogue>();
     if (!ReadCatalogueFile(file.Path, *catalogue, error)) {
-      dialog.DrawAtRest(file.Shown);
       ShowNotice("Nothing was loaded. " + Shown(error) + ".");
       return 0;
     }
-    return TakeFromCatalogue(*catalogue, file);
+    return TakeFromCatalogue(*catalogue, file, rest);
   }
   if (!ReadScheduleFile(file.Path, TheSchedule, error)) {
     // The library's reason names the file, the place and the rule.
-    dialog.DrawAtRest(file.Shown);
     ShowNotice("Nothing was loaded. " + Shown(error) + ".");
     return 0;
   }
@@ -463,15 +464,13 @@ void SaveScheduleFile() {
     // "Overwrite?" is asked.
     bool exists = false;
     std::string error;
-    // Whatever comes next is a notice or a question over the dialog at rest.
-    dialog.DrawAtRest(file.Shown);
+    const ScreenAtRest rest([&] { dialog.DrawAtRest(file.Shown); });
     if (!CheckScheduleTarget(file.Path, exists, error)) {
       ShowNotice(Shown(error) + ".");
       continue;
     }
     if (exists && !(last_file_known && SameFile(file.Path, last_file.Path))) {
       if (AskYesNo("Overwrite?") != 0) continue;
-      dialog.DrawAtRest(file.Shown);
     }
     if (!WriteScheduleFile(file.Path, TheSchedule, error)) {
       ShowNotice(Shown(error) + ".");

@@ -1,14 +1,13 @@
 #include "services/notice_panel.h"
 
 #include <algorithm>
-#include <memory>
-#include <new>
 
 #include "platform/clock.h"
 #include "platform/colours.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
+#include "screen/at_rest.h"
 #include "screen/panel.h"
 #include "services/text_helpers.h"
 
@@ -52,11 +51,7 @@ void ShowNotice(std::string_view text, NoticeKind kind) {
   const int n = static_cast<int>(lines.size());
   const int top = PANEL_BOTTOM - 30 - LINE_HEIGHT * (n - 1);
 
-  // Without the buffer the notice is still shown; only the area under it is not restored.
-  const unsigned size = ImageSize(PANEL_X1, top, PANEL_X2, PANEL_BOTTOM);
-  std::unique_ptr<unsigned char[]> saved(new (std::nothrow) unsigned char[size]);
-  if (saved) GetImage(PANEL_X1, top, PANEL_X2, PANEL_BOTTOM, saved.get());
-
+  ScreenCover cover(PANEL_X1, top, PANEL_X2, PANEL_BOTTOM);
   DrawPanel(PANEL_X1, top, PANEL_X2, PANEL_BOTTOM, SharedPanelStyle);
   SetColor(kind == NoticeKind::Problem ? Colour::LIGHT_RED : Colour::LIGHT_GREEN);
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
@@ -68,5 +63,5 @@ void ShowNotice(std::string_view text, NoticeKind kind) {
   }
   while (ReadKey() != Key::ESCAPE) {
   }
-  if (saved) PutImage(PANEL_X1, top, saved.get(), COPY_PUT);
+  cover.PutBack();
 }

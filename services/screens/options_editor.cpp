@@ -12,6 +12,7 @@
 #include "private/entry_form.h"
 #include "private/limits_page.h"
 #include "private/options_page.h"
+#include "screen/at_rest.h"
 #include "services/notice_panel.h"
 #include "services/services.h"
 #include "services/text_helpers.h"
@@ -142,6 +143,18 @@ void OptionsEditor::Run() {
   // Each page keeps its cells, and the cell last focused, while the other one shows.
   bool on_limits = false;
   int focus[2] = {REPORT, 0};
+  // A refusal stands over the page shown at rest.
+  ScreenAtRest at_rest([&] {
+    EntryForm& form = on_limits ? limits_form : form_;
+    if (on_limits) {
+      limits.DrawScreen();
+      limits.DrawHint(form.Focus);
+    } else {
+      DrawScreen();
+      DrawHint(form.Focus);
+    }
+    form.DrawAll();
+  });
   for (;;) {
     EntryForm& form = on_limits ? limits_form : form_;
     if (on_limits) {
@@ -151,6 +164,7 @@ void OptionsEditor::Run() {
       DrawScreen();
       DrawHint(focus[0]);
     }
+    at_rest.Claim();
     const FormEnd end = form.Run(focus[on_limits]);
     focus[on_limits] = form.Focus;
     if (end == FormEnd::Cancelled) return;
@@ -169,6 +183,7 @@ void OptionsEditor::Run() {
     limits.DrawHint(cell);
     limits_form.Focus = cell;
     limits_form.DrawAll();
+    at_rest.Claim();
     ShowNotice(problem);
   }
 

@@ -53,6 +53,7 @@ void PagedList::DrawScreen() {
   DrawHeader();
   DrawPage();
   ShowPointer();
+  if (at_rest_) at_rest_->Claim();
 }
 
 void PagedList::DrawPage() {
@@ -77,7 +78,11 @@ void PagedList::DrawPage() {
       rows_.Colours[r] = RowColour(first + r);
     }
     rows_.DrawAll();
-    rows_.PaintItem(0, static_cast<std::uint8_t>(current_ - first));
+    const int at = current_ - first;
+    if (!CoverMeets(rows_.ItemX[at], rows_.ItemY[at], rows_.ItemX[at] + rows_.ItemWidth,
+                    rows_.ItemY[at] + rows_.ItemHeight)) {
+      rows_.PaintItem(0, static_cast<std::uint8_t>(at));
+    }
   }
   SetColor(Colour::WHITE);
   OutTextXY(PAGE_X + 4, BUTTON_Y + 4,
@@ -177,6 +182,8 @@ PagedList::Answer PagedList::Press(int x, int y) {
 
 PagedList::Answer PagedList::Run() {
   DrawScreen();
+  // The choosers' notices stand over this screen at rest.
+  at_rest_.emplace([this] { DrawScreen(); });
   for (;;) {
     Answer answer = Answer::Going;
     ShowPointer();

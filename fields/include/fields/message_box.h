@@ -19,7 +19,8 @@ extern long double MessageLimit;
 
 // Shows message `code` in a panel from (50, 400) to (600, 430), beeps and waits for Escape,
 // dropping every other key; then puts back what the panel covered. Other codes show an empty
-// panel. Does not touch the mouse pointer.
+// panel. Does not touch the mouse pointer. Over a screen at rest (screen/at_rest.h) the panel
+// stands over that screen at rest, and the whole screen is put back.
 void ShowMessage(std::uint8_t code);
 
 // Shows one line of our own in the same panel, with the same beep and the same wait for
@@ -28,5 +29,5 @@ void ShowMessageLine(std::string_view line);
 
 // Asks `question` in a small panel at the top right with " Yes" above " No" (No preselected;
 // Escape is ignored). Returns 0 for Yes, 1 for No. The panel area is left black and the
-// pointer hidden.
+// pointer hidden; over a screen at rest (screen/at_rest.h) the whole screen is put back instead.
 std::uint8_t AskYesNo(std::string_view question);

@@ -9,5 +9,8 @@ inline constexpr int MENU_QUIT = 10;
 
 void ChangeMenu();
 
+// The change menu's screen: the menu and the options summary.
+void DrawChangeMenu();
+
 // The read-only panel beside the menu with the current search options.
 void DrawOptionsSummary();

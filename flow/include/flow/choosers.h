@@ -12,3 +12,7 @@ std::int16_t ChooseSubject(std::string_view prompt);
 // A subject with more courses is shown in two pages of 20, each with a last item that turns to
 // the other page, so that every course can be reached with the keyboard and the mouse.
 std::int16_t ChooseCourse(std::uint8_t subject, std::string_view prompt);
+
+// A chooser's screen with its prompt and without its list: what a message about the choice
+// stands over.
+void DrawChooserPrompt(std::string_view prompt);

@@ -81,6 +81,15 @@ void OutTextXY(int x, int y, std::string_view text);
 int TextWidth(std::string_view text);
 int TextHeight(std::string_view text);
 
+// Our own addition, for drawing a screen again under a notice or a question that will cover
+// the rectangle (both corners included): while the cover is set, OutTextXY leaves out every
+// text that would meet it and reports none of the others to the backend (the screen shows
+// nothing new), and CoverMeets tells the program's other drawings what to leave out. Without a
+// cover CoverMeets is false for everything.
+void SetCover(int x1, int y1, int x2, int y2);
+void ClearCover();
+bool CoverMeets(int x1, int y1, int x2, int y2);
+
 // Save and restore a rectangle of the picture. ImageSize gives the bytes GetImage writes.
 unsigned ImageSize(int x1, int y1, int x2, int y2);
 void GetImage(int x1, int y1, int x2, int y2, void* bitmap);

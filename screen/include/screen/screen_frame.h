@@ -4,3 +4,6 @@
 // and the Escape hint. Afterwards the drawing colour is 9, the fill solid black and the text
 // style the default font, horizontal, size 1 (callers rely on this).
 void DrawScreenFrame();
+
+// How many times DrawScreenFrame has run: each time a screen begins.
+unsigned long ScreenFramesDrawn();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "screen/at_rest.h"
 #include "screen/choice_list.h"
 
 // The frame of the catalogue's choosers (its subjects, and a subject's sections): a panel at
@@ -65,4 +67,6 @@ class PagedList {
   std::string finish_label_;
   int current_ = 0;
   Rows rows_;
+  // From the first Run on: this screen, drawn again by DrawScreen.
+  std::optional<ScreenAtRest> at_rest_;
 };
