@@ -12,6 +12,9 @@ using nlohmann::json;
 TEST(TimetablePageJsonTest, EveryCommandKeepsWhatARendererNeeds) {
   TimetablePage page;
   page.Paper = A4_LANDSCAPE;
+  // Room for all six at once: gcc 12 sees an uninitialised string where a growing vector moves
+  // the commands it holds (a false warning of that version).
+  page.Commands.reserve(6);
   page.Commands.push_back(PageBox{10, 20, 30, 40, Rgb{1, 0.5, 0}, std::nullopt, 0});
   page.Commands.push_back(PageBox{1, 2, 3, 4, std::nullopt, Rgb{0, 0, 1}, 0.5});
   page.Commands.push_back(PageLine{5, 6, 7, 8, Rgb{0.25, 0.25, 0.25}, 1.5});
