@@ -200,7 +200,9 @@ TEST(NoticesAtRestTest, LeaveNoPieceOfTheScreenBesideThem) {
     ASSERT_TRUE(headless::ScriptDone()) << "the notice or the question never came";
     const Rect cover = c.Question ? QUESTION : NoticeRect();
     EXPECT_EQ(PiecesBeside(cover), 0) << "pixels of texts the cover cuts";
-    if (c.Item.X2 > 0) EXPECT_EQ(ItemPixelsBeside(c.Item, cover), 0) << "pixels of an item it cuts";
+    if (c.Item.X2 > 0) {
+      EXPECT_EQ(ItemPixelsBeside(c.Item, cover), 0) << "pixels of an item it cuts";
+    }
   }
 }
 
