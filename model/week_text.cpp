@@ -2,6 +2,8 @@
 
 #include <bit>
 #include <cctype>
+#include <string>
+#include <vector>
 
 #include "model/digits.h"
 
@@ -41,37 +43,138 @@ std::size_t DayAt(std::string_view text, int& day) {
   return 0;
 }
 
+// The day of a one-letter name (lower case), or -1.
+int OneLetterDay(char c) {
+  int day = -1;
+  return DayAt(std::string_view(&c, 1), day) == 1 ? day : -1;
+}
+
+// Days listed in the week's order by one letter each ("MTWTF", "M T W T F S S") may write
+// Thursday as T and Sunday as S: a T after Tuesday or Wednesday is Thursday, an S after
+// Saturday is Sunday.
+int InWeekOrder(int day, std::size_t length, int previous) {
+  if (length == 1 && day == 1 && (previous == 1 || previous == 2)) return 3;
+  if (length == 1 && day == 5 && previous == 5) return 6;
+  return day;
+}
+
+// Whether a run writes a two-letter name by its case, a capital and a small letter ("Tu",
+// "Su"), which no list of one letter a day does.
+bool WritesTwoLetterName(std::string_view run) {
+  for (std::size_t i = 0; i + 1 < run.size(); ++i) {
+    const auto first = static_cast<unsigned char>(run[i]),
+               second = static_cast<unsigned char>(run[i + 1]);
+    if (!std::isupper(first) || !std::islower(second)) continue;
+    const char pair[] = {static_cast<char>(std::tolower(first)), static_cast<char>(second)};
+    int day = 0;
+    if (DayAt(std::string_view(pair, 2), day) == 2) return true;
+  }
+  return false;
+}
+
+// The days of a run of letters between separators and dashes, in the order written; nothing
+// when it is not days. `previous` is the day read last, before the run and after it.
+std::optional<std::vector<int>> RunDays(std::string_view run, int& previous) {
+  std::string lower;
+  for (const char c : run) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::vector<int> days;
+  // Three letters or more that are all one-letter days in the week's order are read so, one
+  // letter a day: "MTWRFSU" ends in Saturday and Sunday, not in "Su".
+  if (lower.size() >= 3 && !WritesTwoLetterName(run)) {
+    int last = previous;
+    for (const char c : lower) {
+      const int letter = OneLetterDay(c);
+      if (letter < 0) break;
+      const int day = InWeekOrder(letter, 1, last);
+      if (!days.empty() && day <= days.back()) break;
+      days.push_back(day);
+      last = day;
+    }
+    if (days.size() == lower.size()) {
+      previous = last;
+      return days;
+    }
+    days.clear();
+  }
+  // Else the longest name that fits first.
+  for (std::size_t at = 0; at < lower.size();) {
+    int day = 0;
+    const std::size_t length = DayAt(std::string_view(lower).substr(at), day);
+    if (length == 0) return std::nullopt;
+    day = InWeekOrder(day, length, previous);
+    days.push_back(day);
+    previous = day;
+    at += length;
+  }
+  return days;
+}
+
+// The text as runs of letters and dashes, separators left out: "Mon - Wed, F" is "Mon", "-",
+// "Wed", "F".
+std::vector<std::string_view> DayTokens(std::string_view text) {
+  std::vector<std::string_view> tokens;
+  for (std::size_t at = 0; at < text.size();) {
+    if (IsDaySeparator(text[at])) {
+      ++at;
+    } else if (text[at] == '-') {
+      tokens.push_back(text.substr(at++, 1));
+    } else {
+      std::size_t end = at;
+      while (end < text.size() && !IsDaySeparator(text[end]) && text[end] != '-') ++end;
+      tokens.push_back(text.substr(at, end - at));
+      at = end;
+    }
+  }
+  return tokens;
+}
+
 }  // namespace
 
 int DaySet::Count() const {
   return std::popcount(Bits);
 }
 
-std::optional<DaySet> ParseDaySet(std::string_view text) {
-  std::string lower;
-  lower.reserve(text.size());
-  for (const char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  DaySet days;
-  std::size_t at = 0;
+std::optional<DayListReading> ReadDayList(std::string_view text) {
+  const std::vector<std::string_view> tokens = DayTokens(text);
+  DayListReading reading;
   int previous = -1;  // the day read last
-  while (at < lower.size()) {
-    if (IsDaySeparator(lower[at])) {
+  for (std::size_t at = 0; at < tokens.size();) {
+    // A chain: runs joined by dashes.
+    std::vector<std::vector<int>> chain;
+    for (;;) {
+      if (tokens[at] == "-") return std::nullopt;  // a dash with no day before it
+      std::optional<std::vector<int>> days = RunDays(tokens[at], previous);
+      if (!days) return std::nullopt;
+      chain.push_back(std::move(*days));
       ++at;
+      if (at == tokens.size() || tokens[at] != "-") break;
+      if (++at == tokens.size()) return std::nullopt;  // a dash with no day after it
+    }
+    if (chain.size() == 1) {
+      for (const int day : chain[0]) reading.Days.Add(day);
       continue;
     }
-    int day = 0;
-    const std::size_t length = DayAt(std::string_view(lower).substr(at), day);
-    if (length == 0) return std::nullopt;
-    // Days listed in the week's order by one letter each ("MTWTF", "M T W T F S S"): a T after
-    // Tuesday or Wednesday is Thursday, an S after Saturday is Sunday.
-    if (length == 1 && day == 1 && (previous == 1 || previous == 2)) day = 3;
-    if (length == 1 && day == 5 && previous == 5) day = 6;
-    days.Add(day);
-    previous = day;
-    at += length;
+    // Joined by dashes, each is one day: two are a range, more a list ("M-W-F").
+    for (const std::vector<int>& days : chain) {
+      if (days.size() != 1) return std::nullopt;
+    }
+    if (chain.size() == 2) {
+      const int first = chain[0][0], last = chain[1][0];
+      if (last <= first) return std::nullopt;
+      for (int day = first; day <= last; ++day) reading.Days.Add(day);
+      if (last > first + 1) reading.Range = true;
+    } else {
+      for (const std::vector<int>& days : chain) reading.Days.Add(days[0]);
+    }
   }
-  if (days.Empty()) return std::nullopt;
-  return days;
+  if (reading.Days.Empty()) return std::nullopt;
+  return reading;
+}
+
+std::optional<DaySet> ParseDaySet(std::string_view text) {
+  const std::optional<DayListReading> reading = ReadDayList(text);
+  if (!reading) return std::nullopt;
+  return reading->Days;
 }
 
 std::string DaySetText(DaySet days) {

@@ -81,6 +81,8 @@ class CatalogueBuilder {
 
   // False (with `error`) for a row that breaks the catalogue as a whole.
   bool Row(const CsvRecord& record, std::string& error);
+  // What is said of the catalogue as a whole once every row is read.
+  void Finish();
 
  private:
   // A field's value as Latin-1; empty for a column the row does not reach.
@@ -102,13 +104,43 @@ class CatalogueBuilder {
   CatalogueSection& SectionOf(CatalogueSubject& subject, int subject_index,
                               const std::string& component, const std::string& code, int line);
   void Meetings(const CsvRecord& record, CatalogueSubject& subject, CatalogueSection& section);
+  // A dash between two days read as a range: the first such row is named, with the count.
+  void NoteRange(const CsvRecord& record, const std::string& days_text, DaySet days);
 
   Catalogue& catalogue_;
   const CatalogueColumns& columns_;
   std::unordered_map<std::string, int> subjects_;  // by MatchKey of the code
   // By subject, then by the component's and the section's MatchKey.
   std::vector<std::unordered_map<std::string, int>> sections_;
+  std::string range_note_;
+  int ranges_ = 0;
 };
+
+void CatalogueBuilder::NoteRange(const CsvRecord& record, const std::string& days_text,
+                                 DaySet days) {
+  if (ranges_++ > 0) return;
+  std::vector<std::string> names;
+  for (int d = 0; d < WEEKDAY_COUNT; ++d) {
+    if (days.Has(d)) names.push_back(DAY_NAMES_IN_FULL[d]);
+  }
+  std::string read;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    read += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+  }
+  range_note_ = Place(record, columns_.Days) + ": " + QuotedValue(days_text) + " is read as " +
+                read +
+                " (a dash between two days is the days from one to the other; MW is "
+                "Monday and Wednesday alone)";
+}
+
+void CatalogueBuilder::Finish() {
+  if (ranges_ == 0) return;
+  const int more = ranges_ - 1;
+  catalogue_.Warnings.push_back(
+      range_note_ + (more == 0   ? ""
+                     : more == 1 ? "; 1 more row has such a range"
+                                 : "; " + std::to_string(more) + " more rows have such a range"));
+}
 
 std::string CatalogueBuilder::SubjectCode(const CsvRecord& record,
                                           std::vector<std::string>& warnings) const {
@@ -193,11 +225,14 @@ void CatalogueBuilder::Meetings(const CsvRecord& record, CatalogueSubject& subje
                                "; the row is left out");
     return;
   }
-  const std::optional<DaySet> days = ParseDaySet(days_text);
+  const std::optional<DayListReading> reading = ReadDayList(days_text);
+  if (reading && reading->Range) NoteRange(record, days_text, reading->Days);
+  const std::optional<DaySet> days =
+      reading ? std::optional<DaySet>(reading->Days) : std::optional<DaySet>();
   if (!days) {
     Fail(subject, Place(record, columns_.Days) + ": " + QuotedValue(days_text) +
                       " is not a list of days (Monday, Mon, Mo or M; R for Thursday, U for "
-                      "Sunday; several as MWF, TuTh, Mon/Wed)");
+                      "Sunday; several as MWF, TuTh, Mon/Wed; a range as M-F)");
     return;
   }
   int which = 0;
@@ -346,6 +381,7 @@ bool ReadCatalogueText(std::string_view bytes, Catalogue& catalogue, std::string
     }
     if (!builder.Row(records[i], error)) return false;
   }
+  builder.Finish();
   if (read.Subjects.empty()) {
     error = "the catalogue lists no sections: below its header row (line " +
             std::to_string(header->Line) + ", separated by " + SeparatorName(header->Separator) +

@@ -219,9 +219,10 @@ TEST(CatalogCoursesTest, ImportsTheChosenSubjectsAsTheDataFileLoadsThem) {
   // A refusal names the subject and leaves the schedule as it was.
   const Schedule before = *schedule;
   EXPECT_FALSE(ImportSubjects(catalogue, {0, 2}, {}, *schedule, report, error));
-  EXPECT_EQ(error,
-            "BAD 1: line 5, column 5 (Days): \"Mx\" is not a list of days (Monday, Mon, "
-            "Mo or M; R for Thursday, U for Sunday; several as MWF, TuTh, Mon/Wed)");
+  EXPECT_EQ(
+      error,
+      "BAD 1: line 5, column 5 (Days): \"Mx\" is not a list of days (Monday, Mon, "
+      "Mo or M; R for Thursday, U for Sunday; several as MWF, TuTh, Mon/Wed; a range as M-F)");
   EXPECT_EQ(*schedule, before);
   EXPECT_FALSE(ImportSubjects(catalogue, {0, 0}, {}, *schedule, report, error));
   EXPECT_EQ(error, "MATH 101 is chosen twice");

@@ -97,11 +97,14 @@ TEST(CatalogReadTest, ReadsTheDialectsOfRegistrars) {
       {"every form of a day",
        HEAD + "X 1,,a,Monday,9:00,9:50\nX 1,,b,Tue,9:00,9:50\nX 1,,c,We,9:00,9:50\n"
               "X 1,,d,R,9:00,9:50\nX 1,,e,S,9:00,9:50\nX 1,,f,U,9:00,9:50\nX 1,,g,TTh,9:00,9:50\n"
-              "X 1,,h,Mon/Wed,9:00,9:50\nX 1,,i,\"Sa, Su\",9:00,9:50\n",
+              "X 1,,h,Mon/Wed,9:00,9:50\nX 1,,i,\"Sa, Su\",9:00,9:50\nX 1,,j,MTWRFSU,9:00,9:50\n"
+              "X 1,,k,FSU,9:00,9:50\nX 1,,l,M-W-F,9:00,9:50\n",
        "",
        "a: Mon 9:00-9:50; b: Tue 9:00-9:50; c: Wed 9:00-9:50; d: Thu 9:00-9:50; e: Sat 9:00-9:50; "
        "f: Sun 9:00-9:50; g: Tue 9:00-9:50 Thu 9:00-9:50; h: Mon 9:00-9:50 Wed 9:00-9:50; "
-       "i: Sat 9:00-9:50 Sun 9:00-9:50"},
+       "i: Sat 9:00-9:50 Sun 9:00-9:50; j: Mon 9:00-9:50 Tue 9:00-9:50 Wed 9:00-9:50 Thu "
+       "9:00-9:50 Fri 9:00-9:50 Sat 9:00-9:50 Sun 9:00-9:50; k: Fri 9:00-9:50 Sat 9:00-9:50 Sun "
+       "9:00-9:50; l: Mon 9:00-9:50 Wed 9:00-9:50 Fri 9:00-9:50"},
       {"every form of a time",
        HEAD + "X 1,,a,M,09:00,0950\nX 1,,b,M,9:00 AM,9:50 am\nX 1,,c,M,2:30pm,3:45pm\n"
               "X 1,,d,M,11:00 AM,12:00 PM\nX 1,,e,M,10:00 PM,12:00 AM\n",
@@ -157,7 +160,9 @@ TEST(CatalogReadTest, WarnsOfWhatIsLeftOutOrLooksWrong) {
   const Catalogue catalogue = Read(
       "Spring listing\nSubject,Title,Section,Component,Days,Start,End\n"
       "X 1,Xylophone,L1,Lecture,TBA,,\n,,,,,,\n,note: rooms may change,,,,,\n"
-      "SUBJECT,Title,Section,Component,Days,Start,End\nX 1,,L2,Lecture,TR,1:00,2:15\n");
+      "SUBJECT,Title,Section,Component,Days,Start,End\nX 1,,L2,Lecture,TR,1:00,2:15\n"
+      "X 1,,L3,Lecture,M-W,9:00,9:50\nX 1,,L4,Lecture,Sa-Su,9:00,9:50\n"
+      "X 1,,L5,Lecture,Tu-Th,9:00,9:50\n");
   ASSERT_EQ(catalogue.Subjects.size(), 1u);
   const std::vector<std::string> warnings = {
       "line 3: X 1 section L1 (Lecture) has no days or times (\"TBA\"); the row is left out",
@@ -167,7 +172,10 @@ TEST(CatalogReadTest, WarnsOfWhatIsLeftOutOrLooksWrong) {
   const std::vector<std::string> file_warnings = {
       "line 1 comes before the header row and is left out",
       "line 5 names no subject and no days; it is left out",
-      "line 6 repeats the header row and is left out"};
+      "line 6 repeats the header row and is left out",
+      "line 8, column 5 (Days): \"M-W\" is read as Monday, Tuesday and Wednesday (a dash "
+      "between two days is the days from one to the other; MW is Monday and Wednesday alone); 1 "
+      "more row has such a range"};
   EXPECT_EQ(catalogue.Warnings, file_warnings);
 }
 
@@ -229,11 +237,11 @@ TEST(CatalogReadTest, ARowInErrorRefusesItsSubjectOnly) {
   const Case cases[] = {
       {"X,1,,Mx,9:00,9:50",
        "line 3, column 4 (Days): \"Mx\" is not a list of days (Monday, Mon, Mo or M; R for "
-       "Thursday, U for Sunday; several as MWF, TuTh, Mon/Wed)"},
-      {"X,1,,M-F,9:00,9:50",
-       "line 3, column 4 (Days): \"M-F\" is not a list of days (Monday, "
+       "Thursday, U for Sunday; several as MWF, TuTh, Mon/Wed; a range as M-F)"},
+      {"X,1,,F-M,9:00,9:50",
+       "line 3, column 4 (Days): \"F-M\" is not a list of days (Monday, "
        "Mon, Mo or M; R for Thursday, U for Sunday; several as MWF, TuTh, "
-       "Mon/Wed)"},
+       "Mon/Wed; a range as M-F)"},
       {"X,1,,M,9:75,9:90",
        "line 3, column 5 (Start): \"9:75\" is not a time (9:00, 09:00, 0900, 9:00 AM, 2:30pm)"},
       {"X,1,,M,9:00,noonish",

@@ -4,6 +4,10 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "model/limits.h"
 
 namespace {
 
@@ -52,6 +56,29 @@ TEST(WeekTextTest, ReadsEveryFormOfADayList) {
       {"FT", Days({1, 4})},  // out of the week's order, T is Tuesday
       {"Tuesdays", Days({1})},
       {"Thursdays, Sundays", Days({3, 6})},
+      // One letter a day in the week's order, against the two-letter names within it.
+      {"MTWRFSU", Days({0, 1, 2, 3, 4, 5, 6})},
+      {"mtwrfsu", Days({0, 1, 2, 3, 4, 5, 6})},
+      {"RSU", Days({3, 5, 6})},
+      {"FSU", Days({4, 5, 6})},
+      {"MTWTFSS", Days({0, 1, 2, 3, 4, 5, 6})},
+      {"SU", Days({6})},
+      {"TU", Days({1})},
+      {"FR", Days({4})},
+      {"FSu", Days({4, 6})},  // a capital and a small letter write a name
+      {"MTu", Days({0, 1})},
+      {"MTWRFSu", Days({0, 1, 2, 3, 4, 6})},
+      {"MTUWTHF", Days({0, 1, 2, 3, 4})},  // out of order by one letter a day: names
+      {"TUTH", Days({1, 3})},
+      {"SSU", Days({5, 6})},
+      // Dashes: two days are a range, more a list.
+      {"M-F", Days({0, 1, 2, 3, 4})},
+      {"Mon - Fri", Days({0, 1, 2, 3, 4})},
+      {"Sat-Sun", Days({5, 6})},
+      {"Tu-Th", Days({1, 2, 3})},
+      {"M-W-F", Days({0, 2, 4})},
+      {"Mon-Wed, Fri", Days({0, 1, 2, 4})},
+      {"M-T", Days({0, 1})},
   };
   for (const Case& c : cases) {
     const std::optional<DaySet> days = ParseDaySet(c.Text);
@@ -61,9 +88,37 @@ TEST(WeekTextTest, ReadsEveryFormOfADayList) {
 }
 
 TEST(WeekTextTest, RefusesWhatIsNotADayList) {
-  for (const char* text : {"", "  ", ",", "TBA", "Mon-Wed", "Monx", "X", "Online", "1", "Mond"}) {
+  for (const char* text : {"", "  ", ",", "TBA", "Monx", "X", "Online", "1", "Mond", "-", "F-M",
+                           "Mon-Mon", "M-", "-F", "M--F", "MW-F", "M-W-", "M-WF-F", "Sun-Mon"}) {
     EXPECT_FALSE(ParseDaySet(text).has_value()) << text;
   }
+}
+
+// A range that holds days between its ends is told apart, for readers that say how they read it.
+TEST(WeekTextTest, TellsARangeOfMoreThanItsEnds) {
+  for (const auto& [text, range] : std::vector<std::pair<const char*, bool>>{{"M-F", true},
+                                                                             {"Tu-Th", true},
+                                                                             {"M-T", false},
+                                                                             {"Sa-Su", false},
+                                                                             {"M-W-F", false},
+                                                                             {"MWF", false},
+                                                                             {"Fri, M-W", true}}) {
+    const std::optional<DayListReading> reading = ReadDayList(text);
+    ASSERT_TRUE(reading.has_value()) << text;
+    EXPECT_EQ(reading->Range, range) << text;
+  }
+}
+
+// The limits read their days with the same reader: ranges in a busy time and in free days.
+TEST(WeekTextTest, TheLimitsReadRangesToo) {
+  std::string error;
+  const std::optional<BusyTime> busy = ParseBusyText("M-F 8:00-9:00", error);
+  ASSERT_TRUE(busy.has_value()) << error;
+  EXPECT_EQ(busy->Days, Days({0, 1, 2, 3, 4}));
+  const std::optional<BusyTime> weekend = ParseBusyText("Sat - Sun 8:00-9:00", error);
+  ASSERT_TRUE(weekend.has_value()) << error;
+  EXPECT_EQ(weekend->Days, Days({5, 6}));
+  EXPECT_FALSE(ParseBusyText("F-M 8:00-9:00", error).has_value());
 }
 
 TEST(WeekTextTest, WritesDaysThatReadBack) {

@@ -27,12 +27,29 @@ struct DaySet {
 
 // A list of days, case ignored: English names ("Monday"), their three letters ("Mon"), two
 // ("Mo Tu We Th Fr Sa Su") or one ("M T W R F S U"), also "Tues", "Thur"/"Thurs" and the
-// plurals of the full names ("Mondays"); several
-// in one text, run together or apart ("MWF", "TuTh", "MTh", "Mon/Wed", "Mon, Wed", "Tue & Thu").
-// Run together, the longest name that fits is read first ("TTh" is Tuesday and Thursday, "Su"
-// Sunday, "Weds" Wednesday). Days in the week's order by one letter each may write Thursday and
-// Sunday as T and S: a T after Tuesday or Wednesday is Thursday ("MTWTF", "TT"), an S after
-// Saturday is Sunday ("SS"). Nothing when the text holds no day, or anything that is not one.
+// plurals of the full names ("Mondays"); several in one text, run together or apart ("MWF",
+// "TuTh", "MTh", "Mon/Wed", "Mon, Wed", "Tue & Thu").
+// - Run together, letters that are all one-letter days, at least three of them, in the week's
+//   order, are one day each: "MTWRFSU" is the whole week, "FSU" Friday to Sunday. Otherwise the
+//   longest name that fits is read first: "TTh" is Tuesday and Thursday, "SaSu" Saturday and
+//   Sunday, and two letters that are a name are that day ("Su" and "SU" are Sunday, "TU"
+//   Tuesday). A capital followed by a small letter writes a name ("MTu" is Monday and
+//   Tuesday, "FSu" Friday and Sunday), as one letter a day is never written so.
+// - Days in the week's order by one letter each may write Thursday and Sunday as T and S: a T
+//   after Tuesday or Wednesday is Thursday ("MTWTF", "TT"), an S after Saturday is Sunday
+//   ("SS").
+// - A dash between two days is a range, the first before the last in the week: "M-F" and
+//   "Mon - Fri" are Monday to Friday, "Sat-Sun" the weekend. Three or more days joined by
+//   dashes are a list: "M-W-F" is Monday, Wednesday and Friday.
+// Nothing when the text holds no day, or anything that is not one (a range out of order, a
+// dash without a day on each side, a range whose end is not one day).
+struct DayListReading {
+  DaySet Days;
+  bool Range = false;  // a range read holds a day between its two ends ("M-W" is Mon to Wed)
+};
+std::optional<DayListReading> ReadDayList(std::string_view text);
+
+// The days of ReadDayList.
 std::optional<DaySet> ParseDaySet(std::string_view text);
 
 // The days as the data file writes them: their three letters joined by commas, Monday first
