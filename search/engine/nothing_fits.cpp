@@ -104,23 +104,27 @@ NothingFits ExplainNothingFits(const Schedule& s, const SearchOptions& options) 
   if (s.Limits.Lunch) {
     Schedule& search = *kept.Kept;
     const LunchRule lunch = *s.Limits.Lunch;
-    search.Limits.Lunch.reset();
     SearchOptions one = options;
     one.ReportCount = 1;
-    if (AnyFits(search, one)) {
-      search.Limits.Lunch = lunch;
-      // Any combination free of clashes that keeps the lunch rule, whatever its breaks and days.
-      SearchOptions any = one;
-      any.Mode = 0;
-      any.MaxBreak = INT16_MAX;
-      if (!AnyFits(search, any)) {
-        out.Reason = NothingFitsReason::Lunch;
-        out.Text = every + "no combination leaves time for lunch (" + LunchRuleText(lunch) + ").";
-      } else {
-        out.Reason = NothingFitsReason::LunchAndOptions;
-        out.Text = every + "no combination keeps to both the options (" + OptionsText(options) +
-                   ") and the lunch rule (" + LunchRuleText(lunch) + ").";
-      }
+    // Any combination free of clashes that keeps the lunch rule, whatever its breaks and days.
+    SearchOptions any = one;
+    any.Mode = 0;
+    any.MaxBreak = INT16_MAX;
+    const bool some_lunch = AnyFits(search, any);
+    search.Limits.Lunch.reset();
+    const bool some_options = AnyFits(search, one);
+    if (!some_lunch) {
+      out.Reason = some_options ? NothingFitsReason::Lunch : NothingFitsReason::LunchAndOptionsEach;
+      out.Text =
+          every + "no combination leaves time for lunch (" + LunchRuleText(lunch) + ")" +
+          (some_options ? "."
+                        : ", and none keeps to the options either (" + OptionsText(options) + ").");
+      return out;
+    }
+    if (some_options) {
+      out.Reason = NothingFitsReason::LunchAndOptions;
+      out.Text = every + "no combination keeps to both the options (" + OptionsText(options) +
+                 ") and the lunch rule (" + LunchRuleText(lunch) + ").";
       return out;
     }
   }
@@ -143,6 +147,8 @@ const char* ReasonName(NothingFitsReason reason) {
       return "lunch";
     case NothingFitsReason::LunchAndOptions:
       return "lunch and options";
+    case NothingFitsReason::LunchAndOptionsEach:
+      return "lunch and options each";
     case NothingFitsReason::Options:
       break;
   }

@@ -38,7 +38,7 @@ std::string ResultTable(const Schedule& schedule, const SearchOptions& options, 
 // With limits, "limits" (as the data file writes them) and "left_out" (the courses they leave
 // out, subject by subject) come after "total"; "cannot_combine" then names the subject they
 // leave without a course, if any, and "kept_out_by" says why nothing fits ("limits", "clash",
-// "lunch", "lunch and options" or "options"). The table names the limits and what they left
+// "lunch", "lunch and options each", "lunch and options" or "options"). The table names the limits and what they left
 // out under its first lines.
 // With a calendar written, "calendar": {"file": "OUT.ics", "position": 1, "start":
 // "2026-09-07", "weeks": 14, "default_start": false, "default_weeks": false} follows.

@@ -233,6 +233,20 @@ TEST(SubjectConflictsTest, WhyNothingFitsWithLimitsSaysWhichOneFirst) {
     cases.push_back(std::move(c));
   }
   {
+    // The one combination has no lunch and too long a break: both are said, so that relaxing
+    // the longest break does not only then turn out to be of no use.
+    Case c{{},
+           NothingFitsReason::LunchAndOptionsEach,
+           {},
+           "Every subject can be taken with the others without a clash, but no combination leaves "
+           "time for lunch (30 min within 11:30-13:30 on every day with classes), and none keeps "
+           "to the options either (a longest single break of at most 3:20)."};
+    AddSubject(c.schedule, {{On(0, 700, 750)}});
+    AddSubject(c.schedule, {{On(0, 1130, 1330)}});
+    c.schedule.Limits.Lunch = lunch;
+    cases.push_back(std::move(c));
+  }
+  {
     // Without a break there is no lunch; with lunch the break is too long.
     Case c{{},
            NothingFitsReason::LunchAndOptions,

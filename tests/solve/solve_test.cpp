@@ -310,6 +310,12 @@ TEST(SolveTest, NothingFitsSaysWhichLimitEmptiesASubjectOrThatLunchKeepsAllOut) 
        "No combination fits. Every subject can be taken with the others without a clash, but no "
        "combination leaves time for lunch (60 min within 12:00-13:00 on every day with "
        "classes).\n"},
+      // Art's one course left fills the lunch window, and three days are too many.
+      {"--busy \"Wed 8:00-9:00\" --lunch \"12:00-13:00 60\" --mode breaks --day-limit 2",
+       R"("cannot_combine":[],"kept_out_by":"lunch and options each"})",
+       "but no combination leaves time for lunch (60 min within 12:00-13:00 on every day with "
+       "classes), and none keeps to the options either (a longest single break of at most 3:20, "
+       "at most 2 days).\n"},
       {"--free Mon,Wed --no-limits --not-before 9:00",
        R"("cannot_combine":[3],"kept_out_by":"limits"})",
        "No combination fits. No course of Art meets your limits: not before 9:00, free Mon,Wed.\n"},

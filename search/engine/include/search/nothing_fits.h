@@ -14,12 +14,21 @@
 // - some subjects cannot be taken together: the first smallest such set over the courses the
 //   limits keep (SmallestClashingSet), for two of them also the moment that keeps them apart or
 //   that every course of one clashes with every course of the other;
-// - every set can be taken together, and the lunch rule keeps every clash-free combination out
-//   (Lunch), or it keeps out every one that the options let in (LunchAndOptions);
-// - otherwise the options keep every clash-free combination out.
-// The last two are told apart by searching the kept courses again without the lunch rule, and
-// then with it but without the options; only when the lunch rule is set.
-enum class NothingFitsReason { Limits, Clash, Lunch, LunchAndOptions, Options };
+// - every set can be taken together, and no combination free of clashes leaves time for lunch
+//   (Lunch), nor keeps to the options either (LunchAndOptionsEach);
+// - some leave time for lunch and some keep to the options, but none does both
+//   (LunchAndOptions);
+// - otherwise the options keep every clash-free combination out (Options).
+// With a lunch rule the kept courses are searched again twice to tell these apart: with the
+// lunch rule and no options, and with the options and no lunch rule.
+enum class NothingFitsReason {
+  Limits,
+  Clash,
+  Lunch,
+  LunchAndOptionsEach,
+  LunchAndOptions,
+  Options
+};
 
 struct NothingFits {
   NothingFitsReason Reason = NothingFitsReason::Options;
@@ -34,6 +43,6 @@ NothingFits ExplainNothingFits(const Schedule& schedule, const SearchOptions& op
 // The sentence alone.
 std::string WhyNothingFits(const Schedule& schedule, const SearchOptions& options);
 
-// How slotsmith-solve's JSON names the reason: "limits", "clash", "lunch", "lunch and options",
-// "options".
+// How slotsmith-solve's JSON names the reason: "limits", "clash", "lunch", "lunch and options
+// each", "lunch and options", "options".
 const char* ReasonName(NothingFitsReason reason);
