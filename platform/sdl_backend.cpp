@@ -15,6 +15,7 @@
 
 #include "platform/backend.h"
 #include "private/backend_state.h"
+#include "private/input_order.h"
 #include "private/picture.h"
 #include "private/sdl_audio.h"
 #include "private/sdl_display.h"
@@ -46,6 +47,9 @@ constexpr auto LONG_IDLE_AFTER = milliseconds(50);
 constexpr int LONG_IDLE_WAIT_MS = 5;
 // ReadKey and Delay wait for events this long at a time.
 constexpr int BLOCKING_WAIT_MS = 10;
+// A program that has not read the pointer for this long (a loop that reads only the keyboard,
+// such as the search) is not held up by it: the pointer's states waiting are taken at once.
+constexpr auto POINTER_UNREAD_AFTER = milliseconds(200);
 
 // Owns SDL itself: constructed first and destroyed last, after every window handle.
 struct SdlSession {
@@ -145,7 +149,8 @@ class SdlBackend final : public Backend {
     int window_x = 0, window_y = 0;
     if (SDL_GetMouseFocus() != nullptr) {
       SDL_GetMouseState(&window_x, &window_y);
-      MovePointer(window_x, window_y);
+      PointerAt(window_x, window_y);
+      order_.Deliver(true);
     }
     window_.Present();
     presented_version_ = ThePicture().Version;
@@ -161,6 +166,7 @@ class SdlBackend final : public Backend {
     const auto now = Clock::now();
     last_pointer_poll_ = now;
     if (idle_ || now - last_pump_ >= PUMP_INTERVAL) Pump(now, Waiting::Pointer);
+    order_.PointerRead();
   }
 
   void WaitForKey() override {
@@ -201,10 +207,10 @@ class SdlBackend final : public Backend {
     return quiet > LONG_IDLE_AFTER ? LONG_IDLE_WAIT_MS : IDLE_WAIT_MS;
   }
 
-  // Reads SDL's events into the key queue and the pointer, and presents the picture when it
-  // changed (at most about 60 times a second, and always before waiting). A pointer button
-  // event ends the reading, so the program sees every state of the buttons even when a click
-  // comes in one piece.
+  // Reads SDL's events, in their order, towards the key queue and the pointer (InputOrder: every
+  // state of the buttons is kept, so the program sees a click that comes in one piece as a
+  // press and a release), and presents the picture when it changed (at most about 60 times a
+  // second, and always before waiting).
   void Pump(Clock::time_point now, Waiting waiting, int wait_ms = -1) {
     if (ThePicture().Version != presented_version_) last_news_ = now;  // the program drew
     if (wait_ms < 0) wait_ms = WaitMs(now, waiting);
@@ -216,8 +222,9 @@ class SdlBackend final : public Backend {
     // Once waiting has found nothing, every further poll waits too, until something happens:
     // a poll that came back after one millisecond of busy looping would halve the saving.
     idle_ = wait_ms > 0 && !got && waiting != Waiting::Blocked;
-    while (got && !Handle(event)) got = SDL_PollEvent(&event);
+    for (; got; got = SDL_PollEvent(&event)) Handle(event);
     last_pump_ = wait_ms > 0 ? Clock::now() : now;
+    order_.Deliver(last_pump_ - last_pointer_poll_ > POINTER_UNREAD_AFTER);
   }
 
   void PresentNow(Clock::time_point now) {
@@ -226,8 +233,7 @@ class SdlBackend final : public Backend {
     last_present_ = now;
   }
 
-  // One event; true when it changed the buttons.
-  bool Handle(const SDL_Event& event) {
+  void Handle(const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT:
         // Closing the window ends the program at once; data files are only ever replaced
@@ -236,55 +242,56 @@ class SdlBackend final : public Backend {
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_.Resized();
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED) ++ThePicture().Version;
-        return false;
+        return;
       case SDL_KEYDOWN: {
         const SDL_Keysym& key = event.key.keysym;
         if ((key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER) &&
             (key.mod & KMOD_ALT)) {
           window_.ToggleFullScreen();
-          return false;
+          return;
         }
         const DosKey dos = MapScancode(key.scancode, key.mod);
-        for (int i = 0; i < dos.Count; ++i) KeyQueue().push_back(dos.Codes[i]);
+        for (int i = 0; i < dos.Count; ++i) order_.Key(dos.Codes[i]);
         if (dos.Count > 0) last_news_ = Clock::now();
-        return false;
+        return;
       }
-      case SDL_TEXTINPUT:
+      case SDL_TEXTINPUT: {
         // Text input is UTF-8; the program's characters are Latin-1, and others are dropped.
-        if (QueueTypedText(event.text.text)) last_news_ = Clock::now();
-        return false;
+        const std::string codes = TypedCodes(event.text.text);
+        for (const char c : codes) order_.Key(static_cast<std::uint8_t>(c));
+        if (!codes.empty()) last_news_ = Clock::now();
+        return;
+      }
       case SDL_MOUSEMOTION:
-        MovePointer(event.motion.x, event.motion.y);
-        return false;
+        PointerAt(event.motion.x, event.motion.y);
+        return;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
-        MovePointer(event.button.x, event.button.y);
         int bit = 0;
         if (event.button.button == SDL_BUTTON_LEFT) bit = MOUSE_LEFT;
         if (event.button.button == SDL_BUTTON_RIGHT) bit = MOUSE_RIGHT;
         if (event.button.button == SDL_BUTTON_MIDDLE) bit = MOUSE_MIDDLE;
-        Pointer& pointer = ThePointer();
         if (event.type == SDL_MOUSEBUTTONDOWN)
-          pointer.Buttons |= bit;
+          buttons_ |= bit;
         else
-          pointer.Buttons &= ~bit;
+          buttons_ &= ~bit;
+        PointerAt(event.button.x, event.button.y);
         last_news_ = Clock::now();
-        return bit != 0;
+        return;
       }
       default:
-        return false;
+        return;
     }
   }
 
-  void MovePointer(int window_x, int window_y) {
-    Pointer& pointer = ThePointer();
+  // The pointer's state after an event: where the mouse is over the picture, and the buttons.
+  void PointerAt(int window_x, int window_y) {
     int x = 0, y = 0;
     window_.ToPicture(window_x, window_y, x, y);
-    if (x == pointer.X && y == pointer.Y) return;
-    pointer.X = x;
-    pointer.Y = y;
-    last_news_ = Clock::now();
-    if (pointer.Counter == 0) ++ThePicture().Version;
+    if (x != last_x_ || y != last_y_) last_news_ = Clock::now();
+    last_x_ = x;
+    last_y_ = y;
+    order_.Pointer(x, y, buttons_);
   }
 
   SdlSession session_;  // first member: destroyed after everything below
@@ -297,6 +304,9 @@ class SdlBackend final : public Backend {
   Clock::time_point last_news_ = Clock::now();
   Clock::time_point last_pointer_poll_{};
   bool idle_ = false;  // the last look at the events waited and found none
+  InputOrder order_;
+  int buttons_ = 0;              // as SDL's events have left them
+  int last_x_ = 0, last_y_ = 0;  // where they have left the pointer
 };
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +20,7 @@
 #include "platform/headless.h"
 #include "private/backend_state.h"
 #include "private/dos_keys.h"
+#include "private/input_order.h"
 #include "private/picture.h"
 #include "private/screen_texts.h"
 #include "private/typed_text.h"
@@ -67,11 +67,6 @@ void PresentPicture() {
   web::Present(rgba.data());
 }
 
-// A state of the pointer as the page reported it.
-struct PointerState {
-  int X = 0, Y = 0, Buttons = 0;
-};
-
 class WebBackend final : public Backend {
  public:
   WebBackend() : last_news_(web::NowMs()) { PresentNow(web::NowMs()); }
@@ -81,7 +76,7 @@ class WebBackend final : public Backend {
   void PollMouse() override {
     last_pointer_poll_ = web::NowMs();
     Pump(Waiting::Pointer);
-    TakePointerState();
+    order_.PointerRead();
   }
 
   void WaitForKey() override {
@@ -137,40 +132,36 @@ class WebBackend final : public Backend {
     last_news_ = web::NowMs();
   }
 
-  // From the page's event handlers, which run only while the program sleeps.
+  // From the page's event handlers, which run only while the program sleeps, in the order the
+  // user gave the input: the keys, the text and the pointer keep it (InputOrder). Every change
+  // of the buttons is kept, so that a click that begins and ends while the program sleeps still
+  // reaches it as a press and a release, one state per MouseGetState.
   bool KeyDown(const char* code, bool shift, bool ctrl, bool num_lock) {
     const DosKey dos = MapKey(PlaceOfKeyCode(code), {shift, ctrl, num_lock});
-    for (int i = 0; i < dos.Count; ++i) KeyQueue().push_back(dos.Codes[i]);
+    for (int i = 0; i < dos.Count; ++i) order_.Key(dos.Codes[i]);
     if (dos.Count > 0) last_news_ = web::NowMs();
     return dos.Count > 0;
   }
 
   void Text(const char* utf8) {
-    if (QueueTypedText(utf8)) last_news_ = web::NowMs();
+    const std::string codes = TypedCodes(utf8);
+    for (const char c : codes) order_.Key(static_cast<std::uint8_t>(c));
+    if (!codes.empty()) last_news_ = web::NowMs();
   }
 
-  // Every change of the buttons is kept, so that a click that begins and ends while the
-  // program sleeps still reaches it as a press and a release, one state per MouseGetState;
-  // a move with the same buttons moves the pointer at once (or the last state kept). A program
-  // that has stopped reading the pointer keeps none.
   void PointerEvent(int x, int y, int buttons) {
-    const PointerState state{std::clamp(x, 0, SCREEN_WIDTH - 1),
-                             std::clamp(y, 0, SCREEN_HEIGHT - 1), buttons & 7};
-    if (web::NowMs() - last_pointer_poll_ > POINTER_UNREAD_AFTER_MS) {
-      pending_.clear();
-      MovePointer(state);
-      ThePointer().Buttons = state.Buttons;
-    } else if (!pending_.empty() && pending_.back().Buttons == state.Buttons)
-      pending_.back() = state;
-    else if (pending_.empty() && state.Buttons == ThePointer().Buttons)
-      MovePointer(state);
-    else
-      pending_.push_back(state);
+    order_.Pointer(std::clamp(x, 0, SCREEN_WIDTH - 1), std::clamp(y, 0, SCREEN_HEIGHT - 1),
+                   buttons & 7);
+    order_.Deliver(PointerUnread(web::NowMs()));
     last_news_ = web::NowMs();
   }
 
  private:
   enum class Waiting { Keyboard, Pointer, Blocked };
+
+  bool PointerUnread(double now) const {
+    return now - last_pointer_poll_ > POINTER_UNREAD_AFTER_MS;
+  }
 
   // How long this poll may sleep.
   int SleepMs(double now, Waiting waiting) const {
@@ -178,7 +169,7 @@ class WebBackend final : public Backend {
     const bool pointer =
         waiting == Waiting::Pointer || now - last_pointer_poll_ < POINTER_POLLED_RECENTLY_MS;
     // A program that reads the pointer takes the kept button states without sleeping.
-    if (pointer && !pending_.empty()) return 0;
+    if (pointer && order_.Waiting()) return 0;
     return now - last_news_ > (pointer ? POINTER_IDLE_AFTER_MS : KEYBOARD_IDLE_AFTER_MS)
                ? IDLE_SLEEP_MS
                : 0;
@@ -196,21 +187,7 @@ class WebBackend final : public Backend {
       web::Sleep(sleep_ms);
       last_yield_ = web::NowMs();
     }
-  }
-
-  void TakePointerState() {
-    if (pending_.empty()) return;
-    MovePointer(pending_.front());
-    ThePointer().Buttons = pending_.front().Buttons;
-    pending_.pop_front();
-  }
-
-  void MovePointer(const PointerState& state) {
-    Pointer& pointer = ThePointer();
-    if (pointer.Counter == 0 && (state.X != pointer.X || state.Y != pointer.Y))
-      ++ThePicture().Version;
-    pointer.X = state.X;
-    pointer.Y = state.Y;
+    order_.Deliver(PointerUnread(web::NowMs()));
   }
 
   // The picture, and the screen's texts for the page's readers when they have changed.
@@ -225,7 +202,7 @@ class WebBackend final : public Backend {
     }
   }
 
-  std::deque<PointerState> pending_;
+  InputOrder order_;
   const bool records_texts_ = web::PageRecordsTexts();
   std::string beside_;  // the page shown beside the canvas
   std::string places_;  // the places shown beside it

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // Internal to the platform layer: typed text (UTF-8, as window systems and browsers give it)
-// into the key queue as the program's Latin-1 codes. Characters outside Latin-1 and control
-// characters are dropped. True when a code was queued.
+// as the program's Latin-1 key codes. Characters outside Latin-1 and control characters are
+// dropped.
 
 namespace platform {
 
-bool QueueTypedText(std::string_view utf8);
+std::string TypedCodes(std::string_view utf8);
 
 }  // namespace platform

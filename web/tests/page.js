@@ -1,6 +1,6 @@
 // The page itself: the build it runs (threaded where it is cross-origin isolated), the first
 // screen (its time and its pixels against slotsmith-replay's picture), how a waiting menu
-// waits, and a click that comes while the program sleeps.
+// waits, a click that comes while the program sleeps, and keys and a click that come together.
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -144,6 +144,32 @@ async function run(env, replay) {
     let opened = true;
     await page.waitForText("Load the data from the file:").catch(() => { opened = false; });
     h.check("a click whose press and release come while the program sleeps still counts", opened);
+
+    // A name typed fast and Load clicked at once, all while the program sleeps: it takes the
+    // keys first, and then the click.
+    const typed = path.join(h.freshDir("typed-fast"), "typed-fast.json");
+    fs.copyFileSync(path.join(h.SOURCE, "data", "sample.json"), typed);
+    await (await page.$("#open-file")).uploadFile(typed);
+    await page.waitForFunction(() => FS.readdir("/slotsmith").includes("typed-fast.json"));
+    await sleptAgain(page);
+    await page.step(() => page.evaluate(() => {
+      const keys = document.getElementById("keys");
+      for (const c of "typed-fast.json") {
+        keys.value = c;
+        keys.dispatchEvent(new InputEvent("input", { data: c, inputType: "insertText", bubbles: true }));
+      }
+      const canvas = document.getElementById("screen");
+      const box = canvas.getBoundingClientRect();
+      const at = { clientX: box.left + 470.5 * box.width / 640, clientY: box.top + 408.5 * box.height / 480,
+                   pointerId: 1, isPrimary: true, bubbles: true };
+      canvas.dispatchEvent(new PointerEvent("pointermove", Object.assign({ buttons: 0 }, at)));
+      canvas.dispatchEvent(new PointerEvent("pointerdown", Object.assign({ buttons: 1, button: 0 }, at)));
+      canvas.dispatchEvent(new PointerEvent("pointerup", Object.assign({ buttons: 0, button: 0 }, at)));
+    }));
+    let loaded = true;
+    await page.waitForText("Do you want to change anything").catch(() => { loaded = false; });
+    const seen = await page.evaluate(() => window.slotsmithTexts.slice(0, 4));
+    h.check("a name typed fast and Load clicked at once: the whole name is loaded", loaded, seen.join(" | "));
   } catch (error) {
     h.check("the page tests run to their end", false, `${error.message}; ${page.log.slice(-3).join(" | ")}`);
   } finally {
