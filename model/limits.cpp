@@ -20,14 +20,23 @@ std::string Quoted(std::string_view text) {
   return "\"" + std::string(text) + "\"";
 }
 
-// "H:MM-H:MM": a start 0:00..23:59 and an end 0:00..24:00 after it.
-bool ReadSpan(std::string_view text, TimeOfDay& start, TimeOfDay& end, std::string& error) {
+constexpr std::string_view BLANKS = " \t";
+
+// "H:MM-H:MM" at the start of `text` (blanks around the dash allowed): a start 0:00..23:59 and
+// an end 0:00..24:00; `rest` gets what follows the end, without its blanks.
+bool ReadSpan(std::string_view text, TimeOfDay& start, TimeOfDay& end, std::string_view& rest,
+              std::string& error) {
+  text = Trimmed(text);
   const std::size_t dash = text.find('-');
-  if (dash == std::string_view::npos) {
+  const std::string_view first = Trimmed(text.substr(0, dash));
+  const std::string_view after =
+      dash == std::string_view::npos ? std::string_view() : Trimmed(text.substr(dash + 1));
+  const std::string_view second = after.substr(0, after.find_first_of(BLANKS));
+  if (first.empty() || second.empty()) {
     error = Quoted(text) + " is not a span of time (H:MM-H:MM, such as 18:00-22:00)";
     return false;
   }
-  const std::string_view first = text.substr(0, dash), second = text.substr(dash + 1);
+  rest = Trimmed(after.substr(second.size()));
   const std::optional<TimeOfDay> a = ParseClockText(first, false);
   if (!a) {
     error = Quoted(first) + " is not a time (H:MM, 0:00 to 23:59)";
@@ -90,27 +99,40 @@ std::string HoursProblem(std::optional<TimeOfDay> not_before, std::optional<Time
   return {};
 }
 
-std::string LunchProblem(const LunchRule& lunch) {
+std::string LunchWindowProblem(const LunchRule& lunch) {
   if (lunch.To <= lunch.From) {
     return "the end " + TimeText(lunch.To) + " is not after the start " + TimeText(lunch.From);
   }
-  const int window = WindowMinutes(lunch);
-  if (lunch.Minutes < 1 || lunch.Minutes > window) {
-    return std::to_string(lunch.Minutes) + " minutes do not fit in " + TimeText(lunch.From) + "-" +
-           TimeText(lunch.To) + " (from 1 to " + std::to_string(window) + " minutes)";
+  return {};
+}
+
+std::string LunchMinutesRange(const LunchRule& lunch) {
+  return "from 1 to " + std::to_string(WindowMinutes(lunch)) + " minutes";
+}
+
+std::string LunchMinutesMisfit(std::string_view minutes, const LunchRule& lunch) {
+  return std::string(minutes) + " minutes do not fit in " + TimeText(lunch.From) + "-" +
+         TimeText(lunch.To) + " (" + LunchMinutesRange(lunch) + ")";
+}
+
+std::string LunchProblem(const LunchRule& lunch) {
+  if (std::string problem = LunchWindowProblem(lunch); !problem.empty()) return problem;
+  if (lunch.Minutes < 1 || lunch.Minutes > WindowMinutes(lunch)) {
+    return LunchMinutesMisfit(std::to_string(lunch.Minutes), lunch);
   }
   return {};
 }
 
 std::optional<BusyTime> ParseBusyText(std::string_view text, std::string& error) {
   text = Trimmed(text);
-  std::size_t blank = text.size();
-  while (blank > 0 && !std::isspace(static_cast<unsigned char>(text[blank - 1]))) --blank;
-  if (blank == 0) {
-    error = "expected days and a span of time, such as \"Tue 18:00-22:00\"";
+  const std::string expected = "expected days and a span of time, such as \"Tue 18:00-22:00\"";
+  // The days are what comes before the first digit: no way of writing a day has one.
+  const std::size_t digit = text.find_first_of("0123456789");
+  const std::string_view days_text = Trimmed(text.substr(0, digit));
+  if (days_text.empty() || digit == std::string_view::npos) {
+    error = expected;
     return std::nullopt;
   }
-  const std::string_view days_text = Trimmed(text.substr(0, blank));
   BusyTime busy;
   const std::optional<DaySet> days = ParseDaySet(days_text);
   if (!days) {
@@ -118,32 +140,43 @@ std::optional<BusyTime> ParseBusyText(std::string_view text, std::string& error)
     return std::nullopt;
   }
   busy.Days = *days;
-  if (!ReadSpan(text.substr(blank), busy.Start, busy.Finish, error)) return std::nullopt;
+  std::string_view rest;
+  if (!ReadSpan(text.substr(digit), busy.Start, busy.Finish, rest, error)) return std::nullopt;
+  if (!rest.empty()) {
+    error = "unexpected " + Quoted(rest) + " after the span of time (" + expected + ")";
+    return std::nullopt;
+  }
   error = BusyProblem(busy);
   if (!error.empty()) return std::nullopt;
   return busy;
 }
 
 std::optional<LunchRule> ParseLunchText(std::string_view text, std::string& error) {
-  text = Trimmed(text);
-  const std::size_t blank = text.find_first_of(" \t");
-  if (blank == std::string_view::npos) {
+  LunchRule lunch;
+  std::string_view minutes;
+  if (!ReadSpan(text, lunch.From, lunch.To, minutes, error)) return std::nullopt;
+  if (minutes.empty()) {
     error = "expected a span of time and minutes, such as \"11:30-13:30 30\"";
     return std::nullopt;
   }
-  LunchRule lunch;
-  if (!ReadSpan(text.substr(0, blank), lunch.From, lunch.To, error)) return std::nullopt;
-  std::string_view minutes = Trimmed(text.substr(blank));
+  error = LunchWindowProblem(lunch);
+  if (!error.empty()) return std::nullopt;
   if (minutes.size() > 3 && minutes.substr(minutes.size() - 3) == "min") {
     minutes = Trimmed(minutes.substr(0, minutes.size() - 3));
   }
-  const std::optional<int> value = minutes.size() <= 4 ? DigitsValue(minutes) : std::nullopt;
-  if (!value) {
-    error = Quoted(minutes) + " is not a whole number of minutes";
+  const std::string_view digits = minutes.substr(minutes.starts_with('-') ? 1 : 0);
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+    error =
+        Quoted(minutes) + " is not a whole number of minutes (" + LunchMinutesRange(lunch) + ")";
     return std::nullopt;
   }
-  lunch.Minutes = *value;
-  error = LunchProblem(lunch);
-  if (!error.empty()) return std::nullopt;
+  // Below 1 or past the window's length they do not fit, however many digits there are.
+  const std::optional<int> value =
+      digits.size() == minutes.size() ? DigitsValue(digits) : std::nullopt;
+  lunch.Minutes = value && *value <= WindowMinutes(lunch) ? *value : 0;
+  if (lunch.Minutes < 1) {
+    error = LunchMinutesMisfit(minutes, lunch);
+    return std::nullopt;
+  }
   return lunch;
 }

@@ -70,14 +70,22 @@ bool ReadLunch(const Json& value, LunchRule& out, std::string& error) {
       !ReadTime(value, "to", true, place, out.To, error)) {
     return false;
   }
+  if (const std::string problem = LunchWindowProblem(out); !problem.empty()) {
+    return Refuse(error, place, problem);
+  }
   const Json* minutes = Field(value, "minutes", &Json::is_number, "a whole number", place, error);
   if (minutes == nullptr) return false;
-  if (!minutes->is_number_integer() || *minutes < 1 || *minutes > 24 * 60) {
-    return Refuse(error, place, "minutes " + minutes->dump() + " is not a whole number of minutes");
+  const std::optional<long long> whole = WholeNumber(*minutes);
+  if (!whole) {
+    return Refuse(error, place,
+                  "minutes " + minutes->dump() + " is not a whole number of minutes (" +
+                      LunchMinutesRange(out) + ")");
   }
-  out.Minutes = minutes->get<int>();
-  const std::string problem = LunchProblem(out);
-  return problem.empty() || Refuse(error, place, problem);
+  if (*whole < 1 || *whole > WindowMinutes(out)) {
+    return Refuse(error, place, LunchMinutesMisfit(minutes->dump(), out));
+  }
+  out.Minutes = static_cast<int>(*whole);
+  return true;
 }
 
 }  // namespace

@@ -192,15 +192,15 @@ bool ReadTerm(const Json& value, TermDates& out, std::string& error) {
   }
   const Json* weeks = Field(value, "weeks", &Json::is_number, "a whole number", place, error);
   if (weeks == nullptr) return false;
-  if (!weeks->is_number_integer() || *weeks < MIN_TERM_WEEKS || *weeks > MAX_TERM_WEEKS) {
+  const std::optional<long long> whole = WholeNumber(*weeks);
+  if (!whole || *whole < MIN_TERM_WEEKS || *whole > MAX_TERM_WEEKS) {
     return Refuse(error, place,
                   "weeks " + weeks->dump() + " is not a whole number from " +
                       std::to_string(MIN_TERM_WEEKS) + " to " + std::to_string(MAX_TERM_WEEKS));
   }
-  if (!TermEndsInTime(*date, weeks->get<int>())) {
-    return Refuse(error, place, TermTooLate(*date, weeks->get<int>()));
-  }
-  out = {true, *date, weeks->get<int>()};
+  const int count = static_cast<int>(*whole);
+  if (!TermEndsInTime(*date, count)) return Refuse(error, place, TermTooLate(*date, count));
+  out = {true, *date, count};
   return true;
 }
 

@@ -650,6 +650,9 @@ TEST(ScheduleFileTest, TheTermIsReadCheckedAndKept) {
   Schedule again = Scribbled();
   ASSERT_TRUE(ParseScheduleText(text, again, error)) << error;
   EXPECT_TRUE(s == again);
+  ASSERT_TRUE(ParseScheduleText(with_term(R"({"start": "2028-02-29", "weeks": 14.0})"), s, error))
+      << error;
+  EXPECT_EQ(s.Term.Weeks, 14);
 
   ASSERT_TRUE(ParseScheduleText(Header(subjects), s, error)) << error;
   EXPECT_FALSE(s.Term.Given);
@@ -671,6 +674,7 @@ TEST(ScheduleFileTest, TheTermIsReadCheckedAndKept) {
        "term: weeks 0 is not a whole number from 1 to 60"},
       {R"({"start": "2026-09-07", "weeks": 61})", "term: weeks 61 is not"},
       {R"({"start": "2026-09-07", "weeks": 14.5})", "term: weeks 14.5 is not"},
+      {R"({"start": "2026-09-07", "weeks": 1e300})", "term: weeks 1e+300 is not"},
       {R"({"start": "2026-09-07", "weeks": "14"})", "term: \"weeks\" must be a whole number"},
       {R"({"start": "2026-09-07"})", "term: \"weeks\" is missing"},
       {R"({"start": "2026-09-07", "weeks": 14, "end": "2026-12-18"})", "term: unknown key \"end\""},
@@ -735,6 +739,14 @@ TEST(ScheduleFileTest, TheLimitsAreReadCheckedAndKept) {
   EXPECT_EQ(LimitsJsonText(s.Limits).substr(0, 56),
             R"({"busy":[{"days":"Tue","start":"18:00","finish":"22:00"})");
 
+  // A whole number may be written with a fraction of zero, and is saved without it.
+  ASSERT_TRUE(ParseScheduleText(
+      with_limits(R"({"lunch": {"from": "11:30", "to": "13:30", "minutes": 30.0}})"), s, error))
+      << error;
+  EXPECT_EQ(s.Limits.Lunch, (LunchRule{1130, 1330, 30}));
+  ASSERT_TRUE(FormatScheduleText(s, text, error)) << error;
+  EXPECT_NE(text.find("\"minutes\": 30\n"), std::string::npos) << text;
+
   // Every member is optional; an empty object is no limits, written as no key.
   ASSERT_TRUE(ParseScheduleText(with_limits(R"({"free": "Fri"})"), s, error)) << error;
   EXPECT_EQ(s.Limits.Free, DaySet{0b10000});
@@ -780,9 +792,19 @@ TEST(ScheduleFileTest, TheLimitsAreReadCheckedAndKept) {
       {R"({"free": "Fri, Sometimes"})", "limits: free \"Fri, Sometimes\" is not a list of days"},
       {R"({"lunch": {"from": "11:30", "to": "12:00", "minutes": 45}})",
        "limits, lunch: 45 minutes do not fit in 11:30-12:00 (from 1 to 30 minutes)"},
+      // The minutes' messages name the window's range, as slotsmith-solve's do.
       {R"({"lunch": {"from": "11:30", "to": "13:30", "minutes": 0}})",
-       "limits, lunch: minutes 0 is not a whole number of minutes"},
-      {R"({"lunch": {"from": "11:30", "to": "13:30", "minutes": 30.5}})", "minutes 30.5 is not"},
+       "limits, lunch: 0 minutes do not fit in 11:30-13:30 (from 1 to 120 minutes)"},
+      {R"({"lunch": {"from": "11:30", "to": "13:30", "minutes": -5}})",
+       "limits, lunch: -5 minutes do not fit in 11:30-13:30"},
+      {R"({"lunch": {"from": "11:30", "to": "13:30", "minutes": 1e30}})",
+       "limits, lunch: 1e+30 minutes do not fit in 11:30-13:30"},
+      {R"({"lunch": {"from": "11:30", "to": "13:30", "minutes": 18446744073709551615}})",
+       "18446744073709551615 minutes do not fit"},
+      {R"({"lunch": {"from": "11:30", "to": "13:30", "minutes": 30.5}})",
+       "limits, lunch: minutes 30.5 is not a whole number of minutes (from 1 to 120 minutes)"},
+      {R"({"lunch": {"from": "13:30", "to": "11:30", "minutes": 30.5}})",
+       "limits, lunch: the end 11:30 is not after the start 13:30"},
       {R"({"lunch": {"from": "13:30", "to": "11:30", "minutes": 30}})",
        "limits, lunch: the end 11:30 is not after the start 13:30"},
       {R"({"lunch": {"from": "11:30", "to": "13:30"}})", "limits, lunch: \"minutes\" is missing"},

@@ -258,13 +258,14 @@ TEST(SolveTest, LimitsFromTheFileAndTheCommandLineAreAppliedAndReported) {
   const Case CASES[] = {
       {"", "{\"total\":2," + file_limits + ",\"left_out\":[2,1,0],\"best\":[" +
                Entry(1, 0, 0, 3, "1,2,1") + "," + Entry(2, 0, 0, 3, "1,2,2") + "]}\n"},
-      // Another busy time instead of the file's: Physics keeps its Tuesday course only.
-      {"--busy \"Thu 18:00-22:00\"",
+      // Another busy time instead of the file's: Physics keeps its Tuesday course only (blanks
+      // around the dash are fine).
+      {"--busy \"Thu 18:00 - 22:00\"",
        R"({"total":4,"limits":{"busy":[{"days":"Thu","start":"18:00","finish":"22:00"}],)"
        R"("free":"Fri"},"left_out":[1,1,0],"best":[)" +
            Entry(1, 0, 0, 3, "1,1,1") + "," + Entry(2, 0, 0, 3, "1,1,2") + "]}\n"},
       // No lunch on Wednesday with the course at 12:00: it is left out like a clash.
-      {"--lunch \"12:00-13:00 60\"",
+      {"--lunch \"12:00 -13:00 60\"",
        "{\"total\":2,\"limits\":{\"busy\":[{\"days\":\"Tue\",\"start\":\"18:00\",\"finish\":"
        "\"22:00\"}],\"free\":\"Fri\",\"lunch\":{\"from\":\"12:00\",\"to\":\"13:00\",\"minutes\":"
        "60}},\"left_out\":[2,1,0],\"best\":[" +
@@ -344,16 +345,31 @@ TEST(SolveTest, BadLimitsAreRefusedNamingTheRange) {
       {"--busy \"Tue 9-10\"", "\"9\" is not a time (H:MM"},
       {"--busy \"Xyz 18:00-22:00\"", "\"Xyz\" is not a list of days (such as Tue, Mon,Wed, MWF"},
       {"--busy 18:00-22:00", "expected days and a span of time, such as \"Tue 18:00-22:00\""},
+      {"--busy Tue", "--busy \"Tue\": expected days and a span of time"},
+      // The part that is wrong is named, and what the value should look like.
+      {"--busy \"Mon 9:00 -\"",
+       "--busy \"Mon 9:00 -\": \"9:00 -\" is not a span of time (H:MM-H:MM, such as 18:00-22:00)"},
+      {"--busy \"Mon 9:00-10:00 extra\"",
+       "--busy \"Mon 9:00-10:00 extra\": unexpected \"extra\" after the span of time (expected "
+       "days and a span of time, such as \"Tue 18:00-22:00\")"},
+      {"--busy \"Mon 9:00 10:00\"", "\"9:00 10:00\" is not a span of time"},
       {"--not-before 24:00", "--not-before \"24:00\": expected a time H:MM from 0:00 to 23:59"},
       {"--not-after 24:01", "--not-after \"24:01\": expected a time H:MM from 0:00 to 24:00"},
       {"--not-after 5pm", "--not-after \"5pm\""},
       {"--free \"Fri or Sat\"", "--free \"Fri or Sat\": expected days, such as Fri, Sat,Sun"},
       {"--lunch \"11:30-12:00 45\"",
        "--lunch \"11:30-12:00 45\": 45 minutes do not fit in 11:30-12:00 (from 1 to 30 minutes)"},
-      {"--lunch \"11:30-12:00 0\"", "0 minutes do not fit in 11:30-12:00"},
+      // The data file's messages for the same minutes are these.
+      {"--lunch \"11:30-13:30 0\"",
+       "--lunch \"11:30-13:30 0\": 0 minutes do not fit in 11:30-13:30 (from 1 to 120 minutes)"},
+      {"--lunch \"11:30-13:30 -5\"", "-5 minutes do not fit in 11:30-13:30"},
+      {"--lunch \"11:30-13:30 99999999999 min\"", ": 99999999999 minutes do not fit"},
+      {"--lunch \"11:30-13:30 half\"",
+       ": \"half\" is not a whole number of minutes (from 1 to 120 minutes)"},
       {"--lunch \"13:00-12:00 30\"", "the end 12:00 is not after the start 13:00"},
+      {"--lunch \"13:00-12:00 half\"", "the end 12:00 is not after the start 13:00"},
       {"--lunch 11:30-13:30", "expected a span of time and minutes, such as \"11:30-13:30 30\""},
-      {"--lunch \"11:30-13:30 half\"", "\"half\" is not a whole number of minutes"},
+      {"--lunch \"11:30 - 13:30\"", "expected a span of time and minutes"},
       {"--no-limits=yes", "--no-limits takes no value"},
       {"--busy", "--busy needs a value"},
       {"--not-before 12:00 --not-after 12:00",

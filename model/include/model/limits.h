@@ -73,10 +73,18 @@ int WindowMinutes(const LunchRule& lunch);
 std::string BusyProblem(const BusyTime& busy);
 std::string HoursProblem(std::optional<TimeOfDay> not_before, std::optional<TimeOfDay> not_after);
 std::string LunchProblem(const LunchRule& lunch);
+// The lunch window's part of it: "the end 11:30 is not after the start 13:30", or "".
+std::string LunchWindowProblem(const LunchRule& lunch);
+// The minutes a window holds, "from 1 to 120 minutes", and the message for minutes written
+// `minutes` that are a number outside it: "0 minutes do not fit in 11:30-13:30 (from 1 to 120
+// minutes)", the one LunchProblem gives.
+std::string LunchMinutesRange(const LunchRule& lunch);
+std::string LunchMinutesMisfit(std::string_view minutes, const LunchRule& lunch);
 
 // The typed forms of slotsmith-solve: "DAYS H:MM-H:MM" for a busy time (any day list
-// ParseDaySet reads, such as "Tue", "Mon,Wed", "MWF"; the span after the last blank) and
-// "H:MM-H:MM MIN" for the lunch rule ("11:30-13:30 30"; "30 min" too). Nothing, with `error`
-// saying what is wrong and what was expected, when the text is not one or breaks a rule above.
+// ParseDaySet reads, such as "Tue", "Mon,Wed", "MWF", up to the first digit; blanks around the
+// dash allowed: "Mon 9:00 - 10:00") and "H:MM-H:MM MIN" for the lunch rule ("11:30-13:30 30";
+// "30 min" too). Nothing, with `error` saying what is wrong (the part that is, quoted) and what
+// was expected, when the text is not one or breaks a rule above.
 std::optional<BusyTime> ParseBusyText(std::string_view text, std::string& error);
 std::optional<LunchRule> ParseLunchText(std::string_view text, std::string& error);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "encoding/quoted.h"  // Quoted, for the values a refusal shows
@@ -27,6 +30,24 @@ inline std::string TypeName(const Json& value) {
   if (value.is_null()) return "null";
   if (value.is_array()) return "a list";
   return "an object";
+}
+
+// The value of a number that is whole, also when written with a fraction of zero (30.0 is 30:
+// JSON does not tell the two apart, and some writers add it); a whole number beyond
+// +-WHOLE_NUMBER_CAP reads as one past it, which no range of the file holds. Nothing for a
+// fraction or any other value.
+inline constexpr long long WHOLE_NUMBER_CAP = 1'000'000'000;
+inline std::optional<long long> WholeNumber(const Json& value) {
+  const auto capped = [](long double n) {
+    return static_cast<long long>(
+        std::clamp<long double>(n, -WHOLE_NUMBER_CAP - 1, WHOLE_NUMBER_CAP + 1));
+  };
+  if (value.is_number_unsigned()) return capped(value.get<unsigned long long>());
+  if (value.is_number_integer()) return capped(value.get<long long>());
+  if (!value.is_number_float()) return std::nullopt;
+  const double number = value.get<double>();
+  if (!std::isfinite(number) || number != std::floor(number)) return std::nullopt;
+  return capped(number);
 }
 
 // Every key of `object` must be one of `allowed`.
