@@ -119,7 +119,10 @@ std::uint8_t RunSearch() {
   for (int i = 1; i <= TheSchedule.SubjectCount; ++i) {
     left_out.Of += TheSchedule.Subjects[i].CourseCount;
   }
-  DrawSearchStatus(0, total, left_out);
+  // When the limits leave a subject without any course there is nothing to search: no total
+  // of 0 at 0 %, the result screens come at once and say why.
+  bool all_done = total == 0;
+  if (!all_done) DrawSearchStatus(0, total, left_out);
 
   bool search_stopped = false;
   int shown_percent = 0;
@@ -128,8 +131,7 @@ std::uint8_t RunSearch() {
   SetPulseColour(pulse);
   int last_tick = Hundredths();
 
-  bool all_done = false;
-  do {
+  while (!all_done && !search_stopped) {
     all_done = engine->Run(NextSlice());
     const std::uint64_t examined = engine->Examined();
 
@@ -171,7 +173,7 @@ std::uint8_t RunSearch() {
       SetRGBPalette(Colour::GREEN, 0, 0, 0);
       SetPulseColour(pulse);
     }
-  } while (!all_done && !search_stopped);
+  }
 
   std::uint8_t result = 0;
   if (!search_stopped) {

@@ -179,8 +179,8 @@ TEST(RunSearch, QuitSearchReturnsZeroAfterDrawingTheSearchScreenAgain) {
 }
 
 // The limits leave courses out: the total counts the combinations of the kept ones, and a line
-// under it says how many were left out. A limit that empties a subject leaves nothing to search,
-// and the first place says which limits did it.
+// under it says how many were left out. A limit that empties a subject leaves nothing to search:
+// the first place comes at once and says which limits did it.
 TEST(RunSearch, TheLimitsLeaveOutCoursesAndSaySo) {
   SetSchedule({3, 4, 2}, 1);
   // Subject 2 meets from 9:00: courses 3 and 4 (9:15 and 9:20) end after a busy 9:12.
@@ -195,8 +195,9 @@ TEST(RunSearch, TheLimitsLeaveOutCoursesAndSaySo) {
   TheSchedule.Limits.NotAfter = 904;  // leaves out subjects 2 and 3
   StartScript("wait-text not found\nkey Up\nkey Enter\nkey Up\nkey Enter\n");
   EXPECT_EQ(RunSearch(), 1);
-  EXPECT_TRUE(DrawnAt(80, 245, "Total number of combinations: 0"));
-  EXPECT_TRUE(DrawnAt(80, 275, "Your limits leave out 6 of 9 courses."));
+  // No search screen of 0 combinations at 0 %: the first place comes at once and says why.
+  EXPECT_FALSE(Drawn("Total number of combinations"));
+  EXPECT_FALSE(Drawn("Progress:"));
   EXPECT_TRUE(Drawn("No course of Physics meets your limits:"));
   EXPECT_TRUE(Drawn("9:04."));
 

@@ -4,7 +4,8 @@
 
 // The search with its screen: the total, the progress text and bar, the colour pulse of the
 // bar, any key showing the best combinations so far, and at the end the beep and the final
-// result screens.
+// result screens. When the student's limits leave a subject without any course, the result
+// screens come at once, the first saying why.
 
 // Runs the search over TheSchedule with Options. Returns 0 when the user chose "Re-start" on
 // the last result screen or quit the search from an interruption, 1 when the user chose to
