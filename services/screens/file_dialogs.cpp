@@ -385,6 +385,18 @@ bool FileDialog::AskName(FolderFile& file) {
   return answer == Answer::Taken;
 }
 
+// What a load of a file that is not there says: the file and its folder, and what the list
+// offers instead.
+std::string MissingFileText(const FolderFile& file) {
+  std::error_code failed;
+  const fs::path here = fs::current_path(failed);
+  const fs::path folder = fs::absolute(file.Path, failed).lexically_normal().parent_path();
+  std::string text = "File does not exist: " + ShownInLatin1(file.Path.filename().string()) +
+                     " in " + ShownInLatin1(folder.string()) + ". The list shows ";
+  if (folder == here) return text + "this folder's data files and catalogues (.csv).";
+  return text + "the data files and catalogues (.csv) of " + ShownInLatin1(here.string()) + ".";
+}
+
 // The subject picker of the catalogue read from `file`, and what the import says, over the load
 // dialog at rest (`dialog_at_rest`). 1 when TheSchedule holds the subjects taken.
 std::uint8_t TakeFromCatalogue(const Catalogue& catalogue, const FolderFile& file,
@@ -433,7 +445,7 @@ std::uint8_t LoadScheduleFile() {
   if (!Exists(file.Path) && Exists(WithDataExtension(file).Path)) file = WithDataExtension(file);
   ScreenAtRest rest([&] { dialog.DrawAtRest(file.Shown); });
   if (!Exists(file.Path)) {
-    ShowMessage(MSG_NO_FILE);
+    ShowNotice(MissingFileText(file));
     return 0;
   }
   std::string error;

@@ -105,9 +105,23 @@ TEST_F(FileDialogsTest, EnterAtOnceLoadsScheduleJson) {
   EXPECT_EQ(TheSchedule.Subjects[2].Courses[1].Slots[2], (TimeSlot{2, 900, 950}));
 }
 
-TEST_F(FileDialogsTest, MissingFileShowsMessageSixAndLoadsNothing) {
+TEST_F(FileDialogsTest, MissingFileIsNamedWithItsFolderAndLoadsNothing) {
+  // The notice's lines as one text.
+  auto notice = [] {
+    std::string text;
+    for (const headless::TextRecord& record : headless::TextLog()) text += record.Text + " ";
+    return text;
+  };
   EXPECT_EQ(Load("key Enter\nwait-text Press ESC\nkey Esc\n"), 0);
-  EXPECT_TRUE(Drawn("File does not exist. Press ESC."));
+  EXPECT_NE(notice().find("File does not exist: schedule.json in "), std::string::npos);
+  EXPECT_NE(notice().find("this folder's data files and catalogues (.csv)."), std::string::npos);
+  EXPECT_EQ(TheSchedule.SubjectCount, 2);
+
+  // A file named in another folder: that folder, and the one the list shows.
+  fs::create_directory("sub");
+  EXPECT_EQ(Load(TypeName("sub/gone.json") + "key Enter\nwait-text Press ESC\nkey Esc\n"), 0);
+  EXPECT_NE(notice().find("gone.json in "), std::string::npos);
+  EXPECT_NE(notice().find("catalogues (.csv) of "), std::string::npos);
   EXPECT_EQ(TheSchedule.SubjectCount, 2);
 }
 
