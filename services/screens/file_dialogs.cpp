@@ -419,7 +419,9 @@ std::uint8_t TakeFromCatalogue(const Catalogue& catalogue, const FolderFile& fil
                        std::to_string(courses) + (courses == 1 ? " course." : " courses.");
   for (const std::string& line : report) {
     std::cerr << "slotsmith: " << line << "\n";
+    // Each line of the report is a sentence of the notice.
     notice += "\n" + Shown(line);
+    if (!line.empty() && line.back() != '.') notice += '.';
   }
   ShowNotice(notice, NoticeKind::Report);
   return 1;

@@ -46,7 +46,8 @@ const char* const TERM =
     "PHYS 110,Physics I,L01,,,MWF,10:00,10:50\n"
     "CS 101,Programming,L01,,,TuTh,14:00,15:15\n"
     "CS 101,Programming,L02,,,MW,11:00,12:15\n"
-    "BAD 1,Broken,1,,,Mx,9:00,9:50\n";
+    "BAD 1,Broken,1,,,Mx,9:00,9:50\n"
+    "CS 101,Programming,W01,,,Online,,\n";
 
 class SubjectPickerTest : public ::testing::Test {
  protected:
@@ -69,7 +70,9 @@ TEST_F(SubjectPickerTest, SpaceMarksAndEnterTakesInTheOrderMarked) {
   EXPECT_EQ(Subjects(), "Programming 2, Calculus I 2");
   EXPECT_TRUE(Drawn("[ 1] CS 101     Programming"));
   EXPECT_TRUE(Drawn("[ 2] MATH 101   Calculus I                     2 courses"));
-  EXPECT_TRUE(Drawn("Taken from term.csv: 2 subjects, 4 courses. Press ESC."));
+  EXPECT_TRUE(Drawn("Taken from term.csv: 2 subjects, 4 courses."));
+  // What was left out ends as a sentence.
+  EXPECT_TRUE(Drawn("row is left out. Press ESC."));
   EXPECT_TRUE(Drawn("[  ] BAD 1      Broken                         cannot be taken"));
 }
 
