@@ -181,7 +181,9 @@ void FileDialog::DrawScreen() {
   if (files_.empty()) {
     OutTextXY(LIST_X, LIST_Y, "(none yet)");
   } else {
-    OutTextXY(124, 150, "Tab or Down: to the list. A click takes a file, two open it.");
+    OutTextXY(124, 150,
+              save_ ? "Tab or Down: to the list. A click takes a file, two save it."
+                    : "Tab or Down: to the list. A click takes a file, two open it.");
   }
   OutTextXY(124, 426,
             save_ ? "Enter or Save: save.  Esc or Cancel: leave without saving."

@@ -417,6 +417,11 @@ TEST_F(FileDialogsTest, TheSaveDialogTakesAClickedFileAndItsButton) {
   EXPECT_EQ(JsonFiles(), std::vector<std::string>{"old.json"});
   Save(Click(CANCEL_BUTTON));
   EXPECT_EQ(JsonFiles(), std::vector<std::string>{"old.json"});
+  // Two clicks on a file save into it, as the dialog's help says (old.json is the file last
+  // saved now: no question).
+  Save(Click(FIRST_FILE) + Click(FIRST_FILE) + "wait-text Press ESC\nkey Esc\n");
+  EXPECT_TRUE(Drawn("A click takes a file, two save it."));
+  EXPECT_TRUE(Drawn("The data is saved in old.json."));
 }
 
 // The buttons are raised, and sunken while pressed; a button counts when the press that began
