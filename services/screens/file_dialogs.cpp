@@ -1,6 +1,8 @@
 // The load and save dialogs on the data file: a file name field with a proposal, and the data
 // files of the current folder to pick from; the load dialog lists catalogues too, and loading
 // one opens its subject picker.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -73,6 +75,16 @@ FolderFile Proposal() {
   return catalogue_proposal.value_or(TypedFile("schedule.json"));
 }
 
+// What the save dialog proposes: the proposal, or its name in the current folder when the
+// proposal's folder cannot be written (a sample loaded from the installation).
+FolderFile SaveProposal() {
+  FolderFile file = Proposal();
+  const fs::path folder = file.Path.parent_path();
+  if (folder.empty() || ::access(folder.c_str(), W_OK) == 0) return file;
+  const std::size_t slash = file.Shown.rfind('/');
+  return {file.Shown.substr(slash + 1), file.Path.filename()};
+}
+
 void Remember(const FolderFile& file) {
   last_file = file;
   last_file_known = true;
@@ -104,7 +116,7 @@ class FileDialog {
       unlisted_ = files_.size() - LISTED_FILES;
       files_.resize(LISTED_FILES);
     }
-    Offer(Proposal());
+    Offer(save ? SaveProposal() : Proposal());
   }
 
   // Asks for a file until the user takes one (true, in `file`) or leaves.
@@ -410,7 +422,9 @@ std::uint8_t TakeFromCatalogue(const Catalogue& catalogue, const FolderFile& fil
   // The schedule comes from no data file now: the next save proposes one named after the
   // catalogue, and asks before it replaces a file.
   last_file_known = false;
-  const fs::path stem = fs::path(file.Path).replace_extension(std::string(DATA_EXTENSION));
+  // In the current folder, where the dialogs' list looks, wherever the catalogue was.
+  const fs::path stem =
+      fs::path(file.Path).filename().replace_extension(std::string(DATA_EXTENSION));
   catalogue_proposal = FolderFile{ShownInLatin1(stem.string()), stem};
   int courses = 0;
   for (int i = 1; i <= TheSchedule.SubjectCount; ++i)

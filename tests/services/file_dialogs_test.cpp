@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -407,6 +408,20 @@ TEST_F(FileDialogsTest, TheMouseTakesFilesAndWorksTheButtons) {
     EXPECT_EQ(Load(c.Script), c.Loaded);
     EXPECT_EQ(TheSchedule.SubjectCount, c.Subjects);
   }
+}
+
+// A file loaded from a folder that cannot be written (the installed sample): the save proposes
+// its name in the current folder.
+TEST_F(FileDialogsTest, TheSaveProposesTheCurrentFolderForAFileLoadedFromAReadOnlyOne) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write into a read-only folder";
+  fs::create_directory("installed");
+  SaveAndForget("installed/sample.json");
+  fs::permissions("installed", fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(Load(TypeName("installed/sample.json") + "key Enter\n"), 1);
+  Save("key Enter\nwait-text Press ESC\nkey Esc\n");
+  fs::permissions("installed", fs::perms::owner_all);
+  EXPECT_TRUE(Drawn("The data is saved in sample.json."));
+  EXPECT_EQ(JsonFiles(), std::vector<std::string>{"sample.json"});
 }
 
 TEST_F(FileDialogsTest, TheSaveDialogTakesAClickedFileAndItsButton) {

@@ -180,4 +180,22 @@ TEST_F(SubjectPickerTest, TheLoadDialogListsCataloguesAndTheSaveProposesADataFil
   EXPECT_EQ(text, "another term");
 }
 
+// A catalogue from another folder: the save proposes its name in the current folder, where
+// the dialog's list looks.
+TEST_F(SubjectPickerTest, TheSaveProposesTheCataloguesNameInTheCurrentFolder) {
+  std::filesystem::create_directory("sub");
+  std::filesystem::rename("term.csv", "sub/fall.csv");
+  EXPECT_EQ(Load("text sub/fall.csv\nkey Enter\nwait-text Choose up to 10\nkey Space\n"
+                 "key Enter\n" +
+                 std::string(CLOSE_REPORT)),
+            1);
+  RunScript("key Enter\nwait-text Press ESC\nkey Esc\n", [] {
+    SaveScheduleFile();
+    return 0;
+  });
+  EXPECT_TRUE(Drawn("The data is saved in fall.json."));
+  EXPECT_TRUE(std::filesystem::exists("fall.json"));
+  EXPECT_FALSE(std::filesystem::exists("sub/fall.json"));
+}
+
 }  // namespace
