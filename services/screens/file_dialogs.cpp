@@ -142,6 +142,13 @@ class FileDialog {
   Answer Click(int x, int y);
   // Draws `file` as the current one of the list (none: -1).
   void Mark(int file);
+  // With the list's keyboard: `file` becomes the current one, and the name field shows it, so
+  // that Enter takes what the field shows.
+  void MarkInList(int file);
+  // The name in the field, as it stands while the field does not edit it, and the field's
+  // clean background.
+  void DrawName(const std::string& name);
+  void ClearName();
   // Marks the listed file that `name` means (as typed, or with the data files' extension).
   void MarkTyped(const std::string& name);
   // Puts `file` into the name field, as the proposal or the file chosen in the list.
@@ -169,17 +176,35 @@ void FileDialog::DrawPanels() {
   DrawPanel(110, 122, 630, 450, SharedPanelStyle);
 }
 
-void FileDialog::DrawAtRest(const std::string& name) {
-  HidePointer();
-  DrawPanels();
-  // The name as the field shows it: a character of its font in each cell.
+void FileDialog::DrawName(const std::string& name) {
+  // A character of the field's font in each cell.
   SetTextStyle(SMALL_FONT, HORIZ_DIR, 5);
   SetColor(SharedTextField.TextColour);
   for (std::size_t k = 0; k < name.size() && k < NAME_CELLS; ++k) {
     OutTextXY(NAME_X + 8 * static_cast<int>(k), FIELD_Y, name.substr(k, 1));
   }
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
+}
+
+void FileDialog::DrawAtRest(const std::string& name) {
+  HidePointer();
+  DrawPanels();
+  DrawName(name);
   ShowPointer();
+}
+
+void FileDialog::MarkInList(int file) {
+  Mark(file);
+  Offer(files_[static_cast<std::size_t>(file)]);
+  HidePointer();
+  ClearName();
+  DrawName(typed_);
+  ShowPointer();
+}
+
+void FileDialog::ClearName() {
+  SetFillStyle(SOLID_FILL, SharedTextField.BackColour);
+  Bar(NAME_X - 1, FIELD_Y + 2, NAME_X + 8 * NAME_CELLS, FIELD_Y + 15);
 }
 
 void FileDialog::DrawScreen() {
@@ -309,8 +334,7 @@ FileDialog::Answer FileDialog::EditName() {
   // The field's cells are drawn over a clean background: a clicked file's name may be shorter
   // than what stood there.
   HidePointer();
-  SetFillStyle(SOLID_FILL, SharedTextField.BackColour);
-  Bar(NAME_X - 1, FIELD_Y + 2, NAME_X + 8 * NAME_CELLS, FIELD_Y + 15);
+  ClearName();
   ShowPointer();
   SharedTextField.Proposed = offered_ ? 1 : 0;
   SharedTextField.ClickEnds = 1;
@@ -342,7 +366,7 @@ FileDialog::Answer FileDialog::EditName() {
   } else if (!files_.empty()) {
     // Any other key ending the name field goes to the list of files.
     list_focus_ = true;
-    if (marked_ < 0) Mark(0);
+    MarkInList(marked_ < 0 ? 0 : marked_);
   }
   HidePointer();
   return answer;
@@ -375,8 +399,12 @@ FileDialog::Answer FileDialog::RunList() {
   }
   if (code == 0) {
     const int scan = ReadKey();
-    if (scan == ScanCode::UP || scan == ScanCode::LEFT) Mark(marked_ > 0 ? marked_ - 1 : last);
-    if (scan == ScanCode::DOWN || scan == ScanCode::RIGHT) Mark(marked_ < last ? marked_ + 1 : 0);
+    if (scan == ScanCode::UP || scan == ScanCode::LEFT) {
+      MarkInList(marked_ > 0 ? marked_ - 1 : last);
+    }
+    if (scan == ScanCode::DOWN || scan == ScanCode::RIGHT) {
+      MarkInList(marked_ < last ? marked_ + 1 : 0);
+    }
     if (scan != ScanCode::SHIFT_TAB) return Answer::Going;
   }
   // Tab, Shift+Tab or another key: back to the name, which is now the marked file.

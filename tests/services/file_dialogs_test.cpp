@@ -168,6 +168,32 @@ TEST_F(FileDialogsTest, ADataFileCanBePickedFromTheList) {
   EXPECT_TRUE(Drawn("b.json"));
 }
 
+// With the list's keyboard the name field shows the list's current file, which is what Enter
+// takes: at Tab the file the name marks (or the first), then each file the arrows reach.
+TEST_F(FileDialogsTest, TheNameFieldFollowsTheListsCurrentFile) {
+  SaveAndForget("a.json");
+  std::ofstream("b.json") << "{}";
+  std::ofstream("c.json") << "{}";
+  // The last character drawn in the field's first cell.
+  auto first_cell = [] {
+    std::string last;
+    for (const headless::TextRecord& record : headless::TextLog()) {
+      if (record.X == 124 && record.Y == 74) last = record.Text;
+    }
+    return last;
+  };
+  const std::pair<const char*, const char*> cases[] = {
+      {"key Tab\n", "a"},  // schedule.json is not listed: the first file
+      {"key Tab\nkey Down\n", "b"}, {"key Tab\nkey Down x2\nkey Up\n", "b"},
+      {"key Tab\nkey Up\n", "c"},   {"text c.json\nkey Tab\n", "c"},
+  };
+  for (const auto& [script, shown] : cases) {
+    SCOPED_TRACE(script);
+    RunUntilItWaits(script, LoadScheduleFile);
+    EXPECT_EQ(first_cell(), shown);
+  }
+}
+
 // Every file is listed or counted, whatever its name: what the screen cannot draw of a name (a
 // character outside Latin-1, a byte that is not UTF-8) shows as "?", and the file chosen is
 // that file: it is loaded, and saving over it again replaces it, not a file named with "?".
