@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int EXIT_BAD_ARGUMENTS = 2;
 constexpr int EXIT_SCRIPT_RAN_OUT = 3;
 constexpr int EXIT_BAD_SCRIPT = 4;
 constexpr std::uintmax_t MAX_SCRIPT_BYTES = 16u << 20;
@@ -37,12 +36,6 @@ constexpr const char* USAGE =
     "\n"
     "Exit status: the program's own when it ends; 2 bad arguments; 3 the script ran out while\n"
     "the program still waited for input; 4 a script that cannot be read.\n";
-
-// A command line it cannot run: what is wrong, then the usage.
-int Usage(const std::string& why) {
-  std::cerr << PROGRAM << ": " << why << "\n" << USAGE;
-  return EXIT_BAD_ARGUMENTS;
-}
 
 bool WriteTextLog(const std::filesystem::path& file) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -65,20 +58,20 @@ int main(int argc, char** argv) {
     if (arg == "--out" && i + 1 < argc) {
       out_dir = argv[++i];
     } else if (arg == "--out") {
-      return Usage("--out needs a folder");
+      return BadArguments(PROGRAM, "--out needs a folder");
     } else if (arg == "--no-mouse") {
       mouse = false;
     } else if (!arg.empty() && arg[0] != '-' && script_path.empty()) {
       script_path = arg;
     } else if (!arg.empty() && arg[0] != '-') {
-      return Usage("only one script can be run (\"" + ShownPath(script_path) + "\" and \"" +
-                   ShownPath(arg) + "\")");
+      return BadArguments(PROGRAM, "only one script can be run (\"" + ShownPath(script_path) +
+                                       "\" and \"" + ShownPath(arg) + "\")");
     } else {
-      return Usage("unknown option " + Quoted(arg));
+      return BadArguments(PROGRAM, "unknown option " + Quoted(arg));
     }
   }
-  if (script_path.empty()) return Usage("no script given");
-  if (out_dir.empty()) return Usage("no --out folder given");
+  if (script_path.empty()) return BadArguments(PROGRAM, "no script given");
+  if (out_dir.empty()) return BadArguments(PROGRAM, "no --out folder given");
 
   // A script is a regular file of bounded size: /dev/zero or a named pipe is refused at once.
   std::string script, why;

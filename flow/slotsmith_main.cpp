@@ -12,7 +12,6 @@
 namespace {
 
 constexpr const char* PROGRAM = "slotsmith";
-constexpr int EXIT_BAD_ARGUMENTS = 2;
 constexpr const char* USAGE =
     "Usage: slotsmith [--help | --version]\n"
     "Helps a student pick a weekly class timetable. Enter the subjects you plan to take and\n"
@@ -36,10 +35,8 @@ int main(int argc, char** argv) {
     if (argc == 2 && first == "--help") return PrintProgramInfo(PROGRAM, USAGE);
     if (argc == 2 && first == "--version") return PrintProgramInfo(PROGRAM, VersionLine(PROGRAM));
     const bool known = first == "--help" || first == "--version";
-    std::cerr << PROGRAM << ": " << (known ? "unexpected argument" : "unknown argument") << " "
-              << Quoted(known ? argv[2] : argv[1]) << "\n"
-              << USAGE;
-    return EXIT_BAD_ARGUMENTS;
+    return BadArguments(PROGRAM, std::string(known ? "unexpected argument" : "unknown argument") +
+                                     " " + Quoted(known ? argv[2] : argv[1]));
   }
   std::string error;
   if (!StartWindowBackend(error)) {

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int EXIT_CANNOT_WRITE = 1;
-constexpr int EXIT_BAD_ARGUMENTS = 2;
 constexpr int EXIT_CANNOT_IMPORT = 3;
 constexpr const char* PROGRAM = "slotsmith-import";
 
@@ -71,8 +70,7 @@ int main(int argc, char** argv) {
   std::string error;
   const std::optional<ImportArgs> args = ParseImportArgs(arguments, error);
   if (!args) {
-    std::cerr << PROGRAM << ": " << error << "\n" << IMPORT_USAGE;
-    return EXIT_BAD_ARGUMENTS;
+    return BadArguments(PROGRAM, error);
   }
   if (args->Help) return PrintProgramInfo(PROGRAM, IMPORT_USAGE);
   if (args->Version) return PrintProgramInfo(PROGRAM, VersionLine(PROGRAM));

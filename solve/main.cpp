@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -12,13 +15,13 @@
 #include "private/solve_engine.h"
 #include "private/solve_limits.h"
 #include "private/solve_report.h"
+#include "services/catalog.h"
 #include "services/schedule_file.h"
 #include "slotsmith/program_info.h"
 
 namespace {
 
 constexpr int EXIT_CANNOT_WRITE = 1;
-constexpr int EXIT_BAD_ARGUMENTS = 2;
 constexpr int EXIT_CANNOT_SEARCH = 3;
 
 // A result that never reached standard output (a full disk, a closed pipe) is a failure, not
@@ -28,6 +31,18 @@ int Written() {
   if (std::cout) return 0;
   std::cerr << "slotsmith-solve: the result could not be written to standard output\n";
   return EXIT_CANNOT_WRITE;
+}
+
+// A registrar's catalogue given in place of a data file: a file named .csv, or read as one.
+bool LooksLikeCatalogue(const std::string& file) {
+  std::string extension = std::filesystem::path(file).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::error_code failed;
+  if (extension == ".csv" && std::filesystem::is_regular_file(file, failed)) return true;
+  auto catalogue = std::make_unique<Catalogue>();
+  std::string ignored;
+  return ReadCatalogueFile(file, *catalogue, ignored);
 }
 
 // The search in slices; a bar on standard error once it has run for a second, and only when
@@ -61,8 +76,7 @@ int main(int argc, char** argv) {
   std::string error;
   const std::optional<SolveArgs> args = ParseSolveArgs(arguments, error);
   if (!args) {
-    std::cerr << "slotsmith-solve: " << error << "\n" << SOLVE_USAGE;
-    return EXIT_BAD_ARGUMENTS;
+    return BadArguments("slotsmith-solve", error);
   }
   if (args->Help) return PrintProgramInfo("slotsmith-solve", SOLVE_USAGE);
   if (args->Version) return PrintProgramInfo("slotsmith-solve", VersionLine("slotsmith-solve"));
@@ -72,7 +86,15 @@ int main(int argc, char** argv) {
   }
   auto schedule = std::make_unique<Schedule>();
   if (!ReadScheduleFile(args->File, *schedule, error)) {
-    std::cerr << "slotsmith-solve: " << error << "\n";
+    if (LooksLikeCatalogue(args->File)) {
+      const std::string file = ShownPath(args->File);
+      std::cerr << "slotsmith-solve: " << file
+                << " looks like a registrar's catalogue, not a data file: slotsmith-import makes "
+                   "a data file of its subjects (slotsmith-import "
+                << file << " --list shows them), and Load data in the program reads it too\n";
+    } else {
+      std::cerr << "slotsmith-solve: " << error << "\n";
+    }
     return EXIT_CANNOT_SEARCH;
   }
   if (!ApplyLimitOptions(args->Limits, schedule->Limits, error)) {

@@ -167,7 +167,7 @@ TEST_F(ImportCommandTest, AnOverfullSubjectIsNarrowedByLeavingSectionsOut) {
 TEST_F(ImportCommandTest, OneCatalogueAtATime) {
   const ImportRun wrong = Import("a.csv b.csv");
   EXPECT_EQ(wrong.Status, 2);
-  EXPECT_NE(wrong.Err.find("Usage: slotsmith-import"), std::string::npos);
+  EXPECT_NE(wrong.Err.find("Try 'slotsmith-import --help'."), std::string::npos) << wrong.Err;
 }
 
 }  // namespace

@@ -42,7 +42,10 @@ bad_arguments=(--no-such-option)
 for arguments in "${bad_arguments[@]}"; do
   # shellcheck disable=SC2086  # each entry is a command line of words
   run 2 $arguments
-  grep -q "^Usage: $name " "$work/err" || fail "$name $arguments does not show the usage"
+  # The reason on one line, then where the help is.
+  [[ $(wc -l < "$work/err") -eq 2 ]] || fail "$name $arguments wrote more than two lines: $(cat "$work/err")"
+  [[ "$(tail -n 1 "$work/err")" == "Try '$name --help'." ]] ||
+    fail "$name $arguments does not say where the help is: $(cat "$work/err")"
   [[ ! -s "$work/out" ]] || fail "$name $arguments wrote to standard output"
 done
 

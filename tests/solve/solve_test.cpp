@@ -161,6 +161,12 @@ TEST(SolveTest, ExitCodesTellBadArgumentsFromUnsearchableFiles) {
   const fs::path broken = folder / "broken.json";
   std::ofstream(broken) << "{\"format\": \"slotsmith-schedule\", \"version\": 1, \"subjects\": [";
   // A named pipe without a writer: refused at once rather than waited on for ever.
+  // A registrar's catalogue: by its name, or by what it holds.
+  const std::string catalogue_text = "Subject,Title,Section,Days,Start,End\nA 1,A,1,MW,9:00,9:50\n";
+  const fs::path catalogue = folder / "fall.csv";
+  std::ofstream(catalogue) << catalogue_text;
+  const fs::path unnamed_catalogue = folder / "fall.txt";
+  std::ofstream(unnamed_catalogue) << catalogue_text;
   const fs::path pipe = folder / "pipe.json";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   struct Case {
@@ -197,6 +203,10 @@ TEST(SolveTest, ExitCodesTellBadArgumentsFromUnsearchableFiles) {
       {Fixture("no_courses.json"), 3, "subject 2 has no courses"},
       {"'" + pipe.string() + "'", 3, "is a named pipe (FIFO), not a file"},
       {"/dev/zero", 3, "/dev/zero: is a character device, not a file"},
+      {"'" + catalogue.string() + "'", 3,
+       "fall.csv looks like a registrar's catalogue, not a data file: slotsmith-import"},
+      {"'" + unnamed_catalogue.string() + "'", 3, "fall.txt looks like a registrar's catalogue"},
+      {Fixture("missing.csv"), 3, "missing.csv: cannot be read"},
   };
   for (const Case& c : CASES) {
     SCOPED_TRACE(c.arguments);
@@ -205,7 +215,9 @@ TEST(SolveTest, ExitCodesTellBadArgumentsFromUnsearchableFiles) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     EXPECT_TRUE(run.out.empty()) << run.out;
     if (c.status == 2) {
-      EXPECT_NE(run.err.find("Usage: slotsmith-solve FILE"), std::string::npos);
+      // The reason and where the help is: not the whole help.
+      EXPECT_NE(run.err.find("\nTry 'slotsmith-solve --help'.\n"), std::string::npos) << run.err;
+      EXPECT_EQ(run.err.find("Usage:"), std::string::npos) << run.err;
     }
   }
   const SolveRun help = Solve("--help");
