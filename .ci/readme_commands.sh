@@ -62,6 +62,14 @@ for mouse in "" --no-mouse; do
     fail "slotsmith-replay $mouse wrote no text.log or final.png"
 done
 
+# The tools in the build tree, as the README names them before an installation, and its
+# example script, which ends in the change menu (status 3: it runs out there) with its picture.
+quiet build/solve/slotsmith-solve data/sample.json
+awk '/^# Load the sample term/,/^snap change-menu/' README.md > "$work/example.txt"
+status=0
+build/flow/slotsmith-replay "$work/example.txt" --out "$work/example" > "$work/log" 2>&1 || status=$?
+((status == 3)) && [[ -s "$work/example/change-menu.png" ]] || fail "the README's example script"
+
 # The pictures and the icon.
 quiet docs/make_pictures.sh
 mkdir "$work/pictures"
