@@ -95,7 +95,8 @@ std::string ResultTable(const Schedule& schedule, const SearchOptions& options, 
   out += options.Mode == 0
              ? "Mode: fewest days (max. break " + std::to_string(options.MaxBreak) + " min)\n"
              : "Mode: least breaks (at most " + std::to_string(options.DayLimit) +
-                   " days, max. break " + std::to_string(options.MaxBreak) + " min)\n";
+                   (options.DayLimit == 1 ? " day" : " days") + ", max. break " +
+                   std::to_string(options.MaxBreak) + " min)\n";
   out += LimitLines(schedule);
   for (int r = 1; r <= options.ReportCount && r <= MAX_REPORT; ++r) {
     const BestEntry& entry = best.Entries[r];

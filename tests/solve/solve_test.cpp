@@ -141,6 +141,10 @@ TEST(SolveTest, NothingFitsNamesTheSubjectsThatCannotBeTakenTogether) {
   const SolveRun found = Solve(Fixture("three_subjects.json") + " --json");
   EXPECT_EQ(found.out.find("cannot_combine"), std::string::npos);
   EXPECT_EQ(Solve(Fixture("three_subjects.json")).out.find("No combination"), std::string::npos);
+  // The mode line counts its days as the sentence does.
+  EXPECT_NE(Solve(Fixture("three_subjects.json") + " --mode breaks --day-limit 1")
+                .out.find("(at most 1 day, max. break"),
+            std::string::npos);
 }
 
 TEST(SolveTest, TableNamesTheCoursesOfEachPlace) {
