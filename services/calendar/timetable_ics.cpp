@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "encoding/latin1.h"
+#include "services/module_texts.h"
 #include "services/regular_file.h"
 
 namespace {
@@ -172,8 +173,10 @@ bool TimetableIcs(const Schedule& schedule, const ChoiceVector& choice, int posi
       if (slot.Finish > slot.Start) AddLine(events, "DTEND:" + LocalDateTime(day, slot.Finish));
       AddLine(events, "RRULE:FREQ=WEEKLY;COUNT=" + std::to_string(term.Weeks));
       AddLine(events, "SUMMARY:" + Escaped(code.empty() ? name : name + " (" + code + ")"));
+      // The slot as the screens and the printed page name it ("Lab 1"); the UID keeps the
+      // data file's name, so that it stays the same.
       AddLine(events, "DESCRIPTION:" + Escaped("Subject: " + name + "\nCourse: " + code +
-                                               "\nSlot: " + SLOT_NAMES[j]));
+                                               "\nSlot: " + std::string(SLOT_ROW_LABELS[j])));
       AddLine(events, "TRANSP:OPAQUE");
       AddLine(events, "END:VEVENT");
     }

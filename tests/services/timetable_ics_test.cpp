@@ -206,6 +206,11 @@ TEST(TimetableIcsTest, UidsStayTheSameAndTextsComeBackWhole) {
             "Ethik; Recht, \\ \xC3\x84st \xC3\xA9t\xC3\xA9 "
             "\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC (\xC3\x89TH-01,A)");
   EXPECT_NE(first.find("SUMMARY:Ethik\\; Recht\\, \\\\ "), std::string::npos) << first;
+  // The description names the slot as the screens do.
+  std::string unfolded = first;
+  for (std::size_t at; (at = unfolded.find("\r\n ")) != std::string::npos;) unfolded.erase(at, 3);
+  EXPECT_NE(unfolded.find("\\nSlot: Wed\r\n"), std::string::npos) << unfolded;
+  EXPECT_NE(unfolded.find("\\nSlot: Lab 1\r\n"), std::string::npos) << unfolded;
   // A finish of 24:00 ends at midnight, the start of the next day.
   EXPECT_NE(first.find("DTSTART:20270224T230000\r\nDTEND:20270225T000000\r\n"), std::string::npos);
   EXPECT_NE(first.find("DTSTAMP:20261225T080000Z\r\n"), std::string::npos);
