@@ -32,8 +32,12 @@ std::size_t QuotedLength(std::string_view text) {
 }
 
 std::string Quoted(std::string_view text) {
+  return "\"" + Shortened(text) + "\"";
+}
+
+std::string Shortened(std::string_view text) {
   const std::size_t cut = QuotedLength(text);
-  return "\"" + WithoutControls(text.substr(0, cut)) + (cut < text.size() ? "...\"" : "\"");
+  return WithoutControls(text.substr(0, cut)) + (cut < text.size() ? "..." : "");
 }
 
 std::string ShownPath(std::string_view path) {

@@ -49,7 +49,8 @@ bool ChooseSubjects(const Catalogue& catalogue, const ImportArgs& args, std::vec
     for (const int earlier : chosen) {
       if (earlier == found) {
         error = "--subjects names " +
-                Latin1ToUtf8(catalogue.Subjects[static_cast<std::size_t>(found)].Code) + " twice";
+                Shortened(Latin1ToUtf8(catalogue.Subjects[static_cast<std::size_t>(found)].Code)) +
+                " twice";
         return false;
       }
     }
@@ -74,7 +75,9 @@ int main(int argc, char** argv) {
   }
   if (args->Help) return PrintProgramInfo(PROGRAM, IMPORT_USAGE);
   if (args->Version) return PrintProgramInfo(PROGRAM, VersionLine(PROGRAM));
-  if (!args->Output.empty() && SameFile(args->Catalogue, args->Output)) {
+  // "-o -" is standard output, as no -o is.
+  const std::string output = args->Output == "-" ? "" : args->Output;
+  if (!output.empty() && SameFile(args->Catalogue, output)) {
     return Fail(EXIT_BAD_ARGUMENTS, "-o " + ShownPath(args->Output) + " is the catalogue itself");
   }
   Catalogue catalogue;
@@ -109,9 +112,11 @@ int main(int argc, char** argv) {
   auto schedule = std::make_unique<Schedule>();
   std::vector<std::string> report;
   if (!ImportSubjects(catalogue, chosen, left_out, *schedule, report, error)) {
+    // What led to the refusal first: the rows left out, the sections not combined.
+    for (const std::string& line : report) Fail(0, line);
     const bool too_many = error.find("a subject holds at most") != std::string::npos;
     return Fail(EXIT_CANNOT_IMPORT,
-                args->Catalogue + ": " + error +
+                ShownPath(args->Catalogue) + ": " + error +
                     (too_many ? " (--leave-out SUBJECT:SECTION,... narrows it; --list --subjects "
                                 "CODE shows its courses)"
                               : ""));
@@ -124,9 +129,9 @@ int main(int argc, char** argv) {
   };
   const std::string summary =
       counted(schedule->SubjectCount, "subject") + ", " + counted(courses, "course");
-  if (!args->Output.empty()) {
-    if (!WriteScheduleFile(args->Output, *schedule, error)) return Fail(EXIT_CANNOT_WRITE, error);
-    Fail(0, summary + " written to " + args->Output);
+  if (!output.empty()) {
+    if (!WriteScheduleFile(output, *schedule, error)) return Fail(EXIT_CANNOT_WRITE, error);
+    Fail(0, summary + " written to " + ShownPath(output));
     return 0;
   }
   std::string text;

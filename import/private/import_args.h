@@ -9,7 +9,7 @@ struct ImportArgs {
   std::string Catalogue;
   std::vector<std::string> Subjects;  // the codes as given, in order; empty: every subject
   std::vector<std::string> LeaveOut;  // each "SUBJECT:SECTION[,SECTION...]"
-  std::string Output;                 // empty: standard output
+  std::string Output;                 // empty or "-": standard output
   bool List = false;
   bool Help = false;
   bool Version = false;
@@ -24,7 +24,8 @@ inline constexpr const char* IMPORT_USAGE =
     "Options:\n"
     "  --subjects C,...   the subjects to take, by code (case ignored), in this order, at most\n"
     "                     10 (default: every subject of the catalogue)\n"
-    "  -o OUT.json        write the data file there (default: standard output)\n"
+    "  -o OUT.json        write the data file there (default, and with -o -: standard\n"
+    "                     output)\n"
     "  --list             list every subject (code, title, sections, courses) and write no\n"
     "                     data file; with --subjects, also their courses with the full codes\n"
     "  --leave-out S:X,Y  leave sections X and Y of subject S out (COMPONENT=X for component\n"

@@ -41,6 +41,10 @@ const KindNames KIND_NAMES[] = {
      "the end",
      {"End", "Finish", "To", "End Time", "Finish Time", "Mtg End", "Meeting End"}},
     {ColumnKind::Time, "the time", {"Time", "Times", "Meeting Time", "Meeting Times", "Mtg Time"}},
+    {ColumnKind::DaysTimes,
+     "the days and times",
+     {"Days & Times", "Meeting", "Schedule", "Day & Time", "Days and Times", "Meetings",
+      "Meeting Pattern", "Meeting Info"}},
 };
 
 // A name without case, blanks and punctuation: letters and digits only.
@@ -83,16 +87,17 @@ std::string NameList(ColumnKind kind) {
 
 CatalogueColumns MatchColumns(const CsvRecord& header) {
   CatalogueColumns columns;
+  columns.Width = header.FieldCount;
   constexpr int KINDS = static_cast<int>(ColumnKind::Count);
   std::array<int, KINDS> best_rank;
   best_rank.fill(-1);
   std::vector<std::pair<int, int>> subject;  // rank, column
-  int* single[KINDS] = {nullptr,       &columns.Title, &columns.Section, &columns.Component,
-                        &columns.Link, &columns.Days,  &columns.Start,   &columns.End,
-                        &columns.Time};
+  int* single[KINDS] = {nullptr,       &columns.Title,    &columns.Section, &columns.Component,
+                        &columns.Link, &columns.Days,     &columns.Start,   &columns.End,
+                        &columns.Time, &columns.DaysTimes};
   for (std::size_t i = 0; i < header.Fields.size(); ++i) {
     std::string unshown;
-    columns.Headers.push_back(Latin1ToUtf8(ValueText(header.Fields[i], unshown)));
+    columns.Headers.push_back(ShownValue(ValueText(header.Fields[i], unshown)));
     const auto [kind, rank] = KindOf(header.Fields[i]);
     if (rank < 0) continue;
     const int column = static_cast<int>(i);
@@ -113,24 +118,57 @@ CatalogueColumns MatchColumns(const CsvRecord& header) {
   }
   std::stable_sort(subject.begin(), subject.end());
   for (const auto& [rank, column] : subject) columns.Subject.push_back(column);
+  // Days and times in one column are read when the header has not both apart.
+  if (columns.DaysTimes != NO_COLUMN) {
+    const bool apart =
+        columns.Days != NO_COLUMN &&
+        ((columns.Start != NO_COLUMN && columns.End != NO_COLUMN) || columns.Time != NO_COLUMN);
+    if (apart) {
+      columns.Unused.push_back(columns.Headers[static_cast<std::size_t>(columns.DaysTimes)]);
+      columns.DaysTimes = NO_COLUMN;
+    } else {
+      for (int* column : {&columns.Days, &columns.Start, &columns.End, &columns.Time}) {
+        if (*column == NO_COLUMN) continue;
+        columns.Unused.push_back(columns.Headers[static_cast<std::size_t>(*column)]);
+        *column = NO_COLUMN;
+      }
+    }
+  }
   return columns;
 }
 
 int KindsFound(const CatalogueColumns& c) {
   int found = c.Subject.empty() ? 0 : 1;
   for (const int column :
-       {c.Title, c.Section, c.Component, c.Link, c.Days, c.Start, c.End, c.Time}) {
+       {c.Title, c.Section, c.Component, c.Link, c.Days, c.Start, c.End, c.Time, c.DaysTimes}) {
     if (column != NO_COLUMN) ++found;
   }
   return found;
 }
 
+bool NamesARequiredColumn(const CatalogueColumns& c) {
+  for (const int column : {c.Section, c.Days, c.Start, c.End, c.Time, c.DaysTimes}) {
+    if (column != NO_COLUMN) return true;
+  }
+  return !c.Subject.empty();
+}
+
+std::string RequiredColumns() {
+  return "the subject (" + NameList(ColumnKind::Subject) + "), the section (" +
+         NameList(ColumnKind::Section) + "), the days (" + NameList(ColumnKind::Days) +
+         ") and the times: a start (" + NameList(ColumnKind::Start) + ") and an end (" +
+         NameList(ColumnKind::End) + "), or one time column (" + NameList(ColumnKind::Time) +
+         "); or the days and times in one column (" + NameList(ColumnKind::DaysTimes) + ")";
+}
+
 std::string MissingColumns(const CatalogueColumns& c) {
   std::vector<ColumnKind> missing;
+  const bool together = c.DaysTimes != NO_COLUMN;
   if (c.Subject.empty()) missing.push_back(ColumnKind::Subject);
   if (c.Section == NO_COLUMN) missing.push_back(ColumnKind::Section);
-  if (c.Days == NO_COLUMN) missing.push_back(ColumnKind::Days);
-  const bool times = (c.Start != NO_COLUMN && c.End != NO_COLUMN) || c.Time != NO_COLUMN;
+  if (c.Days == NO_COLUMN && !together) missing.push_back(ColumnKind::Days);
+  const bool times =
+      (c.Start != NO_COLUMN && c.End != NO_COLUMN) || c.Time != NO_COLUMN || together;
   std::string message;
   for (const ColumnKind kind : missing) {
     message += std::string(message.empty() ? "" : "; ") + "no column for " + NamesOf(kind).What +

@@ -15,33 +15,54 @@ namespace {
 
 constexpr int FIRST_SPECIAL_SLOT = 7;
 constexpr int SPECIAL_SLOTS = 2;
+// A refusal names at most this many sections or pairs, then counts the rest.
+constexpr std::size_t NAMED_IN_REFUSAL = 6;
+// Pairs of sections that do not go together are remembered up to this many (each is named
+// once); past it they are counted no more.
+constexpr std::size_t PAIRS_REMEMBERED = 100000;
+// The most checks of a pair of sections made for one subject: sections that meet or are not
+// linked, in their hundreds of thousands, could take hours to try in every combination.
+constexpr long CHECKS_MADE = 20000000;
 
 std::string MeetingText(const CatalogueMeeting& m) {
-  return std::string(DAY_NAMES_IN_FULL[m.Day]) + " " + TimeText(m.Start) + "-" + TimeText(m.Finish);
+  return std::string(DAY_NAMES_IN_FULL[m.Day]) + " " + TimeText(m.Start) + "-" +
+         TimeText(m.Finish) + " (line " + std::to_string(m.Line) + ")";
 }
 
-// Two meetings on one day that the program's checks would see as overlapping: every
-// combination holding both would be sent to correction. The same meeting in two sections (a
-// lecture and its lab listing one class) is one class, not two that meet.
-bool Meet(const CatalogueMeeting& a, const CatalogueMeeting& b) {
-  return a.Day == b.Day && !a.SameTime(b) && TimesMeet(a.Start, a.Finish, b.Start, b.Finish);
-}
-
-// The first pair of meetings, one of each list (or two of one list when both are the same),
-// that meet; nothing when none do.
+// The first pair of meetings, one of each list, that the program's checks would see as
+// overlapping (one starting as the other ends counts): every combination holding both would
+// be sent to correction. Nothing when none do.
 std::optional<std::pair<CatalogueMeeting, CatalogueMeeting>> MeetingClash(
-    const std::vector<CatalogueMeeting>& a, const std::vector<CatalogueMeeting>& b, bool same) {
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    for (std::size_t j = same ? i + 1 : 0; j < b.size(); ++j) {
-      if (Meet(a[i], b[j])) return std::pair{a[i], b[j]};
+    const std::vector<CatalogueMeeting>& a, const std::vector<CatalogueMeeting>& b) {
+  for (const CatalogueMeeting& first : a) {
+    for (const CatalogueMeeting& second : b) {
+      if (first.Day == second.Day &&
+          TimesMeet(first.Start, first.Finish, second.Start, second.Finish)) {
+        return std::pair{first, second};
+      }
     }
   }
   return std::nullopt;
 }
 
-// Links agree when they are equal (case ignored) or one of them is empty.
-bool LinksAgree(const CatalogueSection& a, const CatalogueSection& b) {
-  return a.Link.empty() || b.Link.empty() || MatchKey(a.Link) == MatchKey(b.Link);
+// The first few of `total` items and the count of the others: "A, B and C", "A, B ... and 4
+// more".
+std::string Listed(const std::vector<std::string>& items, std::size_t total,
+                   const char* separator = ", ") {
+  // Items that hold commas and "and" themselves are set apart by semicolons only.
+  const std::string last_separator = std::string(separator) == ", " ? " and " : separator;
+  std::string text;
+  const std::size_t shown = std::min(items.size(), NAMED_IN_REFUSAL);
+  for (std::size_t i = 0; i < shown; ++i) {
+    const bool last = i + 1 == shown && shown == total;
+    text += (i == 0 ? "" : last ? last_separator : separator) + items[i];
+  }
+  if (shown < total) text += last_separator + std::to_string(total - shown) + " more";
+  return text;
+}
+
+std::string Listed(const std::vector<std::string>& items) {
+  return Listed(items, items.size());
 }
 
 class CourseMaker {
@@ -55,6 +76,21 @@ class CourseMaker {
   const CatalogueSection& SectionAt(int index) const {
     return subject_.Sections[static_cast<std::size_t>(index)];
   }
+  std::string Label(int index, const std::string& detail = "") const {
+    return SectionLabel(subject_, SectionAt(index), detail);
+  }
+  std::string LineOf(int index) const { return "line " + std::to_string(SectionAt(index).Line); }
+  std::string LinkOf(int index) const { return "link " + ShownValue(SectionAt(index).Link); }
+  // Links agree when they are equal (case ignored) or one of them is empty.
+  bool LinksAgree(int a, int b) const {
+    const std::string &first = link_keys_[static_cast<std::size_t>(a)],
+                      &second = link_keys_[static_cast<std::size_t>(b)];
+    return first.empty() || second.empty() || first == second;
+  }
+  // Why no section at all is left: none has a time, or every one is left out.
+  std::string NothingLeft(const std::vector<int>& timeless, const std::vector<int>& left) const;
+  // A section whose link no section of another component shares gives no course: noted.
+  void NoteUnlinked();
   // Chooses a section of component part `part` onwards; false once the count reaches its limit.
   bool Choose(std::size_t part);
   void Build();
@@ -62,62 +98,116 @@ class CourseMaker {
   const CatalogueSubject& subject_;
   SubjectCourses& out_;
   std::vector<std::vector<int>> parts_;  // the sections of each component that takes part
+  std::vector<int> part_components_;     // the component of each part
+  std::vector<std::string> link_keys_;   // each section's link, by MatchKey
   std::vector<int> chosen_;
-  std::set<std::pair<int, int>> clashes_noted_;
+  // Pairs of sections that do not go together, and why each, for a refusal.
+  std::set<std::pair<int, int>> failed_pairs_;  // up to PAIRS_REMEMBERED
+  bool pairs_forgotten_ = false;                // more failed than were remembered
+  std::vector<std::string> failures_;           // the first NAMED_IN_REFUSAL of them
+  std::size_t clashes_ = 0;                     // pairs whose classes meet
+  long checks_ = 0;
 };
 
+std::string CourseMaker::NothingLeft(const std::vector<int>& timeless,
+                                     const std::vector<int>& left) const {
+  std::vector<std::string> without, out;
+  for (const int i : timeless) without.push_back(Label(i, LineOf(i)));
+  for (const int i : left) out.push_back(Label(i));
+  if (out.empty()) return "no section has days and times: " + Listed(without);
+  if (without.empty()) return "every section is left out: " + Listed(out);
+  return "no section is left: " + Listed(without) + (without.size() == 1 ? " has" : " have") +
+         " no days or times, " + Listed(out) + (out.size() == 1 ? " is" : " are") + " left out";
+}
+
 void CourseMaker::Make(const std::vector<bool>& left_out) {
-  std::vector<std::vector<int>> by_component(subject_.Components.size());
-  std::vector<bool> had_sections(subject_.Components.size(), false);
-  for (std::size_t i = 0; i < subject_.Sections.size(); ++i) {
-    const CatalogueSection& section = subject_.Sections[i];
-    const auto component = static_cast<std::size_t>(section.Component);
-    had_sections[component] = true;
-    if (i < left_out.size() && left_out[i]) continue;
-    const std::string label = SectionLabel(subject_, section);
-    // A section without a meeting had only rows without days or times, each of which the
-    // subject's warnings name.
-    if (section.Meetings.empty()) continue;
-    if (const auto clash = MeetingClash(section.Meetings, section.Meetings, true)) {
-      out_.Notes.push_back(SubjectLabel(subject_) + ": section " + label +
-                           " is left out: its own classes meet (" + MeetingText(clash->first) +
-                           " and " + MeetingText(clash->second) + ")");
-      continue;
-    }
-    by_component[component].push_back(static_cast<int>(i));
-    ++out_.SectionsUsed;
+  const std::size_t kinds = subject_.Components.size();
+  std::vector<std::vector<int>> usable(kinds), timeless(kinds), left(kinds);
+  std::vector<int> all_timeless, all_left;
+  for (const CatalogueSection& section : subject_.Sections) {
+    link_keys_.push_back(MatchKey(section.Link));
   }
-  for (std::size_t k = 0; k < by_component.size(); ++k) {
-    if (!by_component[k].empty()) {
-      parts_.push_back(by_component[k]);
-    } else if (had_sections[k] && subject_.Components.size() > 1) {
-      out_.Notes.push_back(SubjectLabel(subject_) + ": no " +
-                           (subject_.Components[k].empty() ? std::string("component-less")
-                                                           : Latin1ToUtf8(subject_.Components[k])) +
-                           " section is left with days and times, so the courses are made of "
-                           "the other components");
+  for (std::size_t i = 0; i < subject_.Sections.size(); ++i) {
+    const auto k = static_cast<std::size_t>(subject_.Sections[i].Component);
+    const int index = static_cast<int>(i);
+    if (i < left_out.size() && left_out[i]) {
+      left[k].push_back(index);
+      all_left.push_back(index);
+    } else if (subject_.Sections[i].Meetings.empty()) {
+      // Its rows had no days or times; the subject's warnings name each.
+      timeless[k].push_back(index);
+      all_timeless.push_back(index);
+    } else {
+      usable[k].push_back(index);
+      ++out_.SectionsUsed;
     }
+  }
+  for (std::size_t k = 0; k < kinds; ++k) {
+    if (usable[k].empty()) continue;
+    parts_.push_back(usable[k]);
+    part_components_.push_back(static_cast<int>(k));
   }
   if (parts_.empty()) {
-    out_.Error = "no section is left with days and times";
+    out_.Error = NothingLeft(all_timeless, all_left);
     return;
   }
+  if (parts_.size() > static_cast<std::size_t>(SLOT_COUNT)) {
+    // Each gives a course a class at least: more than a course holds.
+    out_.Error = "its sections are of " + std::to_string(parts_.size()) +
+                 " components with days and times; a course of one section of each would have "
+                 "more classes than the " +
+                 std::to_string(SLOT_COUNT) + " a course holds";
+    return;
+  }
+  for (std::size_t k = 0; k < kinds; ++k) {
+    if (!usable[k].empty()) continue;
+    const std::string kind = ComponentName(subject_, static_cast<int>(k));
+    if (timeless[k].empty()) {
+      // Courses without it would be courses the subject does not offer.
+      std::vector<std::string> codes;
+      for (const int i : left[k]) codes.push_back(Label(i));
+      out_.Error = "every " + kind + " section is left out (" + Listed(codes) +
+                   "): a course takes one section of each component";
+      return;
+    }
+    // A component that meets at no time (all its sections online) needs no place in the week.
+    out_.Notes.push_back(SubjectLabel(subject_) + ": no " + kind +
+                         " section has days and times, so the courses are made of the other "
+                         "components");
+  }
+  NoteUnlinked();
   Choose(0);
+  if (clashes_ > MAX_WARNINGS_KEPT) {
+    out_.Notes.push_back(SubjectLabel(subject_) + ": " +
+                         std::to_string(clashes_ - MAX_WARNINGS_KEPT) +
+                         std::string(pairs_forgotten_ ? " or more" : "") +
+                         " more pairs of sections are not combined as their classes meet");
+  }
   if (!out_.Error.empty()) return;
+  if (checks_ > CHECKS_MADE) {
+    std::string sections;
+    for (std::size_t p = 0; p < parts_.size(); ++p) {
+      sections += (p == 0 ? "" : ", ") + std::to_string(parts_[p].size()) + " " +
+                  ComponentName(subject_, part_components_[p]);
+    }
+    out_.Error = "its sections are too many to try in every combination (" + sections +
+                 " sections with days and times): leave some out";
+    out_.Courses.clear();
+    return;
+  }
   if (out_.Count == 0) {
     out_.Error =
-        "no section of one component can be taken with a section of the other (their "
-        "links differ or their classes meet)";
+        "no course can be made: every combination holds two sections that do not go "
+        "together: " +
+        Listed(failures_, failed_pairs_.size(), "; ") + (pairs_forgotten_ ? "; and more" : "");
     return;
   }
   if (out_.Count > MAX_COURSES) {
     std::string sections;
-    for (std::size_t k = 0; k < by_component.size(); ++k) {
-      if (by_component[k].empty()) continue;
+    for (std::size_t p = 0; p < parts_.size(); ++p) {
       if (!sections.empty()) sections += ", ";
-      sections +=
-          std::to_string(by_component[k].size()) +
-          (subject_.Components[k].empty() ? "" : " " + Latin1ToUtf8(subject_.Components[k]));
+      const std::string& kind = subject_.Components[static_cast<std::size_t>(part_components_[p])];
+      sections += std::to_string(parts_[p].size()) + (kind.empty() ? "" : " " + ShownValue(kind));
     }
     const bool several = parts_.size() > 1;
     out_.Error = "gives " + std::string(out_.Count >= COUNT_LIMIT ? "more than " : "") +
@@ -125,6 +215,43 @@ void CourseMaker::Make(const std::vector<bool>& left_out) {
                  (several ? ", as their links allow" : "") + "); a subject holds at most " +
                  std::to_string(MAX_COURSES);
     out_.Courses.clear();
+  }
+}
+
+void CourseMaker::NoteUnlinked() {
+  // Each part's links, and whether one of its sections has none (and so goes with any).
+  std::vector<std::set<std::string>> links(parts_.size());
+  std::vector<bool> open(parts_.size(), false);
+  for (std::size_t p = 0; p < parts_.size(); ++p) {
+    for (const int index : parts_[p]) {
+      const std::string& link = SectionAt(index).Link;
+      if (link.empty()) {
+        open[p] = true;
+      } else {
+        links[p].insert(MatchKey(link));
+      }
+    }
+  }
+  std::size_t unlinked = 0;
+  for (std::size_t p = 0; p < parts_.size(); ++p) {
+    for (const int index : parts_[p]) {
+      const std::string& link = SectionAt(index).Link;
+      if (link.empty()) continue;
+      for (std::size_t q = 0; q < parts_.size(); ++q) {
+        if (q == p || open[q] || links[q].count(MatchKey(link)) != 0) continue;
+        if (++unlinked <= MAX_WARNINGS_KEPT) {
+          out_.Notes.push_back(SubjectLabel(subject_) + ": " + Label(index, LinkOf(index)) +
+                               " goes with no " + ComponentName(subject_, part_components_[q]) +
+                               " section: it gives no course");
+        }
+        break;
+      }
+    }
+  }
+  if (unlinked > MAX_WARNINGS_KEPT) {
+    out_.Notes.push_back(SubjectLabel(subject_) + ": " +
+                         std::to_string(unlinked - MAX_WARNINGS_KEPT) +
+                         " more sections go with no section of another component");
   }
 }
 
@@ -138,21 +265,36 @@ bool CourseMaker::Choose(std::size_t part) {
     const CatalogueSection& section = SectionAt(candidate);
     bool fits = true;
     for (const int other : chosen_) {
+      if (++checks_ > CHECKS_MADE) return false;
       const CatalogueSection& taken = SectionAt(other);
-      if (!LinksAgree(section, taken)) {
-        fits = false;
+      const bool linked = LinksAgree(other, candidate);
+      const auto clash = linked ? MeetingClash(taken.Meetings, section.Meetings) : std::nullopt;
+      if (linked && !clash) continue;
+      fits = false;
+      // Each pair that does not go together is named once, the first few of them.
+      if (failed_pairs_.size() == PAIRS_REMEMBERED) {
+        pairs_forgotten_ = pairs_forgotten_ || failed_pairs_.count({other, candidate}) == 0;
         break;
       }
-      if (const auto clash = MeetingClash(taken.Meetings, section.Meetings, false)) {
-        fits = false;
-        if (clashes_noted_.insert({other, candidate}).second) {
-          out_.Notes.push_back(
-              SubjectLabel(subject_) + ": sections " + SectionLabel(subject_, taken) + " and " +
-              SectionLabel(subject_, section) + " are not combined: their classes meet (" +
-              MeetingText(clash->first) + " and " + MeetingText(clash->second) + ")");
+      if (!failed_pairs_.insert({other, candidate}).second) break;
+      if (!linked) {
+        if (failures_.size() < NAMED_IN_REFUSAL) {
+          failures_.push_back(Label(other, LinkOf(other) + ", " + LineOf(other)) + " and " +
+                              Label(candidate, LinkOf(candidate) + ", " + LineOf(candidate)) +
+                              " are not linked");
         }
         break;
       }
+      const std::string both = MeetingText(clash->first) + " and " + MeetingText(clash->second);
+      if (failures_.size() < NAMED_IN_REFUSAL) {
+        failures_.push_back(Label(other) + " and " + Label(candidate) + " meet, " + both);
+      }
+      if (++clashes_ <= MAX_WARNINGS_KEPT) {
+        out_.Notes.push_back(SubjectLabel(subject_) + ": sections " + Label(other) + " and " +
+                             Label(candidate) + " are not combined: their classes meet (" + both +
+                             ")");
+      }
+      break;
     }
     if (!fits) continue;
     chosen_.push_back(candidate);
@@ -173,14 +315,11 @@ void CourseMaker::Build() {
     course.FullCode += section.Code;
     meetings.insert(meetings.end(), section.Meetings.begin(), section.Meetings.end());
   }
+  // No two of them meet: a section's own classes of a day that meet were made one as the
+  // catalogue was read, and sections whose classes meet are not combined.
   std::sort(meetings.begin(), meetings.end(), [](const auto& a, const auto& b) {
     return std::tie(a.Day, a.Start, a.Finish) < std::tie(b.Day, b.Start, b.Finish);
   });
-  // Two sections may list the same meeting (a lecture and its lab in one room at one time
-  // are one class); it takes one slot.
-  meetings.erase(std::unique(meetings.begin(), meetings.end(),
-                             [](const auto& a, const auto& b) { return a.SameTime(b); }),
-                 meetings.end());
   for (TimeSlot& slot : course.Record.Slots) ClearSlot(slot);
   int special = FIRST_SPECIAL_SLOT;
   std::vector<bool> day_used(WEEKDAY_COUNT, false);
@@ -191,7 +330,7 @@ void CourseMaker::Build() {
         std::set<int> days;
         for (const CatalogueMeeting& each : meetings) days.insert(each.Day);
         if (out_.Error.empty()) {
-          out_.Error = "course " + Latin1ToUtf8(course.FullCode) + " has " +
+          out_.Error = "course " + ShownFullCode(course.FullCode) + " has " +
                        std::to_string(meetings.size()) + " classes on " +
                        std::to_string(days.size()) + (days.size() == 1 ? " day" : " days") +
                        "; a course holds one class a day and two more (the special slots)";

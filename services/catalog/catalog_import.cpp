@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "encoding/latin1.h"
+#include "encoding/quoted.h"
 #include "private/catalog_text.h"
 #include "private/section_names.h"
 #include "services/catalog.h"
@@ -50,13 +51,13 @@ bool ReadLeaveOut(const Catalogue& catalogue, std::string_view text, LeftOutSect
   const std::string shown(text);
   const std::size_t colon = text.find(':');
   if (colon == std::string_view::npos) {
-    error = "\"" + shown + "\" is not SUBJECT:SECTION[,SECTION...]";
+    error = Quoted(shown) + " is not SUBJECT:SECTION[,SECTION...]";
     return false;
   }
   const std::optional<std::string> code = Utf8ToLatin1(text.substr(0, colon));
   const int subject = code ? FindSubject(catalogue, *code) : -1;
   if (subject < 0) {
-    error = "the catalogue has no subject \"" + std::string(text.substr(0, colon)) + "\"";
+    error = "the catalogue has no subject " + Quoted(text.substr(0, colon));
     return false;
   }
   const CatalogueSubject& s = catalogue.Subjects[static_cast<std::size_t>(subject)];
@@ -83,7 +84,7 @@ bool ReadLeaveOut(const Catalogue& catalogue, std::string_view text, LeftOutSect
       section = MatchKey(section.substr(equals + 1));
     }
     if (section.empty()) {
-      error = "\"" + shown + "\" names no section to leave out";
+      error = Quoted(shown) + " names no section to leave out";
       return false;
     }
     bool found = false;
@@ -96,8 +97,8 @@ bool ReadLeaveOut(const Catalogue& catalogue, std::string_view text, LeftOutSect
       found = true;
     }
     if (!found) {
-      error = SubjectLabel(s) + " has no section \"" + std::string(item) +
-              "\" (its sections: " + SectionList(s) + ")";
+      error = SubjectLabel(s) + " has no section " + Quoted(item) +
+              " (its sections: " + SectionList(s) + ")";
       return false;
     }
   }
@@ -128,12 +129,18 @@ bool ImportSubjects(const Catalogue& catalogue, const std::vector<int>& chosen,
     const std::size_t index = static_cast<std::size_t>(chosen[i]);
     const SubjectCourses courses =
         MakeCourses(subject, index < left_out.size() ? left_out[index] : std::vector<bool>());
+    // Said also of a subject then refused: its warnings and notes tell what led to it.
+    notes.insert(notes.end(), subject.Warnings.begin(), subject.Warnings.end());
+    if (subject.WarningsNotKept > 0) {
+      notes.push_back(SubjectLabel(subject) + ": " + std::to_string(subject.WarningsNotKept) +
+                      " more warnings about its rows, not shown");
+    }
+    notes.insert(notes.end(), courses.Notes.begin(), courses.Notes.end());
     if (!courses.Error.empty()) {
       error = SubjectLabel(subject) + ": " + courses.Error;
+      report = std::move(notes);
       return false;
     }
-    notes.insert(notes.end(), subject.Warnings.begin(), subject.Warnings.end());
-    notes.insert(notes.end(), courses.Notes.begin(), courses.Notes.end());
     Subject& record = draft->Subjects[i + 1];
     record.Name.Assign(SubjectName(subject));
     const std::string& full_name = subject.Title.empty() ? subject.Code : subject.Title;
@@ -155,7 +162,7 @@ bool ImportSubjects(const Catalogue& catalogue, const std::vector<int>& chosen,
       if (course.Record.Code.Str() != course.FullCode) {
         notes.push_back(SubjectLabel(subject) + " course " + std::to_string(k + 1) + ": " +
                         Latin1ToUtf8(course.Record.Code.Str()) + " is " +
-                        Latin1ToUtf8(course.FullCode));
+                        ShownFullCode(course.FullCode));
       }
     }
   }
@@ -164,6 +171,7 @@ bool ImportSubjects(const Catalogue& catalogue, const std::vector<int>& chosen,
   std::string text;
   if (!FormatScheduleText(*draft, text, error) || !ParseScheduleText(text, schedule, error)) {
     error = "the imported schedule breaks a rule of the data file: " + error;
+    report = std::move(notes);
     return false;
   }
   report = std::move(notes);

@@ -40,38 +40,32 @@ std::string Hex(unsigned value) {
   return "U+" + out;
 }
 
-// Line and character (from 1) of byte `offset` of UTF-8 text.
-std::string TextPlace(std::string_view text, std::size_t offset) {
-  int line = 1, character = 1;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      character = 1;
-    } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-      ++character;
-    }
+// Where the first character of UTF-8 beyond ASCII stands, well-formed; npos when none does.
+std::size_t FirstUtf8Character(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || i + length > bytes.size()) continue;
+    if (FirstMalformedUtf8(bytes.substr(i, length)) == std::string_view::npos) return i;
   }
-  return "line " + std::to_string(line) + ", character " + std::to_string(character);
+  return std::string_view::npos;
 }
 
 }  // namespace
 
-bool DecodeCatalogue(std::string_view bytes, std::string& utf8, std::string& error) {
+bool DecodeCatalogue(std::string_view bytes, std::string& converted, std::string_view& text,
+                     std::string& warning, std::string& error) {
   constexpr std::string_view UTF8_MARK = "\xEF\xBB\xBF";
+  warning.clear();
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
     error = "the catalogue is in UTF-16; save it as CSV in UTF-8 (or Windows-1252) and try again";
     return false;
   }
   const bool marked = bytes.starts_with(UTF8_MARK);
   if (marked) bytes.remove_prefix(UTF8_MARK.size());
-  if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
-    error = TextPlace(bytes, nul) + ": a NUL byte, which a CSV text never holds (is it a " +
-            "spreadsheet's own file? Save it as CSV)";
-    return false;
-  }
   const std::size_t malformed = FirstMalformedUtf8(bytes);
   if (malformed == std::string_view::npos) {
-    utf8 = bytes;
+    text = bytes;
     return true;
   }
   if (marked) {
@@ -79,7 +73,14 @@ bool DecodeCatalogue(std::string_view bytes, std::string& utf8, std::string& err
             ": a byte that is not UTF-8, though the file begins with UTF-8's byte-order mark";
     return false;
   }
-  utf8 = Windows1252ToUtf8(bytes);
+  warning = TextPlace(bytes, malformed) +
+            ": a byte that is not UTF-8, so the whole file is read as Windows-1252";
+  if (const std::size_t utf8 = FirstUtf8Character(bytes); utf8 != std::string_view::npos) {
+    warning += "; the UTF-8 characters it also holds (the first on " + TextPlace(bytes, utf8) +
+               ") then read as two or three characters each: save it in one encoding";
+  }
+  converted = Windows1252ToUtf8(bytes);
+  text = converted;
   return true;
 }
 
@@ -145,8 +146,34 @@ std::string LooseKey(std::string_view latin1) {
   return key;
 }
 
+namespace {
+
+// The beginning of a Latin-1 text that holds whatever a message shows of it, as UTF-8.
+std::string ShownPart(std::string_view latin1) {
+  return Latin1ToUtf8(latin1.substr(0, MAX_QUOTED_BYTES + 1));
+}
+
+}  // namespace
+
 std::string QuotedValue(std::string_view latin1) {
-  return Quoted(Latin1ToUtf8(latin1));
+  return Quoted(ShownPart(latin1));
+}
+
+std::string ShownValue(std::string_view latin1) {
+  return Shortened(ShownPart(latin1));
+}
+
+std::string TextPlace(std::string_view text, std::size_t offset) {
+  int line = 1, character = 1;
+  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      character = 1;
+    } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      ++character;
+    }
+  }
+  return "line " + std::to_string(line) + ", character " + std::to_string(character);
 }
 
 std::string LinePlace(int line) {

@@ -140,7 +140,8 @@ std::optional<ClassTimes> ParseClassTimes(std::string_view start, std::string_vi
     which = 2;
     return std::nullopt;
   }
-  return ClassTimes{static_cast<TimeOfDay>(from), static_cast<TimeOfDay>(to)};
+  return ClassTimes{static_cast<TimeOfDay>(from), static_cast<TimeOfDay>(to),
+                    a.Suffix != Half::None || b.Suffix != Half::None};
 }
 
 std::optional<ClassTimes> ParseClassTimeRange(std::string_view text, int& which) {

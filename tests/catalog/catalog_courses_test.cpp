@@ -78,26 +78,101 @@ TEST(CatalogCoursesTest, LinksComponentsAsTheirLinksAllow) {
 }
 
 TEST(CatalogCoursesTest, NotesWhatIsNotCombinedAndWhy) {
+  // T2 meets at the lecture's own hour: a clash, not one class. B3's link is no lecture's.
   const Catalogue catalogue =
-      Read(Rows("X,L1,Lec,,M,9:00,10:00\nX,T1,Tut,,M,10:00,11:00\nX,T2,Tut,,T,9:00,9:50\n"
-                "X,T3,Tut,,TBA,,\nX,T4,Tut,,MW,12:00,12:50\nX,T4,Tut,,M,12:30,13:00\n"));
+      Read(Rows("X,L1,Lec,A,M,9:00,10:00\nX,T1,Tut,A,M,10:00,11:00\nX,T2,Tut,,M,9:00,10:00\n"
+                "X,T3,Tut,,T,9:00,9:50\nX,T4,Tut,,TBA,,\nX,T5,Tut,C,W,9:00,9:50\n"));
   const SubjectCourses courses = MakeCourses(catalogue.Subjects[0], {});
   ASSERT_EQ(courses.Error, "");
-  ASSERT_EQ(courses.Courses.size(), 1u);
+  EXPECT_EQ(FullCodes(catalogue), "L1/T3");
   const std::vector<std::string> expected = {
-      "X: section T4 (Tut) is left out: its own classes meet (Monday 12:00-12:50 and Monday "
-      "12:30-13:00)",
-      "X: sections L1 (Lec) and T1 (Tut) are not combined: their classes meet (Monday 9:00-10:00 "
-      "and Monday 10:00-11:00)",
+      "X: T5 (Tut, link C) goes with no Lec section: it gives no course",
+      "X: sections L1 (Lec) and T1 (Tut) are not combined: their classes meet (Monday "
+      "9:00-10:00 (line 2) and Monday 10:00-11:00 (line 3))",
+      "X: sections L1 (Lec) and T2 (Tut) are not combined: their classes meet (Monday "
+      "9:00-10:00 (line 2) and Monday 9:00-10:00 (line 4))",
   };
   EXPECT_EQ(courses.Notes, expected);
 }
 
+// A subject that gives no course says why, truly, with the sections and their lines.
+TEST(CatalogCoursesTest, ARefusalSaysWhyNoCourseIsLeft) {
+  struct Case {
+    const char* What;
+    const char* Rows;
+    std::vector<bool> LeftOut;
+    const char* Error;
+  };
+  const Case cases[] = {
+      {"no section has a time",
+       "X,01,,,Online,,\nX,02,,,TBA,,\n",
+       {},
+       "no section has days and times: 01 (line 2) and 02 (line 3)"},
+      {"every section left out",
+       "X,01,,,M,9:00,9:50\nX,02,,,T,9:00,9:50\n",
+       {true, true},
+       "every section is left out: 01 and 02"},
+      {"some without a time, the others left out",
+       "X,01,,,M,9:00,9:50\nX,02,,,TBA,,\nX,03,,,W,9:00,9:50\n",
+       {true, false, true},
+       "no section is left: 02 (line 3) has no days or times, 01 and 03 are left out"},
+      {"a component all of whose sections are left out",
+       "X,L1,Lec,,M,9:00,9:50\nX,B1,Lab,,T,13:00,15:50\nX,B2,Lab,,W,13:00,15:50\n",
+       {false, true, true},
+       "every Lab section is left out (B1 (Lab) and B2 (Lab)): a course takes one section of "
+       "each component"},
+      {"every pair meets",
+       "X,L1,Lec,,M,9:00,9:50\nX,T1,Tut,,M,9:00,9:50\nX,T2,Tut,,M,9:50,10:40\n",
+       {},
+       "no course can be made: every combination holds two sections that do not go together: "
+       "L1 (Lec) and T1 (Tut) meet, Monday 9:00-9:50 (line 2) and Monday 9:00-9:50 (line 3); "
+       "L1 (Lec) and T2 (Tut) meet, Monday 9:00-9:50 (line 2) and Monday 9:50-10:40 (line 4)"},
+      {"no links agree",
+       "X,L1,Lec,A,M,9:00,9:50\nX,T1,Tut,B,T,9:00,9:50\n",
+       {},
+       "no course can be made: every combination holds two sections that do not go together: "
+       "L1 (Lec, link A, line 2) and T1 (Tut, link B, line 3) are not linked"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    const Catalogue catalogue = Read(Rows(c.Rows));
+    const SubjectCourses courses = MakeCourses(catalogue.Subjects[0], c.LeftOut);
+    EXPECT_EQ(courses.Error, c.Error);
+    EXPECT_TRUE(courses.Courses.empty());
+  }
+  // More components than a course has slots, or sections in their thousands that never go
+  // together, end in a refusal, not in a search without end.
+  std::string components, unlinked;
+  for (int k = 0; k < 10; ++k) {
+    components += "X,S" + std::to_string(k) + ",C" + std::to_string(k) + ",,M," +
+                  std::to_string(8 + k) + ":00," + std::to_string(8 + k) + ":50\n";
+  }
+  for (int i = 0; i < 5000; ++i) {
+    unlinked += "X,L" + std::to_string(i) + ",Lec,A,M,9:00,9:50\nX,T" + std::to_string(i) +
+                ",Tut,B,T,9:00,9:50\n";
+  }
+  EXPECT_EQ(FullCodes(Read(Rows(components.c_str()))),
+            "error: its sections are of 10 components with days and times; a course of one "
+            "section of each would have more classes than the 9 a course holds");
+  EXPECT_EQ(FullCodes(Read(Rows(unlinked.c_str()))),
+            "error: its sections are too many to try in every combination (5000 Lec, 5000 Tut "
+            "sections with days and times): leave some out");
+
+  // A lab written as two rows that touch is one class, and the course keeps its lab.
+  const Catalogue lab = Read(Rows(
+      "BIO 1,L01,Lecture,,MWF,9:00,9:50\nBIO 1,B01,Lab,,Tu,13:00,14:50\nBIO 1,B01,Lab,,Tu,14:50,"
+      "16:00\n"));
+  const SubjectCourses courses = MakeCourses(lab.Subjects[0], {});
+  ASSERT_EQ(courses.Error, "");
+  ASSERT_EQ(courses.Courses.size(), 1u);
+  EXPECT_EQ(courses.Courses[0].FullCode, "L01/B01");
+  EXPECT_EQ(courses.Courses[0].Record.Slots[1], (TimeSlot{1, 1300, 1600}));
+}
+
 // The first meeting of a day takes the day's slot, a second one Special 1, a third Special 2.
 TEST(CatalogCoursesTest, PutsMeetingsIntoTheSlots) {
-  const Catalogue catalogue = Read(
-      Rows("X,L1,Lec,,MWF,9:00,9:50\nX,B1,Lab,,M,14:00,16:50\nX,T1,Tut,,W,8:00,8:50\n"
-           "X,T1,Tut,,F,9:00,9:50\n"));  // the tutorial's Friday class is the lecture's: one slot
+  const Catalogue catalogue =
+      Read(Rows("X,L1,Lec,,MWF,9:00,9:50\nX,B1,Lab,,M,14:00,16:50\nX,T1,Tut,,W,8:00,8:50\n"));
   const SubjectCourses courses = MakeCourses(catalogue.Subjects[0], {});
   ASSERT_EQ(courses.Error, "");
   ASSERT_EQ(courses.Courses.size(), 1u);

@@ -1,6 +1,7 @@
 // Reading catalogues: the dialects registrars write, and what refuses a catalogue or a subject.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "encoding/latin1.h"
@@ -115,6 +116,29 @@ TEST(CatalogReadTest, ReadsTheDialectsOfRegistrars) {
        HEAD + "X 1,,a,TBA,,\nX 1,,a,M,9:00,9:50\nX 1,,b,,,\nX 1,,c,Online,9:00,9:50\n"
               "X 1,,d,W,TBA,TBA\n",
        "", "a: Mon 9:00-9:50; b:; c:; d:"},
+      {"days and times in one column",
+       "Subject,Title,Section,Days & Times\nMATH 101,Calculus,01,MoWe 10:00AM - 11:15AM\n"
+       "MATH 101,Calculus,02,MWF 9:00-9:50\nMATH 101,Calculus,03,TBA\n"
+       "MATH 101,Calculus,04,M-F 8:00-8:50\n",
+       "Calculus",
+       "01: Mon 10:00-11:15 Wed 10:00-11:15; 02: Mon 9:00-9:50 Wed 9:00-9:50 Fri 9:00-9:50; 03:; "
+       "04: Mon 8:00-8:50 Tue 8:00-8:50 Wed 8:00-8:50 Thu 8:00-8:50 Fri 8:00-8:50"},
+      {"a column of days and times beside days without times",
+       "Course,Section,Days,Schedule\nMATH 101,01,MW,TuTh 1:00 PM-2:15 PM\n", "",
+       "01: Tue 13:00-14:15 Thu 13:00-14:15"},
+      {"a row naming no subject and no section goes on with the section above",
+       "Subject,Section,Component,Days,Start,End\nMATH 101,L01,Lec,MW,9:00,9:50\n,,,F,14:00,15:50\n"
+       "\n,,,TBA,,\nMATH 101,B01,Lab,T,9:00,9:50\n,,,R,9:00,9:50\n",
+       "",
+       "L01 Lec: Mon 9:00-9:50 Wed 9:00-9:50 Fri 14:00-15:50; B01 Lab: Tue 9:00-9:50 Thu "
+       "9:00-9:50"},
+      {"a section's classes of a day that touch or overlap are one class",
+       HEAD + "X 1,,B1,Tu,13:00,14:50\nX 1,,B1,Tu,14:50,16:00\nX 1,,B2,MW,9:00,10:00\n"
+              "X 1,,B2,MW,9:30,11:00\nX 1,,B2,M,9:30,11:00\nX 1,,B3,F,9:00,9:50\n"
+              "X 1,,B3,F,10:00,10:50\n",
+       "",
+       "B1: Tue 13:00-16:00; B2: Mon 9:00-11:00 Wed 9:00-11:00; B3: Fri 9:00-9:50 Fri "
+       "10:00-10:50"},
       {"rows of one section, a meeting written twice",
        "Subject,Section,Component,Link,Days,Start,End,Instructor\n"
        "X 1,01,LEC,,MW,9:00,9:50,Ada\nX 1,01,LEC,A,MW,9:00,9:50,Bob\nX 1,01,LEC,,F,9:00,10:50,Ada\n"
@@ -162,12 +186,17 @@ TEST(CatalogReadTest, WarnsOfWhatIsLeftOutOrLooksWrong) {
       "X 1,Xylophone,L1,Lecture,TBA,,\n,,,,,,\n,note: rooms may change,,,,,\n"
       "SUBJECT,Title,Section,Component,Days,Start,End\nX 1,,L2,Lecture,TR,1:00,2:15\n"
       "X 1,,L3,Lecture,M-W,9:00,9:50\nX 1,,L4,Lecture,Sa-Su,9:00,9:50\n"
-      "X 1,,L5,Lecture,Tu-Th,9:00,9:50\n");
+      "X 1,,L5,Lecture,Tu-Th,9:00,9:50\nX 1,,L6,Lecture,F,12:30 AM,1:20 AM\n"
+      "X 1,,L7,Lecture,F,1:00,2:15 AM\nX 1,,B1,Lab,TuTh,13:00,14:50\n"
+      "X 1,,B1,Lab,TuTh,14:50,16:00\n");
   ASSERT_EQ(catalogue.Subjects.size(), 1u);
+  // A time said to be AM is not warned of as an afternoon without PM.
   const std::vector<std::string> warnings = {
       "line 3: X 1 section L1 (Lecture) has no days or times (\"TBA\"); the row is left out",
       "line 7: X 1 section L2 (Lecture) starts at 1:00 at night (a time without AM or PM is read "
-      "as 24-hour)"};
+      "as 24-hour)",
+      "lines 13 and 14: X 1 section B1 (Lab) has classes on Tuesday and Thursday 13:00-14:50 and "
+      "14:50-16:00, which touch: they are one class, 13:00-16:00"};
   EXPECT_EQ(catalogue.Subjects[0].Warnings, warnings);
   const std::vector<std::string> file_warnings = {
       "line 1 comes before the header row and is left out",
@@ -177,6 +206,39 @@ TEST(CatalogReadTest, WarnsOfWhatIsLeftOutOrLooksWrong) {
       "between two days is the days from one to the other; MW is Monday and Wednesday alone); 1 "
       "more row has such a range"};
   EXPECT_EQ(catalogue.Warnings, file_warnings);
+}
+
+TEST(CatalogReadTest, SaysWhenAFileIsReadAsWindows1252) {
+  const std::string head = "Subject,Title,Section,Days,Start,End\n";
+  const Catalogue mixed = Read(head +
+                               "FR 1,Fran\xC3\xA7"
+                               "ais,01,M,9:00,9:50\nFR 2,Caf\xE9,01,T,9:00,9:50\n");
+  EXPECT_EQ(mixed.Warnings, (std::vector<std::string>{
+                                "line 3, character 9: a byte that is not UTF-8, so the whole file "
+                                "is read as Windows-1252; the UTF-8 characters it also holds (the "
+                                "first on line 2, character 10) then read as two or three "
+                                "characters each: save it in one encoding"}));
+  const Catalogue cp1252 = Read(head + "FR 2,Caf\xE9,01,T,9:00,9:50\n");
+  EXPECT_EQ(cp1252.Warnings,
+            (std::vector<std::string>{"line 2, character 9: a byte that is not UTF-8, so the whole "
+                                      "file is read as Windows-1252"}));
+  EXPECT_EQ(cp1252.Subjects[0].Title, "Caf\xE9");
+  EXPECT_TRUE(Read(head + "FR 2,Caf\xC3\xA9,01,T,9:00,9:50\n").Warnings.empty());
+}
+
+// A catalogue of many rows without a time keeps the first warnings and counts the rest.
+TEST(CatalogReadTest, KeepsAHundredWarningsOfASubjectAndCountsTheRest) {
+  std::string text = "Subject,Section,Days,Start,End\nX,1,M,9:00,9:50\n";
+  for (int i = 0; i < 150; ++i) text += "X," + std::to_string(i + 2) + ",TBA,,\n";
+  const Catalogue catalogue = Read(text);
+  EXPECT_EQ(catalogue.Subjects[0].Warnings.size(), 100u);
+  EXPECT_EQ(catalogue.Subjects[0].WarningsNotKept, 50u);
+  auto schedule = std::make_unique<Schedule>();
+  std::vector<std::string> report;
+  std::string error;
+  ASSERT_TRUE(ImportSubjects(catalogue, {0}, {}, *schedule, report, error)) << error;
+  ASSERT_EQ(report.size(), 101u);
+  EXPECT_EQ(report.back(), "X: 50 more warnings about its rows, not shown");
 }
 
 // What makes the whole catalogue unreadable, with the place.
@@ -200,16 +262,46 @@ TEST(CatalogReadTest, RefusesWhatIsNoCatalogue) {
        "the catalogue lists no sections: below its header row (line 1, separated by commas) there "
        "is no row"},
       {"Subject,Section,Days,Start,End\nX,1,M,9:00,9:50\nX,\"2,M,9:00,9:50\n",
-       "line 3, column 2 (character 3): the quote that opens this field is never closed"},
+       "line 3, column 2 (Section), character 3: the quote that opens this field is never closed"},
       {"Subject,Section,Days,Start,End\nX,\"2\"b,M,9:00,9:50\n",
-       "line 2, column 2 (character 6): text after the closing quote of a field (a quote inside a "
-       "quoted field is written twice: \"\")"},
+       "line 2, column 2 (Section), character 6: text after the closing quote of a field (a quote "
+       "inside a quoted field is written twice: \"\")"},
       {"Subject,Section,Days,Start,End\nX,1,M,9:00,9:50\n,2,M,9:00,9:50\n",
        "line 3, column 1 (Subject): a row with days but no subject code (every row names its "
-       "subject)"},
+       "subject; one that goes on with the section above names no section either)"},
+      {"Subject,Section,Days,Start,End\n,,M,9:00,9:50\n",
+       "line 2, column 1 (Subject): a row with days but no subject code, and no row of a section "
+       "above it to go on with"},
       {std::string("Subject,Section,Days,Start,End\nX,1,M,9:00,9:50") + '\0' + "\n",
-       "line 2, character 16: a NUL byte, which a CSV text never holds (is it a spreadsheet's own "
+       "line 2, column 5 (End), character 16: a NUL byte, which a CSV text never holds (is it a "
+       "spreadsheet's own file? Save it as CSV)"},
+      // Without a header row a NUL is most often a spreadsheet's own file: its place only.
+      {std::string("PK\x03\x04\x14") + '\0' + "\x08",
+       "line 1, character 6: a NUL byte, which a CSV text never holds (is it a spreadsheet's own "
        "file? Save it as CSV)"},
+      {[] {
+         std::string text = "Subject,Section,Days,Start,End\n";
+         for (std::size_t i = 0; i <= MAX_CATALOGUE_SUBJECTS; ++i)
+           text += "S" + std::to_string(i) + ",1,M,9:00,9:50\n";
+         return text;
+       }(),
+       "line 50002: a subject more than the 50000 a catalogue may hold (a term of a whole "
+       "university has some thousands)"},
+      {std::string(24, '\n').replace(0, 0, "Report of the term\nPage 1\n") +
+           "Subject,Section,Days,Start,End\nX,1,M,9:00,9:50\n",
+       ""},  // blank lines do not count: the header is the third row
+      {[] {
+         std::string text;
+         for (int i = 0; i < 24; ++i) text += "Report line " + std::to_string(i) + "\n";
+         return text + "Subject,Section,Days,Start,End\nX,1,M,9:00,9:50\n";
+       }(),
+       "no header row found in the first 20 rows (blank ones not counted): the header row names "
+       "the columns, at least the subject (Subject, Course, Course Code, Catalog, Module, ...), "
+       "the section (Section, Class, Class Number, Index, Sec, ...), the days (Days, Day, "
+       "Weekday, Meeting Days, Weekdays, ...) and the times: a start (Start, Begin, From, Start "
+       "Time, Begin Time, ...) and an end (End, Finish, To, End Time, Finish Time, ...), or one "
+       "time column (Time, Times, Meeting Time, Meeting Times, Mtg Time); or the days and times "
+       "in one column (Days & Times, Meeting, Schedule, Day & Time, Days and Times, ...)"},
       {"\xFF\xFES\0u\0",
        "the catalogue is in UTF-16; save it as CSV in UTF-8 (or Windows-1252) and try again"},
       {"\xEF\xBB\xBFSubject,Section,Days,Start,End\nX,\xE9,M,9:00,9:50\n",
@@ -220,6 +312,10 @@ TEST(CatalogReadTest, RefusesWhatIsNoCatalogue) {
     Catalogue catalogue;
     catalogue.Name = "kept";
     std::string error;
+    if (std::string(c.Error).empty()) {
+      EXPECT_TRUE(ReadCatalogueText(c.Text, catalogue, error)) << error;
+      continue;
+    }
     EXPECT_FALSE(ReadCatalogueText(c.Text, catalogue, error)) << c.Text;
     EXPECT_EQ(error, c.Error);
     EXPECT_EQ(catalogue.Name, "kept");
@@ -256,8 +352,12 @@ TEST(CatalogReadTest, ARowInErrorRefusesItsSubjectOnly) {
        "line 4, column 3 (Link): section 1 has the link \"B\" here and \"A\" on an earlier row; a "
        "section has one link"},
       {"X,1,,M,9:00,9:50,Smith, J",
-       "line 3 has 8 fields, the header row 6: a value that holds the separator must be in "
-       "quotes"},
+       "line 3, column 7 (character 18): a value past the header row's last column: the row has "
+       "8 fields, the header row 6 (a value that holds the separator must be in quotes)"},
+      {"X,1,,M,9:00,9:50,,,,", ""},  // empty fields past the last column are none
+      {"X,1,,M,9:00,9:50\n,,,T,9:00,9:50,Smith, J",
+       "line 4, column 7 (character 16): a value past the header row's last column: the row has "
+       "8 fields, the header row 6 (a value that holds the separator must be in quotes)"},
       {"X,\xC5\x81"
        "1,,M,9:00,9:50",
        "line 3, column 2 (Section): the section code holds U+0141, which the program cannot show "

@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "services/catalog.h"
 #include "services/schedule_file.h"
 #include "tests/support/temp_folder.h"
 
@@ -30,11 +31,11 @@ void Write(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-// `arguments` go through the shell as they stand (the test's own names only); it runs in the
-// current folder.
-ImportRun Import(const std::string& arguments) {
+// `arguments` go through the shell as they stand (the test's own names only), after the shell
+// commands of `before` (a limit); it runs in the current folder.
+ImportRun Import(const std::string& arguments, const std::string& before = "") {
   const std::string command =
-      std::string("'") + SLOTSMITH_IMPORT + "' " + arguments + " >out.txt 2>err.txt </dev/null";
+      before + "'" + SLOTSMITH_IMPORT + "' " + arguments + " >out.txt 2>err.txt </dev/null";
   ImportRun run;
   const int raw = std::system(command.c_str());
   run.Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -129,7 +130,8 @@ TEST_F(ImportCommandTest, ExitStatusNamesWhatWentWrong) {
       {"bad.csv -o plan.json", 3,
        "bad.csv: BIO 1: line 9, column 6 (Days): \"Mx\" is not a list of days"},
       {"term.csv --subjects chem110 --leave-out chem110:1 -o plan.json", 3,
-       "CHEM 110: no section is left with days and times"},
+       "CHEM 110: no section is left: 2 (line 8) has no days or times, 1 is left out"},
+      {"term.csv --leave-out 'x:1'", 2, "--leave-out: the catalogue has no subject \"x\""},
   };
   Write("plan.json", "the old file");
   for (const Case& c : cases) {
@@ -161,6 +163,67 @@ TEST_F(ImportCommandTest, AnOverfullSubjectIsNarrowedByLeavingSectionsOut) {
       Import("big.csv --leave-out 'big 1:L9,L8,L7,l6' --leave-out BIG1:Tut=T9 -o plan.json");
   ASSERT_EQ(narrowed.Status, 0) << narrowed.Err;
   EXPECT_NE(narrowed.Err.find("1 subject, 40 courses"), std::string::npos) << narrowed.Err;
+}
+
+// A refused subject's warnings and notes come first: they tell what led to the refusal.
+TEST_F(ImportCommandTest, ARefusalComesAfterTheWarningsThatLedToIt) {
+  Write("web.csv", "Subject,Section,Days,Start,End\nWEB 1,01,Online,,\nWEB 1,02,TBA,,\n");
+  const ImportRun run = Import("web.csv -o plan.json");
+  EXPECT_EQ(run.Status, 3);
+  EXPECT_EQ(run.Err,
+            "slotsmith-import: line 2: WEB 1 section 01 has no days or times (\"Online\"); the row "
+            "is left out\n"
+            "slotsmith-import: line 3: WEB 1 section 02 has no days or times (\"TBA\"); the row is "
+            "left out\n"
+            "slotsmith-import: web.csv: WEB 1: no section has days and times: 01 (line 2) and 02 "
+            "(line 3)\n");
+  EXPECT_FALSE(fs::exists("plan.json"));
+}
+
+TEST_F(ImportCommandTest, DashAsTheOutputIsStandardOutput) {
+  const ImportRun dash = Import("term.csv --subjects 'CHEM 110' -o -");
+  ASSERT_EQ(dash.Status, 0) << dash.Err;
+  EXPECT_EQ(dash.Out, Import("term.csv --subjects 'CHEM 110'").Out);
+  EXPECT_NE(dash.Out.find("\"version\""), std::string::npos) << dash.Out;
+  EXPECT_FALSE(fs::exists("-"));
+}
+
+// What a message quotes of the catalogue is cut, however long the value.
+TEST_F(ImportCommandTest, LongValuesAreCutInMessagesAndTheList) {
+  const std::string code(100000, 'Z');
+  Write("long.csv", "Subject,Title,Section,Days,Start,End\n" + code + "," + std::string(5000, 'T') +
+                        ",01,M,9:00,9:50\n" + code + ",," + std::string(5000, 'S') + ",TBA,,\n");
+  for (const char* arguments : {"long.csv --list", "long.csv -o plan.json"}) {
+    const ImportRun run = Import(arguments);
+    EXPECT_EQ(run.Status, 0) << arguments;
+    for (const std::string& text : {run.Out, run.Err}) {
+      std::istringstream lines(text);
+      for (std::string line; std::getline(lines, line);) {
+        EXPECT_LT(line.size(), 300u) << arguments << ": " << line.substr(0, 300);
+      }
+    }
+    EXPECT_NE((run.Out + run.Err).find("ZZZ..."), std::string::npos) << arguments;
+  }
+}
+
+// Blank lines and empty fields cost next to nothing: under an address space of 400 MB the
+// catalogue of 15 million blank lines and a row of a million empty fields is read. A file
+// larger than the largest catalogue is refused before it is read.
+TEST_F(ImportCommandTest, BlankLinesAndEmptyFieldsCostLittleAndTheSizeIsCapped) {
+  {
+    std::ofstream out("blank.csv", std::ios::binary);
+    out << "Subject,Section,Days,Start,End\n"
+        << std::string(15'000'000, '\n') << "A 1,01,M,9:00,9:50" << std::string(1'000'000, ',')
+        << "\n";
+  }
+  const ImportRun run = Import("blank.csv -o plan.json", "ulimit -v 400000; ");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_NE(run.Err.find("1 subject, 1 course written to plan.json"), std::string::npos) << run.Err;
+  fs::resize_file("blank.csv", MAX_CATALOGUE_BYTES + 1);  // sparse: nothing is written
+  const ImportRun large = Import("blank.csv -o plan.json");
+  EXPECT_EQ(large.Status, 3);
+  EXPECT_NE(large.Err.find("blank.csv: is larger than 16 MB, far too large"), std::string::npos)
+      << large.Err;
 }
 
 // --help, --version and unknown options are checked with every program's (tests/command_line).

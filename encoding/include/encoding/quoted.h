@@ -19,6 +19,10 @@ std::size_t QuotedLength(std::string_view text);
 // control characters (C0, DEL and C1) shown as "?": `"MATH101-01"`, `"aaaa...aaa..."`.
 std::string Quoted(std::string_view text);
 
+// The same without the quotes, for a piece a message names as it stands (a subject's code in
+// "MATH 101: ...").
+std::string Shortened(std::string_view text);
+
 // The most bytes of a path a message shows whole. A path is the user's own name for a file,
 // however long: only one longer than any the user would type or see is cut.
 inline constexpr std::size_t MAX_SHOWN_PATH_BYTES = 240;

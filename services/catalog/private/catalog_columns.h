@@ -8,9 +8,25 @@
 // The columns of a catalogue, found in its header row by their names: case, blanks and
 // punctuation ignored ("Course Code", "course_code" and "COURSE-CODE" are one name).
 
-enum class ColumnKind { Subject, Title, Section, Component, Link, Days, Start, End, Time, Count };
+enum class ColumnKind {
+  Subject,
+  Title,
+  Section,
+  Component,
+  Link,
+  Days,
+  Start,
+  End,
+  Time,
+  DaysTimes,
+  Count
+};
 
 inline constexpr int NO_COLUMN = -1;
+
+// The columns read of a row, the first ones (a spreadsheet may write thousands of empty ones
+// after them); a header row that names one further on is warned of.
+inline constexpr std::size_t MAX_CATALOGUE_COLUMNS = 1000;
 
 struct CatalogueColumns {
   // The subject may be written in several columns ("Subject" MATH and "Catalog" 101): all of
@@ -19,8 +35,13 @@ struct CatalogueColumns {
   // For the others the one column whose name comes first in its kind's list; NO_COLUMN.
   int Title = NO_COLUMN, Section = NO_COLUMN, Component = NO_COLUMN, Link = NO_COLUMN,
       Days = NO_COLUMN, Start = NO_COLUMN, End = NO_COLUMN, Time = NO_COLUMN;
-  std::vector<std::string> Headers;  // every column's name as written, for messages (UTF-8)
-  std::vector<std::string> Unused;   // columns of a kind another column already gives
+  // Days and times in one ("MoWe 10:00AM - 11:15AM"): read only when the header has no days
+  // and times apart, whose columns are then not read; else itself not read.
+  int DaysTimes = NO_COLUMN;
+  // Every column's name as written, cut as messages cut what they quote (UTF-8).
+  std::vector<std::string> Headers;
+  std::vector<std::string> Unused;  // columns of a kind another column already gives
+  std::size_t Width = 0;            // the header row's fields, those not read too
 };
 
 // The columns the header row names.
@@ -28,6 +49,13 @@ CatalogueColumns MatchColumns(const CsvRecord& header);
 
 // How many of the kinds the header names (a measure of how well a separator splits it).
 int KindsFound(const CatalogueColumns& columns);
+
+// Whether the header names any of the columns a catalogue needs (a row that names none is
+// no header row at all).
+bool NamesARequiredColumn(const CatalogueColumns& columns);
+
+// The columns a header row must name, for a message: "the subject (Subject, Course, ...), ...".
+std::string RequiredColumns();
 
 // What the header lacks, as a message ("no column for the section (Section, Class, Class
 // Number, Index, Sec)"); empty when it has the subject, the section, the days and the times

@@ -16,6 +16,7 @@ bool MeansNoTime(std::string_view text);
 struct ClassTimes {
   TimeOfDay Start = 0;
   TimeOfDay Finish = 0;
+  bool SaysHalf = false;  // either time says AM or PM (noon and midnight too)
 };
 
 // A start and an end as two texts. Each is 24-hour ("9:00", "09:00", "0900", "900", "9.00",
