@@ -11,7 +11,7 @@ PROGRAM ?= $(BUILD)/flow/slotsmith
 # every directory it enters and leaves.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run test build deps clean
+.PHONY: run test build configured deps clean
 
 deps:
 	@scripts/install-deps.sh
@@ -22,12 +22,17 @@ deps:
 configure = mkdir -p $(1) && cmake -S . -B $(1) $(2) > $(1)/configure.log \
   || { cat $(1)/configure.log; exit 1; }
 
-build: deps
+configured: deps
 	@echo "Building into $(BUILD)/ ..."
 	@$(call configure,$(BUILD),$(CMAKE_FLAGS) $(PREFIX_FLAG))
+
+build: configured
 	@cmake --build $(BUILD) -j $(JOBS) > /dev/null
 
-run: build
+# Only the program (and the font tool it is built with): the tests, benchmarks and fuzzers wait
+# for `make test`.
+run: configured
+	@cmake --build $(BUILD) --target slotsmith -j $(JOBS) > /dev/null
 	@$(PROGRAM)
 
 test: build
