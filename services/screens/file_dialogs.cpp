@@ -431,12 +431,13 @@ bool FileDialog::AskName(FolderFile& file) {
 // offers instead.
 std::string MissingFileText(const FolderFile& file) {
   std::error_code failed;
-  const fs::path here = fs::current_path(failed);
-  const fs::path folder = fs::absolute(file.Path, failed).lexically_normal().parent_path();
+  const std::string here = CurrentFolderShown();
+  const std::string folder =
+      ShownInLatin1(fs::absolute(file.Path, failed).lexically_normal().parent_path().string());
   std::string text = "File does not exist: " + ShownInLatin1(file.Path.filename().string()) +
-                     " in " + ShownInLatin1(folder.string()) + ". The list shows ";
+                     " in " + folder + ". The list shows ";
   if (folder == here) return text + "this folder's data files and catalogues (.csv).";
-  return text + "the data files and catalogues (.csv) of " + ShownInLatin1(here.string()) + ".";
+  return text + "the data files and catalogues (.csv) of " + here + ".";
 }
 
 // The subject picker of the catalogue read from `file`, and what the import says, over the load

@@ -22,6 +22,11 @@ FolderFile WithDataExtension(const FolderFile& file) {
   return {file.Shown + std::string(added), fs::path(file.Path) += added};
 }
 
+std::string CurrentFolderShown() {
+  std::error_code failed;
+  return ShownInLatin1(fs::current_path(failed).string());
+}
+
 bool Exists(const fs::path& path) {
   std::error_code ec;
   return fs::exists(fs::symlink_status(path, ec));

@@ -69,6 +69,48 @@ TEST_F(PrintTimetableTest, WritesThePageAndReportsTheOutcome) {
   }
 }
 
+// A page or a calendar that this run did not print from these data (another term's) is
+// replaced only after a Yes to "Overwrite?", No preselected; one printed from the same data is
+// replaced at once. The notice names the folder.
+TEST_F(PrintTimetableTest, AsksBeforeReplacingAnotherTermsPrint) {
+  const ChoiceVector choice = {0, 1};
+  const auto print = [&](const std::string& script) {
+    RunScript(script, [&] {
+      PrintTimetable(ComboScore{0, 0, 1}, 3, choice);
+      return 0;
+    });
+  };
+  const auto contents = [](const char* file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  for (const char* earlier : {"timetable-3.pdf", "timetable-3.ics"}) {
+    SCOPED_TRACE(earlier);
+    std::filesystem::remove("timetable-3.pdf");
+    std::filesystem::remove("timetable-3.ics");
+    std::ofstream(earlier) << "another term";
+    print("wait-text Overwrite?\nkey Enter\n");  // No
+    EXPECT_EQ(contents(earlier), "another term");
+    EXPECT_FALSE(Drawn("The timetable is in"));
+    print("wait-text Overwrite?\nkey Up\nkey Enter\nwait-text Press ESC\nkey Esc\n");  // Yes
+    EXPECT_NE(contents(earlier), "another term");
+    std::string said;
+    for (const headless::TextRecord& record : headless::TextLog()) said += record.Text + " ";
+    EXPECT_NE(said.find("The timetable is in timetable-3.pdf in " +
+                        std::filesystem::current_path().string()),
+              std::string::npos)
+        << said;
+    // Printed again from the same data: no question. From changed data: the question again.
+    print("wait-text Press ESC\nkey Esc\n");
+    EXPECT_FALSE(Drawn("Overwrite?"));
+    TheSchedule.Subjects[1].Name.Assign("Film 2");
+    print("wait-text Overwrite?\nkey Enter\n");
+    TheSchedule.Subjects[1].Name.Assign("Film 1");
+  }
+}
+
 // A data file loaded under one of Print's names is never replaced by the page or the calendar:
 // that one is not written and the notice says why; the other is.
 TEST_F(PrintTimetableTest, NeverWritesOverTheLoadedDataFile) {

@@ -30,6 +30,9 @@ FolderFile TypedFile(const std::string& latin1_name);
 // give "fall2026.json"); any other file as it is.
 FolderFile WithDataExtension(const FolderFile& file);
 
+// The current folder as the screen shows it (Latin-1), for messages.
+std::string CurrentFolderShown();
+
 // Something is there (a link that leads nowhere too).
 bool Exists(const std::filesystem::path& path);
 
