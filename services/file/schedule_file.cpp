@@ -397,9 +397,10 @@ bool ParseScheduleText(std::string_view text, Schedule& schedule, std::string& e
   if (const auto found = root.find("term"); found != root.end()) {
     if (!ReadTerm(*found, term, error)) return false;
   }
-  StudentLimits limits;
+  std::optional<StudentLimits> limits;
   if (const auto found = root.find("limits"); found != root.end()) {
-    if (!ReadLimits(*found, limits, error)) return false;
+    limits.emplace();
+    if (!ReadLimits(*found, *limits, error)) return false;
   }
   const Json* subjects = Field(root, "subjects", &Json::is_array, "a list", "", error);
   if (subjects == nullptr) return false;
@@ -413,8 +414,9 @@ bool ParseScheduleText(std::string_view text, Schedule& schedule, std::string& e
   auto loaded = std::make_unique<Schedule>(schedule);
   loaded->SubjectCount = static_cast<std::uint8_t>(subjects->size());
   loaded->Term = term;
-  // The file's limits replace the ones in memory; a file without them has none.
-  loaded->Limits = std::move(limits);
+  // The limits are the student's own week, as the options are: a file's limits replace the
+  // ones in memory, and a file without the key keeps them.
+  if (limits) loaded->Limits = std::move(*limits);
   for (std::size_t i = 0; i < subjects->size(); ++i) {
     const std::string place = "subject " + std::to_string(i + 1);
     if (!ReadSubject((*subjects)[i], place, loaded->Subjects[i + 1], error)) return false;

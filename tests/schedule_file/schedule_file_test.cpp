@@ -703,7 +703,8 @@ TEST(ScheduleFileTest, TheTermIsReadCheckedAndKept) {
 }
 
 // The optional limits: read whole, kept through a save in the file's own words, checked with
-// the place named; a file without them loads with none and saves without the key.
+// the place named; a file without the key keeps the limits the schedule holds (the student's
+// own, as the options are), and a schedule without limits saves without the key.
 TEST(ScheduleFileTest, TheLimitsAreReadCheckedAndKept) {
   const std::string subjects = R"([{"name": "S", "courses": []}])";
   const auto with_limits = [&](const std::string& limits) {
@@ -751,6 +752,9 @@ TEST(ScheduleFileTest, TheLimitsAreReadCheckedAndKept) {
   ASSERT_TRUE(ParseScheduleText(with_limits(R"({"free": "Fri"})"), s, error)) << error;
   EXPECT_EQ(s.Limits.Free, DaySet{0b10000});
   EXPECT_TRUE(s.Limits.Busy.empty() && !s.Limits.Lunch && !s.Limits.NotBefore);
+  ASSERT_TRUE(ParseScheduleText(Header(subjects), s, error)) << error;
+  EXPECT_EQ(s.Limits.Free, DaySet{0b10000});
+  // An empty object replaces them with none.
   for (const std::string& file :
        {with_limits("{}"), with_limits(R"({"busy": []})"), Header(subjects)}) {
     ASSERT_TRUE(ParseScheduleText(file, s, error)) << error;

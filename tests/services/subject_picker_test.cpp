@@ -65,8 +65,11 @@ class SubjectPickerTest : public ::testing::Test {
 };
 
 TEST_F(SubjectPickerTest, SpaceMarksAndEnterTakesInTheOrderMarked) {
+  TheSchedule.Limits.Free = DaySet{0b10000};
   EXPECT_EQ(Load(Pick("key Down x2\nkey Space\nkey Up x2\nkey Space\nkey Enter\n") + CLOSE_REPORT),
             1);
+  // The subjects replace the data; the student's limits stay, as the options do.
+  EXPECT_EQ(TheSchedule.Limits.Free, DaySet{0b10000});
   EXPECT_EQ(Subjects(), "Programming 2, Calculus I 2");
   EXPECT_TRUE(Drawn("[ 1] CS 101     Programming"));
   EXPECT_TRUE(Drawn("[ 2] MATH 101   Calculus I                     2 courses"));

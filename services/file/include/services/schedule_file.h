@@ -37,7 +37,9 @@ inline constexpr std::uintmax_t MAX_SCHEDULE_FILE_BYTES = 4u << 20;
 // Checks `text` (the whole file) and, when it is a valid schedule, stores it in `schedule`:
 // SubjectCount, the names (blank padded to 30), and for every subject its CourseCount and
 // courses (codes blank padded to 12, every slot set, unused ones NO_DAY / EMPTY_TIME).
-// Records past the counts are left as they were. Returns false with `error` set otherwise.
+// Records past the counts are left as they were. The file's term replaces the schedule's; its
+// "limits" replace the schedule's limits, which a file without the key leaves as they were.
+// Returns false with `error` set otherwise.
 bool ParseScheduleText(std::string_view text, Schedule& schedule, std::string& error);
 
 // The file text of the schedule, or false with `error` set when the schedule holds something
