@@ -37,6 +37,11 @@ constexpr Term TERMS[] = {
     {InstanceProfile::Hard, 10, 40, 19, 1, 5, 200},
     {InstanceProfile::Hard, 10, 40, 2, 1, 5, 1435},
     {InstanceProfile::Hard, 10, 40, 11, 1, 5, 90},
+    {InstanceProfile::Short, 10, 40, 2, 1, 5, 45},
+    {InstanceProfile::Short, 10, 40, 3, 1, 5, 45},
+    {InstanceProfile::Short, 10, 40, 2, 1, 7, 30},
+    {InstanceProfile::Short, 10, 40, 3, 0, 4, 60},
+    {InstanceProfile::Short, 10, 40, 1, 0, 7, 45},
 };
 
 // FNV-1a over the list's figures and choices.
@@ -73,6 +78,8 @@ int main(int argc, char** argv) {
     options.Mode = static_cast<std::uint8_t>(t.Mode);
     options.DayLimit = static_cast<std::uint8_t>(t.DayLimit);
     options.MaxBreak = static_cast<std::int16_t>(t.MaxBreak);
+    // The short classes' family is measured with the longest lists.
+    if (t.Profile == InstanceProfile::Short) options.ReportCount = MAX_REPORT;
     const auto start = std::chrono::steady_clock::now();
     auto engine = MakeFastEngine(schedule, options, threads);
     while (!engine->Run(SearchSlice{})) {

@@ -4,6 +4,7 @@
 
 #include "private/dice.h"
 #include "private/hard_term.h"
+#include "private/short_term.h"
 
 namespace {
 
@@ -55,23 +56,6 @@ void SparsePattern(Dice& dice, Course& course) {
   for (int m = 0; m < meetings; ++m) {
     const int day = dice.Between(0, 6);
     Meet(course, day, day, dice.Between(16, 41) * 30, 50);
-  }
-}
-
-// Two to four meetings on days of their own, each at any five minutes of 8:00..20:00; now and
-// then one in a special slot.
-void ShortPattern(Dice& dice, Course& course) {
-  const int length = 5 * dice.Between(3, 10);
-  const int meetings = dice.Between(2, 4);
-  int days = 0;
-  int specials = 0;
-  for (int m = 0; m < meetings; ++m) {
-    int day = dice.Between(0, 6);
-    while ((days >> day) & 1) day = (day + 1) % 7;
-    days |= 1 << day;
-    const int start = 5 * dice.Between(8 * 12, 20 * 12);
-    const int slot = specials < 2 && dice.Chance(25) ? 7 + specials++ : day;
-    Meet(course, slot, day, start, length);
   }
 }
 

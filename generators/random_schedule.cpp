@@ -7,6 +7,7 @@
 
 #include "private/dice.h"
 #include "private/hard_term.h"
+#include "private/short_term.h"
 
 namespace {
 
@@ -218,6 +219,11 @@ Schedule RandomSchedule(std::uint32_t seed, const RandomScheduleSettings& settin
       min_courses = 2;
       max_courses = 10;
       break;
+    case ScheduleProfile::Short:
+      subjects = dice.Between(3, 6);
+      min_courses = 2;
+      max_courses = 12;
+      break;
     case ScheduleProfile::Ties:
       subjects = dice.Between(3, 5);
       min_courses = 2;
@@ -263,6 +269,9 @@ Schedule RandomSchedule(std::uint32_t seed, const RandomScheduleSettings& settin
         case ScheduleProfile::Tiny:
           TinySection(dice, course);
           break;
+        case ScheduleProfile::Short:
+          ShortPattern(dice, course);
+          continue;  // every course with times of its own
         case ScheduleProfile::Hard:
         case ScheduleProfile::Ties:
           break;

@@ -229,6 +229,18 @@ bool FastSearcher::LongestCanFit(int depth) {
   return true;
 }
 
+bool FastSearcher::KeepWithinDays(int depth, int day_limit, std::uint8_t forced) {
+  if (day_limit < 0 || std::popcount(static_cast<unsigned>(forced)) < day_limit) return true;
+  Node& n = nodes_[depth];
+  for (int j = depth + 1; j <= subjects_; ++j) {
+    const CourseSet within = n.Alive[j] & model_.WithinDays(j, forced);
+    cuts_[3] += static_cast<std::uint64_t>(std::popcount(n.Alive[j] & ~within));
+    n.Alive[j] = within;
+    if (n.Alive[j] == 0) return Counted(3, false);
+  }
+  return true;
+}
+
 // [C4]
 bool FastSearcher::GapCanBeSplit(int depth, int d, int from, int to, std::int32_t too_long) {
   // The gap's bits from..to-1 and the drawn bits on either side, first with every later
@@ -311,6 +323,8 @@ void FastSearcher::DropByShares(int depth, const PrefixBound& figures, std::int6
     for (int c = model_.CourseCount(j); c >= 1; --c) {
       too_much = (too_much << 1) | static_cast<std::uint64_t>(share_[j][c] >= room);
     }
+    cuts_[8] +=
+        static_cast<std::uint64_t>(std::popcount(n.Alive[j] & too_much & model_.FirstOfKinds(j)));
     n.Alive[j] &= ~(too_much & model_.FirstOfKinds(j));
   }
 }

@@ -308,13 +308,14 @@ std::size_t FastModel::IndexPositions(int subject, int row, Position position) {
   return at;
 }
 
-// For every course, the courses of each later subject it shares no column with.
+// For every course, the courses of each other subject it shares no column with.
 // [C1]
 void FastModel::FindConflicts() {
   compatible_.assign(COURSE_SLOTS * (MAX_SUBJECTS + 1), 0);
   for (int i = 1; i <= subject_count_; ++i) {
     for (int c = 1; c <= course_count_[i]; ++c) {
-      for (int j = i + 1; j <= subject_count_; ++j) {
+      for (int j = 1; j <= subject_count_; ++j) {
+        if (j == i) continue;
         // Only the words the course draws on can meet another course.
         const FastWord* words = Words(i, c);
         const int count = courses_[Index(i, c)].WordCount;

@@ -202,11 +202,13 @@ void FastParallel::MergeInOrder() {
       // Its original lies earlier and is merged already.
       b.Searcher->TakeEquivalent(blocks_[static_cast<std::size_t>(b.Original)].Result,
                                  b.OriginalBreak);
+      ++work_.Cuts[11];
       CollectResult(b);
     }
     if (b.State == BlockState::Copy) {
       // Its original lies earlier and is merged already; its entries with this block's
       // choices are all this block can contribute.
+      ++work_.Cuts[9];
       const ChoiceVector mine = Prefix(next_merge_);
       ChoiceVector original = mine;
       for (int d = 1; d <= split_; ++d) {

@@ -23,7 +23,9 @@ FastSearcher::FastSearcher(const FastModel& model, const FastLimits& limits,
       base_(prefix_length),
       list_(limits.ListSize),
       memo_(memo ? std::move(memo) : std::make_unique<FastMemo>(model, limits, nullptr)),
-      lunch_(model) {
+      lunch_(model),
+      gaps_(model, limits),
+      gap_drops_(limits.MaxBreak <= MOST_BREAK_FOR_GAP_DROPS) {
   for (std::uint64_t key : earlier_keys) list_.Offer({key, {}, {}, 0, false});
   ResetChoices(choice_);
   const std::size_t words = static_cast<std::size_t>(model.WordCount());
@@ -70,13 +72,13 @@ bool FastSearcher::Enter(int i, int c) {
     const CourseSet a = p.Alive[j] & model_.Compatible(i, c, j);
     if (a == 0) {
       if constexpr (CHECKED_ENGINE) CheckConflict(i, p.Alive);
-      return false;
+      return Counted(1, false);
     }
     n.Alive[j] = a;
   }
   // [C12] Later courses that would leave a day without lunch go; a prefix with such a day, or
   // a subject with none left, ends the subtree.
-  if (!lunch_.Enter(i, c, n.Alive)) {
+  if (!lunch_.Enter(i, c, n.Alive) && Counted(12, true)) {
     if constexpr (CHECKED_ENGINE) CheckConflict(i, p.Alive);
     return false;
   }
@@ -138,9 +140,22 @@ WITH_POPCOUNT_CLONE std::optional<FastSearcher::PrefixBound> FastSearcher::MakeC
     }
   }
   const std::uint8_t min_days = model_.MinDays(depth, forced);
-  if (min_days == 255) return std::nullopt;
-  if (limits_.DayLimit >= 0 && min_days > limits_.DayLimit) return std::nullopt;
-  if (limits_.BreakTooLong(n.Longest) && !LongestCanFit(depth)) return std::nullopt;  // [C4]
+  if (min_days == 255) return Counted(2, std::nullopt);
+  if (limits_.DayLimit >= 0 && min_days > limits_.DayLimit) return Counted(2, std::nullopt);
+  if (!gap_drops_ && limits_.BreakTooLong(n.Longest) && !LongestCanFit(depth)) {
+    return Counted(4, std::nullopt);  // [C4]
+  }
+  // [C3] With every day the limit allows taken, the later subjects keep only courses on those
+  // days, whatever the list holds.
+  if (!KeepWithinDays(depth, limits_.DayLimit, forced)) return std::nullopt;
+  // [C13] Later courses that would leave a break too long nothing can split go, again while
+  // any go; [C4] with them.
+  if (gap_drops_) {
+    const GapDrops::Outcome gaps =
+        gaps_.Drop(cover_.data(), LaterSubjects(depth), n.Alive, GAP_ROUNDS);
+    cuts_[13] += gaps.Dropped;
+    if (gaps.Cut != 0) return Counted(gaps.Cut, std::nullopt);
+  }
   const std::uint64_t outside = OutsideLast();
   if (list_.Count() == 0 && outside == NO_BOUND) return figures;
   const bool full = list_.Full() || outside != NO_BOUND;
@@ -150,17 +165,14 @@ WITH_POPCOUNT_CLONE std::optional<FastSearcher::PrefixBound> FastSearcher::MakeC
   int day_limit = limits_.DayLimit;
   if (limits_.Mode == SearchMode::FewestDays && full) {
     const std::uint8_t last_days = limits_.DaysOf(last);
-    if (min_days > last_days) return std::nullopt;
+    if (min_days > last_days) return Counted(2, std::nullopt);
     if (min_days < last_days) return figures;
     last_break = limits_.BreakOf(last);
     day_limit = last_days;
   }
-  // [C3] With every allowed day taken, the later subjects keep only courses on those days.
-  if (day_limit >= 0 && std::popcount(static_cast<unsigned>(forced)) >= day_limit) {
-    for (int j = depth + 1; j <= subjects_; ++j) {
-      n.Alive[j] &= model_.WithinDays(j, forced);
-      if (n.Alive[j] == 0) return std::nullopt;
-    }
+  // [C3] In "Min. days", the same with the last entry's days.
+  if (day_limit != limits_.DayLimit && !KeepWithinDays(depth, day_limit, forced)) {
+    return std::nullopt;
   }
   if (!full) return figures;
   // [C5] Later classes can only lower the total break by filling today's gaps, so no
@@ -183,7 +195,7 @@ WITH_POPCOUNT_CLONE std::optional<FastSearcher::PrefixBound> FastSearcher::MakeC
       unfillable += std::popcount(gap_[w] & ~later[w]);
     }
   }
-  if (unfillable >= last_break) return std::nullopt;
+  if (unfillable >= last_break) return Counted(5, std::nullopt);
   const InnerBits inner = InnerOf(n, rows);
   // [C6] A prefix already at the last entry's break must have enough of its gaps filled: the later
   // courses that reach into them (their union, once each bit) and the most each later subject
@@ -198,12 +210,12 @@ WITH_POPCOUNT_CLONE std::optional<FastSearcher::PrefixBound> FastSearcher::MakeC
         reachable += std::popcount(gap_[k] & union_[k]);
       }
     }
-    if (n.TotalBreak - std::min(fill, reachable) >= last_break) return std::nullopt;
+    if (n.TotalBreak - std::min(fill, reachable) >= last_break) return Counted(6, std::nullopt);
   }
   figures.Ends = EndsOf(n);
   const std::int32_t shares = LeastShares(depth, figures.Ends, inner, figures.LeastShare);
   const std::int32_t bound = GapsBound(depth, day_limit, shares);  // [C7]
-  if (bound >= last_break) return std::nullopt;
+  if (bound >= last_break) return Counted(7, std::nullopt);
   figures.Bound = bound;
   figures.LastBreak = static_cast<std::int32_t>(last_break);
   if constexpr (CHECKED_ENGINE) {
@@ -248,7 +260,7 @@ WITH_POPCOUNT_CLONE void FastSearcher::EvaluateLastSubject() {
         static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(n.DayMask | fc.DayMask)));
     if (limits_.DayLimit >= 0 && days > limits_.DayLimit) continue;
     ++leaves_evaluated_;
-    if (!lunch_.Keeps(s - 1, s, c)) continue;  // [C12]
+    if (!lunch_.Keeps(s - 1, s, c) && Counted(12, true)) continue;  // [C12]
     std::int32_t total = n.TotalBreak;
     std::int32_t longest = 0;
     const std::uint64_t* mask = model_.Mask(s, c);
@@ -295,6 +307,7 @@ WITH_POPCOUNT_CLONE void FastSearcher::EvaluateLastSubject() {
 }
 
 void FastSearcher::Replay(int i, int c, int original) {
+  ++cuts_[9];
   // [C9] An original that did not fit was passed over and kept nothing.
   if (!Holds(nodes_[i - 1].Alive[i], original)) return;
   const FoundEntry* kept = kept_[i].data() + static_cast<std::size_t>(original) * limits_.ListSize;
@@ -410,6 +423,7 @@ bool FastSearcher::Run(std::uint64_t steps, const std::function<bool()>& stop) {
       };
       if (memo_->Find(i, n.TotalBreak, hopeful, record)) {
         ++memo_replays_;
+        ++cuts_[10];
         Checked(choice_, i, "an equivalent prefix's replay (C10)",
                 [&] { ReplayEquivalent(i, record); });
         if (fc.HasCopies) KeepForCopies(i, c);

@@ -85,7 +85,21 @@ constexpr Case CASES[] = {
     {ScheduleProfile::ConflictSparse, 5000, true, 300, 1},
     {ScheduleProfile::Hard, 20000, false, 300, 1},
     {ScheduleProfile::Ties, 20000, false, 400, 8},
+    {ScheduleProfile::Short, 20000, false, 400, 8},
 };
+
+// The options of a case: long lists where ties are the point, and for the short classes a
+// longest break of 30 to 60 minutes, where most combinations or all have a break too long.
+SearchOptions CaseOptions(const Case& c, std::uint32_t seed) {
+  SearchOptions options = RandomOptions(seed);
+  if (options.ReportCount < c.LeastReport) {
+    options.ReportCount = static_cast<std::uint8_t>(c.LeastReport + seed % (11 - c.LeastReport));
+  }
+  if (c.Profile == ScheduleProfile::Short) {
+    options.MaxBreak = static_cast<std::int16_t>(30 + 5 * (seed % 7));
+  }
+  return options;
+}
 
 TEST(FastEngineTest, GivesTheReferenceListOnRandomSchedules) {
   constexpr int THREADS[] = {1, 2, 7};
@@ -98,11 +112,7 @@ TEST(FastEngineTest, GivesTheReferenceListOnRandomSchedules) {
       settings.MaxCombinations = c.MaxCombinations;
       settings.AllowEarlyStarts = c.EarlyStarts;
       const Schedule schedule = RandomSchedule(seed, settings);
-      SearchOptions options = RandomOptions(seed);
-      if (options.ReportCount < c.LeastReport) {
-        options.ReportCount =
-            static_cast<std::uint8_t>(c.LeastReport + seed % (11 - c.LeastReport));
-      }
+      const SearchOptions options = CaseOptions(c, seed);
       auto reference = MakeReferenceEngine(schedule, options);
       RunToEnd(*reference);
       const std::string want = ListText(reference->Best(), options.ReportCount);
@@ -121,6 +131,29 @@ TEST(FastEngineTest, GivesTheReferenceListOnRandomSchedules) {
   }
   // The single-thread runs answered many subtrees by an equivalent prefix's.
   EXPECT_GT(replays, 1000u);
+}
+
+// Every numbered cut of the search notes does its part on the random schedules (one thread, the
+// remembered subtrees from the smallest prefixes on): a cut that never fires is gone or broken,
+// which the lists alone would not show.
+TEST(FastEngineTest, EveryCutDoesItsPart) {
+  FastWork work;
+  std::uint32_t seed = 1;
+  for (const Case& c : CASES) {
+    for (int n = 0; n < c.Seeds / 4; ++n, ++seed) {
+      RandomScheduleSettings settings;
+      settings.Profile = c.Profile;
+      settings.MaxCombinations = c.MaxCombinations;
+      const Schedule schedule = RandomSchedule(seed, settings);
+      auto fast = MakeFastEngine(schedule, CaseOptions(c, seed), {1, microseconds{0}, 1});
+      RunToEnd(*fast);
+      work += WorkOf(*fast);
+    }
+  }
+  // C11 is the threads' (blocks), C12 the lunch rule's (the limits' tests).
+  for (const int cut : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13}) {
+    EXPECT_GT(work.Cuts[cut], 0u) << "C" << cut;
+  }
 }
 
 // Hand-made schedules around the cuts: a class without counted columns still splits a gap
@@ -307,7 +340,7 @@ TEST(FastEngineTest, BreaksTheTieAtTheLastPlaceOfAFoundTerm) {
 // on one thread and on several. The slices are bounded by work, so that the single-thread
 // runs stop at the same places on any machine.
 TEST(FastEngineTest, ShowsTheSequentialListAfterEverySlice) {
-  constexpr SearchSlice SLICE{FOREVER, 6};
+  constexpr SearchSlice SLICE{FOREVER, 4};
   int partial_single_thread_slices = 0;
   int searched = 0;
   constexpr ScheduleProfile PROFILES[] = {ScheduleProfile::Hard, ScheduleProfile::University,

@@ -14,6 +14,7 @@ constexpr Case CASES[] = {
     {ScheduleProfile::ConflictSparse, false}, {ScheduleProfile::Tiny, false},
     {ScheduleProfile::University, true},      {ScheduleProfile::Tiny, true},
     {ScheduleProfile::Hard, false},           {ScheduleProfile::Ties, false},
+    {ScheduleProfile::Short, false},
 };
 
 // The differential tests rely on the generator keeping the model's rules and on the seed

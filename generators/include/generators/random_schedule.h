@@ -32,6 +32,8 @@ enum class ScheduleProfile {
   Hard,  // subjects in windows of their own, short classes on two of Mon/Wed/Fri: flat breaks
   Ties,  // subjects in windows of their own, classes of one length on two of Mon/Wed/Fri: many
          // combinations with the same days and the same total break
+  Short,  // classes of 15 to 50 minutes two to four times a week anywhere: with a small longest
+          // break, few combinations or none are acceptable
 };
 
 struct RandomScheduleSettings {

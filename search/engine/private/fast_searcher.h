@@ -12,6 +12,7 @@
 #include "private/fast_list.h"
 #include "private/fast_lunch.h"
 #include "private/fast_memo.h"
+#include "private/gap_drops.h"
 #include "search/fast_engine.h"
 #include "search/fast_model.h"
 
@@ -72,7 +73,11 @@ class FastSearcher {
 
   bool Done() const { return done_; }
   // Work done so far, for the measurements.
-  FastWork Work() const { return {nodes_entered_, leaves_evaluated_, memo_replays_}; }
+  FastWork Work() const {
+    FastWork work{nodes_entered_, leaves_evaluated_, memo_replays_};
+    std::copy(cuts_, cuts_ + CUT_NUMBERS, work.Cuts);
+    return work;
+  }
   // Before it runs: whether its prefix passed the cuts, and then the key of its prefix (see
   // FastMemo) and the prefix's own total break.
   bool PrefixKey(std::vector<std::int32_t>& key, std::int32_t& total_break);
@@ -141,6 +146,13 @@ class FastSearcher {
   }
   WITH_POPCOUNT_CLONE std::optional<PrefixBound> MakeCuts(int depth);
   bool LongestCanFit(int depth);
+  // With at least `day_limit` days taken (`forced`), drops the later courses on other days;
+  // false when a later subject has none left.
+  bool KeepWithinDays(int depth, int day_limit, std::uint8_t forced);
+  // The subjects after `depth`, bit j for subject j.
+  unsigned LaterSubjects(int depth) const {
+    return ((1u << (subjects_ + 1)) - 1) & ~((1u << (depth + 1)) - 1);
+  }
   // Whether later courses can leave the prefix's gap from..to-1 on row `d` without a stretch
   // of `too_long` counted bits.
   bool GapCanBeSplit(int depth, int d, int from, int to, std::int32_t too_long);
@@ -247,6 +259,7 @@ class FastSearcher {
   std::vector<std::uint64_t> cover_;
   std::vector<std::uint64_t> gap_;    // the counted empty bits inside each row's classes
   std::vector<std::uint64_t> union_;  // scratch
+
   // Entries of the subtree of a course that has copies, per subject, ReportCount per course.
   std::vector<FoundEntry> kept_[MAX_SUBJECTS + 1];
   int kept_count_[MAX_SUBJECTS + 1][MAX_COURSES + 1] = {};
@@ -261,9 +274,25 @@ class FastSearcher {
   // The lunch rule (a cut, and a check of the last subject's courses), and its part of a
   // memo key.
   FastLunchState lunch_;
+  // [C13] Rounds of drops at a node, the drops, and whether they are made: with a longer break
+  // allowed most gaps need no filling, and the drops cost more than they save (hard terms at
+  // 90 minutes: a third of the nodes, 15% more time).
+  static constexpr int GAP_ROUNDS = 3;
+  static constexpr std::int32_t MOST_BREAK_FOR_GAP_DROPS = 75;
+  GapDrops gaps_;
+  const bool gap_drops_;
+
   std::vector<std::int32_t> lunch_key_;
   std::vector<std::uint64_t> evaluated_;  // scratch of Evaluate
   std::uint64_t memo_replays_ = 0;
+  // What each numbered cut did (FastWork::Cuts).
+  std::uint64_t cuts_[CUT_NUMBERS] = {};
+  // Counts what a cut at `number` did, and gives `result` on.
+  template <typename T>
+  T Counted(int number, T result, std::uint64_t count = 1) {
+    cuts_[number] += count;
+    return result;
+  }
   // The figures of each course of the last subject under the current node, for its copies.
   bool leaf_taken_[MAX_COURSES + 1] = {};
   ComboScore leaf_score_[MAX_COURSES + 1];

@@ -39,6 +39,17 @@ inline int PreviousSet(const std::uint64_t* w, int pos) {
   return k * 64 + 63 - std::countl_zero(x);
 }
 
+// The last set bit before `pos`, or -1.
+inline int PreviousSetOrNone(const std::uint64_t* w, int pos) {
+  int k = pos >> 6;
+  std::uint64_t x = (pos & 63) ? w[k] & ~(~std::uint64_t{0} << (pos & 63)) : 0;
+  while (x == 0) {
+    if (--k < 0) return -1;
+    x = w[k];
+  }
+  return k * 64 + 63 - std::countl_zero(x);
+}
+
 // Calls found(gap, end) for each empty stretch gap..end-1 of a row's bits `w` between its
 // drawn bits `first` and `last`, in order, and stops at the first for which it returns true;
 // whether one did.

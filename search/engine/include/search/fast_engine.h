@@ -29,17 +29,21 @@ std::unique_ptr<SearchEngine> MakeFastEngine(const Schedule& schedule, const Sea
                                              int threads);
 
 // The work a fast engine has done, for the measurements: search nodes entered, combinations
-// evaluated (the rest were cut or replayed) and subtrees answered by an equivalent prefix's.
-// Zero for any other engine.
+// evaluated (the rest were cut or replayed) and subtrees answered by an equivalent prefix's, and
+// what each numbered cut of search/README.md did: Cuts[k] counts the subtrees cut, the courses
+// dropped and the replays made by cut Ck. Zero for any other engine.
+inline constexpr int CUT_NUMBERS = 14;  // C1 to C13, at their own numbers
 struct FastWork {
   std::uint64_t NodesEntered = 0;
   std::uint64_t LeavesEvaluated = 0;
   std::uint64_t EquivalentReplays = 0;
+  std::uint64_t Cuts[CUT_NUMBERS] = {};
 
   FastWork& operator+=(const FastWork& other) {
     NodesEntered += other.NodesEntered;
     LeavesEvaluated += other.LeavesEvaluated;
     EquivalentReplays += other.EquivalentReplays;
+    for (int k = 0; k < CUT_NUMBERS; ++k) Cuts[k] += other.Cuts[k];
     return *this;
   }
 };

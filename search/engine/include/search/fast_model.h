@@ -153,10 +153,10 @@ class FastModel {
   }
   // The courses of a subject that have the same effect as an earlier one.
   CourseSet Copies(int subject) const { return copies_[subject]; }
-  // Courses of `later` that share no column with the course and are not dead themselves.
-  CourseSet Compatible(int subject, int course, int later) const {
+  // Courses of another subject `other` that share no column with the course and are usable.
+  CourseSet Compatible(int subject, int course, int other) const {
     return compatible_[static_cast<std::size_t>(Index(subject, course)) * (MAX_SUBJECTS + 1) +
-                       later];
+                       other];
   }
   // The courses of a subject that are not dead.
   CourseSet Usable(int subject) const { return usable_[subject]; }
