@@ -1,6 +1,8 @@
 #include "private/sdl_display.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <unistd.h>
 
@@ -24,6 +26,31 @@ int DisplayLost(Display* /*display*/) {
 void EndOnLostDisplay() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver != nullptr && std::strcmp(driver, "x11") == 0) XSetIOErrorHandler(DisplayLost);
+}
+
+bool WindowManagerDoesFullScreen(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+  Display* display = info.info.x11.display;
+  const Window root = DefaultRootWindow(display);
+  const Atom supported = XInternAtom(display, "_NET_SUPPORTED", True);
+  const Atom full_screen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
+  if (supported == None || full_screen == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, root, supported, 0, 4096, False, XA_ATOM, &type, &format, &count,
+                         &after, &data) != Success ||
+      data == nullptr) {
+    return false;
+  }
+  bool found = false;
+  const Atom* atoms = reinterpret_cast<const Atom*>(data);
+  for (unsigned long i = 0; i < count && !found; ++i) found = atoms[i] == full_screen;
+  XFree(data);
+  return found;
 }
 
 }  // namespace platform

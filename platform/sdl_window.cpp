@@ -4,6 +4,7 @@
 
 #include "platform/graph.h"
 #include "private/picture.h"
+#include "private/sdl_display.h"
 
 namespace platform {
 
@@ -62,8 +63,31 @@ void SdlWindow::Resized() {
 }
 
 void SdlWindow::ToggleFullScreen() {
-  const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_Window* window = window_.get();
+  if (covering_) {
+    covering_ = false;
+    SDL_SetWindowBordered(window, SDL_TRUE);
+    SDL_SetWindowSize(window, before_covering_.w, before_covering_.h);
+    SDL_SetWindowPosition(window, before_covering_.x, before_covering_.y);
+  } else if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) {
+    SDL_SetWindowFullscreen(window, 0);
+  } else if (WindowManagerDoesFullScreen(window)) {
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    // Nobody would answer the request, and SDL would take the window for full screen while it
+    // keeps its size: the picture would be scaled for a screen it does not fill. The window
+    // covers the display itself instead.
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &display) != 0) {
+      return;
+    }
+    SDL_GetWindowPosition(window, &before_covering_.x, &before_covering_.y);
+    SDL_GetWindowSize(window, &before_covering_.w, &before_covering_.h);
+    covering_ = true;
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, display.x, display.y);
+    SDL_SetWindowSize(window, display.w, display.h);
+  }
   Resized();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
-// Internal to the platform layer: what happens when the window's display goes away.
+// Internal to the platform layer: what happens when the window's display goes away, and what
+// its window manager does.
+
+struct SDL_Window;
 
 namespace platform {
 
@@ -14,5 +17,10 @@ inline constexpr int EXIT_DISPLAY_LOST = 1;
 // connection, and SDL then waits on it for ever, burning a core. Saves are whole-file writes,
 // so ending at any moment tears nothing on disk.
 void EndOnLostDisplay();
+
+// Whether a window manager will put `window` in full screen when asked. On an X server that is
+// one that says it supports the full-screen state (EWMH); with none, or another, nobody
+// answers the request while SDL takes the window for full screen. Other displays: true.
+bool WindowManagerDoesFullScreen(SDL_Window* window);
 
 }  // namespace platform

@@ -41,6 +41,10 @@ class SdlWindow {
   std::unique_ptr<SDL_Window, SdlDeleter> window_;
   std::unique_ptr<SDL_Renderer, SdlDeleter> renderer_;
   std::unique_ptr<SDL_Texture, SdlDeleter> texture_;
+  // Full screen without a window manager that does it: the window itself made borderless over
+  // the whole display, and where it was before.
+  bool covering_ = false;
+  SDL_Rect before_covering_{0, 0, 640, 480};
   int factor_ = 1;
   SDL_Rect target_{0, 0, 640, 480};
   std::vector<std::uint8_t> numbers_;
