@@ -434,10 +434,15 @@ std::string MissingFileText(const FolderFile& file) {
   const std::string here = CurrentFolderShown();
   const std::string folder =
       ShownInLatin1(fs::absolute(file.Path, failed).lexically_normal().parent_path().string());
-  std::string text = "File does not exist: " + ShownInLatin1(file.Path.filename().string()) +
-                     " in " + folder + ". The list shows ";
-  if (folder == here) return text + "this folder's data files and catalogues (.csv).";
-  return text + "the data files and catalogues (.csv) of " + here + ".";
+  const std::string name = ShownInLatin1(file.Path.filename().string());
+  // The folder the program runs in is named only where the file would be elsewhere: the list's
+  // folder is "this folder" on every screen of the dialog.
+  if (folder == here) {
+    return "File does not exist: " + name +
+           " in this folder. The list shows this folder's data files and catalogues (.csv).";
+  }
+  return "File does not exist: " + name + " in " + folder +
+         ". The list shows the data files and catalogues (.csv) of " + here + ".";
 }
 
 // The subject picker of the catalogue read from `file`, and what the import says, over the load

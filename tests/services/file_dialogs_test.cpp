@@ -114,7 +114,7 @@ TEST_F(FileDialogsTest, MissingFileIsNamedWithItsFolderAndLoadsNothing) {
     return text;
   };
   EXPECT_EQ(Load("key Enter\nwait-text Press ESC\nkey Esc\n"), 0);
-  EXPECT_NE(notice().find("File does not exist: schedule.json in "), std::string::npos);
+  EXPECT_NE(notice().find("File does not exist: schedule.json in this folder."), std::string::npos);
   EXPECT_NE(notice().find("this folder's data files and catalogues (.csv)."), std::string::npos);
   EXPECT_EQ(TheSchedule.SubjectCount, 2);
 
