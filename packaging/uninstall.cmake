@@ -1,6 +1,8 @@
-# cmake -DMANIFEST=BUILD/install_manifest.txt -P uninstall.cmake: removes every file the last
-# `cmake --install` of that build tree wrote, then the program's own folders (named slotsmith)
-# that this leaves empty. Shared folders (bin, share/man/man1, the icon theme's) stay.
+# cmake -DMANIFEST=BUILD/install_manifest.txt [-DNEW_FOLDERS=BUILD/install_new_folders.txt]
+#   -P uninstall.cmake: removes every file the last `cmake --install` of that build tree wrote,
+# then the program's own folders (named slotsmith) that this leaves empty, and the folders that
+# installation made (NEW_FOLDERS) where they are empty now. Shared folders that were there
+# before (bin, share/man/man1, the icon theme's) stay.
 if(NOT EXISTS "${MANIFEST}")
   message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} is missing (install first)")
 endif()
@@ -25,3 +27,31 @@ foreach(folder IN LISTS own_folders)
     file(REMOVE_RECURSE "${folder}")
   endif()
 endforeach()
+
+# The folders the installation made, each with what it made inside, the deepest first; one that
+# holds anything now (put there since) stays.
+if(DEFINED NEW_FOLDERS AND EXISTS "${NEW_FOLDERS}")
+  file(STRINGS "${NEW_FOLDERS}" made)
+  foreach(top IN LISTS made)
+    if(NOT IS_DIRECTORY "${top}")
+      continue()
+    endif()
+    file(GLOB_RECURSE inside LIST_DIRECTORIES true "${top}/*")
+    set(folders "${top}")
+    foreach(path IN LISTS inside)
+      if(IS_DIRECTORY "${path}" AND NOT IS_SYMLINK "${path}")
+        list(APPEND folders "${path}")
+      endif()
+    endforeach()
+    # Deeper paths are longer: sorted in reverse, every folder comes before its parent.
+    list(SORT folders)
+    list(REVERSE folders)
+    foreach(folder IN LISTS folders)
+      file(GLOB left "${folder}/*" "${folder}/.*")
+      if(NOT left)
+        message(STATUS "Removing ${folder}")
+        file(REMOVE_RECURSE "${folder}")
+      endif()
+    endforeach()
+  endforeach()
+endif()

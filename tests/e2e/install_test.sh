@@ -14,9 +14,16 @@ shift 3
 programs=("$@")
 work=$(mktemp -d "${TMPDIR:-/tmp}/slotsmith-install.XXXXXX")
 manifest="$build/install_manifest.txt"
+new_folders="$build/install_new_folders.txt"
 [[ -f "$manifest" ]] && cp -p "$manifest" "$work/manifest.kept"
+[[ -f "$new_folders" ]] && cp -p "$new_folders" "$work/new_folders.kept"
 restore_manifest() {
   if [[ -f "$work/manifest.kept" ]]; then cp -p "$work/manifest.kept" "$manifest"; else rm -f "$manifest"; fi
+  if [[ -f "$work/new_folders.kept" ]]; then
+    cp -p "$work/new_folders.kept" "$new_folders"
+  else
+    rm -f "$new_folders"
+  fi
 }
 trap 'restore_manifest; rm -rf "$work"' EXIT
 fail() { echo "install: FAILED: $*" >&2; exit 1; }
@@ -105,9 +112,6 @@ if grep -q 'face' replay.err; then fail "the installed program misses its faces:
 rm "$prefix/bin/find-data-probe"
 cmake --build "$build" --target uninstall > "$work/uninstall.log" 2>&1 ||
   { cat "$work/uninstall.log" >&2; fail "the uninstall target did not finish"; }
-left=$(cd "$prefix" && find . -type f)
-[[ -z "$left" ]] || fail "uninstalling left: $left"
-for folder in share/slotsmith share/doc/slotsmith; do
-  [[ ! -e "$prefix/$folder" ]] || fail "uninstalling left the folder $folder"
-done
+# The prefix was made by the installation: nothing of it is left, not even empty folders.
+[[ ! -e "$prefix" ]] || fail "uninstalling left: $(cd "$prefix" && find .)"
 echo "install: the installation in a fresh prefix works, and uninstalling removes it"
