@@ -216,7 +216,13 @@ TEST_F(ImportCommandTest, BlankLinesAndEmptyFieldsCostLittleAndTheSizeIsCapped) 
         << std::string(15'000'000, '\n') << "A 1,01,M,9:00,9:50" << std::string(1'000'000, ',')
         << "\n";
   }
-  const ImportRun run = Import("blank.csv -o plan.json", "ulimit -v 400000; ");
+  // A sanitizer's shadow memory needs an address space of terabytes: its builds run unbounded.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  const std::string limit;
+#else
+  const std::string limit = "ulimit -v 400000; ";
+#endif
+  const ImportRun run = Import("blank.csv -o plan.json", limit);
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_NE(run.Err.find("1 subject, 1 course written to plan.json"), std::string::npos) << run.Err;
   fs::resize_file("blank.csv", MAX_CATALOGUE_BYTES + 1);  // sparse: nothing is written
