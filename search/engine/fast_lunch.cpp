@@ -58,6 +58,60 @@ void FastModel::FindLunchSpans(const Schedule& schedule) {
   lunch_at_.back() = static_cast<int>(lunch_spans_.size());
 }
 
+void FastModel::FindLunchAtoms() {
+  if (!has_lunch_) return;
+  for (int depth = 0; depth <= subject_count_; ++depth) {
+    // The starts each later class rules out, first..last, by day.
+    std::vector<std::pair<int, int>> ruled_out[WEEK_DAYS];
+    for (int j = depth + 1; j <= subject_count_; ++j) {
+      for (int k = 1; k <= course_count_[j]; ++k) {
+        if (!Course(j, k).Usable) continue;
+        const FastLunchSpan* spans = LunchSpans(j, k);
+        for (int n = 0; n < LunchSpanCount(j, k); ++n) {
+          // A lunch from t to t + minutes keeps clear of the class when it ends by its start or
+          // starts at its end or later (a class of no length inside it splits it).
+          const int first = spans[n].From - lunch_minutes_ + 1, last = spans[n].To - 1;
+          if (first <= last) ruled_out[spans[n].Day].emplace_back(first, last);
+        }
+      }
+    }
+    for (int d = 0; d < WEEK_DAYS; ++d) {
+      LunchAtoms& atoms = lunch_atoms_[depth][d];
+      for (const auto& [first, last] : ruled_out[d]) {
+        atoms.Bounds.push_back(first);
+        atoms.Bounds.push_back(last + 1);
+      }
+      std::sort(atoms.Bounds.begin(), atoms.Bounds.end());
+      atoms.Bounds.erase(std::unique(atoms.Bounds.begin(), atoms.Bounds.end()), atoms.Bounds.end());
+      const int count = static_cast<int>(atoms.Bounds.size()) + 1;
+      std::vector<int> covering(static_cast<std::size_t>(count) + 1, 0);
+      for (const auto& [first, last] : ruled_out[d]) {
+        ++covering[static_cast<std::size_t>(atoms.Of(first))];
+        --covering[static_cast<std::size_t>(atoms.Of(last) + 1)];
+      }
+      atoms.Begins.assign(atoms.Bounds.size(), 0);
+      atoms.Ends.assign(atoms.Bounds.size(), 0);
+      for (const auto& [first, last] : ruled_out[d]) {
+        atoms.Begins[static_cast<std::size_t>(atoms.Of(first) - 1)] = 1;
+        atoms.Ends[static_cast<std::size_t>(atoms.Of(last))] = 1;
+      }
+      for (int k = 1; k + 1 < count; ++k) {
+        if (atoms.Ends[static_cast<std::size_t>(k - 1)] &&
+            atoms.Begins[static_cast<std::size_t>(k)]) {
+          atoms.Valleys.push_back(k);
+        }
+      }
+      atoms.Open.assign(static_cast<std::size_t>(count) + 1, 0);
+      int classes = 0;
+      for (int k = 0; k < count; ++k) {
+        classes += covering[static_cast<std::size_t>(k)];
+        atoms.Open[static_cast<std::size_t>(k) + 1] =
+            atoms.Open[static_cast<std::size_t>(k)] + (classes == 0 ? 1 : 0);
+      }
+    }
+  }
+}
+
 FastLunchState::FastLunchState(const FastModel& model)
     : model_(model), on_(model.HasLunch()), subjects_(model.SubjectCount()) {
   if (!on_) return;
@@ -80,33 +134,10 @@ FastLunchState::FastLunchState(const FastModel& model)
         pieces[d] = std::max(pieces[d], course_pieces[d]);
       }
     }
-    for (int k = 1; k <= model.CourseCount(j); ++k) {
-      if (!model.Course(j, k).Usable) continue;
-      const FastLunchSpan* spans = model.LunchSpans(j, k);
-      for (int n = 0; n < model.LunchSpanCount(j, k); ++n) {
-        for (int depth = 0; depth < j; ++depth) later_[depth][spans[n].Day].push_back(spans[n]);
-      }
-    }
     // Depth j - 1 has subjects j.. after it.
     for (int d = 0; d < WEEK_DAYS; ++d) {
       most_taken_[j - 1][d] = std::max(most_taken_[j][d], taken[d]);
       most_pieces_[j - 1][d] = std::max(most_pieces_[j][d], pieces[d] + 1);
-    }
-  }
-  for (auto& depth : later_) {
-    for (std::vector<FastLunchSpan>& spans : depth) {
-      std::sort(spans.begin(), spans.end(), [](const FastLunchSpan& a, const FastLunchSpan& b) {
-        return a.From != b.From ? a.From < b.From : a.To < b.To;
-      });
-      std::vector<FastLunchSpan> joined;
-      for (const FastLunchSpan& span : spans) {
-        if (!joined.empty() && span.From <= joined.back().To) {
-          joined.back().To = std::max(joined.back().To, span.To);
-        } else {
-          joined.push_back(span);
-        }
-      }
-      spans = std::move(joined);
     }
   }
   // Before any choice every day has the whole window (when it is long enough at all).
@@ -145,6 +176,7 @@ bool FastLunchState::Enter(int i, int c, CourseSet* alive) {
     const Day& before = At(i - 1, d);
     Day& after = days_[i][d];
     source_[i][d] = i;
+    ++version_[i][d];
     after.Count = 0;
     for (int s = 0; s < before.Count; ++s) {
       CutStretch(before.From[s], before.To[s], spans, count, d, minutes, [&](int from, int to) {
@@ -187,28 +219,55 @@ bool FastLunchState::Keeps(int depth, int i, int c) const {
   return true;
 }
 
-bool FastLunchState::Reached(int depth, int d, int from, int to) const {
-  // A span cuts into from..to when some of it lies inside, or its moment does.
-  for (const FastLunchSpan& span : later_[depth][d]) {
-    if (span.From >= to) break;
-    if (span.To > from || (span.From == span.To && span.From > from)) return true;
-  }
-  return false;
-}
-
 void FastLunchState::AppendKey(int depth, std::vector<std::int32_t>& key) const {
   if (!on_) return;
   for (int d = 0; d < WEEK_DAYS; ++d) {
-    if (source_[depth][d] == 0) continue;  // the whole window, as before any choice
-    const Day& day = At(depth, d);
-    bool safe = false;
-    for (int s = 0; s < day.Count && !safe; ++s) safe = !Reached(depth, d, day.From[s], day.To[s]);
-    if (safe) continue;
-    key.push_back(-100 - d);
-    key.push_back(day.Count);
-    for (int s = 0; s < day.Count; ++s) {
-      key.push_back(day.From[s]);
-      key.push_back(day.To[s]);
+    // The whole window, as before any choice, is the same for every prefix (and keeps lunch
+    // whatever follows whenever a day that leaves less does).
+    const int source = source_[depth][d];
+    if (source == 0) continue;
+    // A day the prefix's last courses left as it was has the part its earlier siblings had.
+    DayKey& part = day_keys_[depth][d];
+    if (part.Source != source || part.Version != version_[source][d]) {
+      part.Source = source;
+      part.Version = version_[source][d];
+      DayKeyOf(depth, d, part.Numbers);
     }
+    key.insert(key.end(), part.Numbers.begin(), part.Numbers.end());
+  }
+}
+
+void FastLunchState::DayKeyOf(int depth, int d, std::vector<std::int32_t>& numbers) const {
+  // [C10] Of a day, what the later classes can tell apart. A later choice keeps lunch on it
+  // exactly when it leaves clear one of the atoms of the starts its stretches leave for lunch
+  // (FastModel::LunchAtoms), and an atom is left clear whenever one ruled out by fewer of the
+  // same classes is: so of each run of atoms only those not ruled out by more than a
+  // neighbour count, the ends of the run and the valleys inside it. Prefixes with the same of
+  // those keep lunch with exactly the same later choices; a day that leaves an atom no later
+  // class rules out keeps it whatever follows, and is left out.
+  numbers.clear();
+  const int minutes = model_.LunchMinutes();
+  const FastModel::LunchAtoms& atoms = model_.LunchAtomsAt(depth, d);
+  const Day& day = At(depth, d);
+  std::pair<int, int> runs[MOST_STRETCHES];
+  int count = 0;
+  for (int s = 0; s < day.Count; ++s) {
+    const int first = atoms.Of(day.From[s]), last = atoms.Of(day.To[s] - minutes);
+    if (atoms.AnyOpen(first, last)) return;
+    if (count > 0 && runs[count - 1].second + 1 >= first) {
+      runs[count - 1].second = std::max(runs[count - 1].second, last);
+    } else {
+      runs[count++] = {first, last};
+    }
+  }
+  numbers.push_back(-100 - d);
+  for (int r = 0; r < count; ++r) {
+    const auto [first, last] = runs[r];
+    if (first == last || atoms.Begins[static_cast<std::size_t>(first)]) numbers.push_back(first);
+    for (auto v = std::upper_bound(atoms.Valleys.begin(), atoms.Valleys.end(), first);
+         v != atoms.Valleys.end() && *v < last; ++v) {
+      numbers.push_back(*v);
+    }
+    if (last > first && atoms.Ends[static_cast<std::size_t>(last - 1)]) numbers.push_back(last);
   }
 }

@@ -45,6 +45,7 @@ FastModel::FastModel(const Schedule& schedule) {
   ColumnLine line;
   BuildColumnLine(schedule, line);
   DrawCourses(schedule, line);
+  FindLunchAtoms();
   ListWordsAndKinds();
   FindShortestGaps();
   FindNeighbours();

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
+#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "generators/random_limits.h"
 #include "generators/random_schedule.h"
+#include "private/fast_lunch.h"
 #include "search/fast_engine.h"
 #include "search/limits_check.h"
 #include "search/search_engine.h"
@@ -257,6 +261,93 @@ TEST(FastLimitsTest, TheLunchRuleTellsMinutesApart) {
       EXPECT_EQ(ListText(fast->Best(), 4), ListText(reference->Best(), 4)) << c.What << " " << mode;
     }
   }
+}
+
+// The lunch rule's part of a remembered prefix's key, on its own: prefixes with the same key
+// (and the same days) keep lunch with exactly the same later choices, on terms whose classes
+// start and end a minute either side of where a lunch of the rule's minutes would, so that
+// one minute tells the keys apart.
+TEST(FastLimitsTest, PrefixesWithTheSameLunchKeyKeepLunchWithTheSameCompletions) {
+  int compared = 0;
+  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+    std::mt19937 random(seed);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const int minutes = 20 + 5 * pick(4);
+    const LunchRule lunch{1130, static_cast<TimeOfDay>(1230 + 15 * pick(4)), minutes};
+    // Edges near the window's ends and a lunch's length from them, a minute either way.
+    std::vector<int> edges;
+    for (const int at : {690, 690 + minutes, 720, 720 + minutes, 750, 780})
+      for (const int off : {-1, 0, 1}) edges.push_back(at + off);
+    Schedule schedule;
+    schedule.Limits.Lunch = lunch;
+    const int subjects = 4;
+    for (int i = 1; i <= subjects; ++i) {
+      Subject& subject = schedule.Subjects[++schedule.SubjectCount];
+      subject.CourseCount = static_cast<std::uint8_t>(2 + pick(3));
+      for (int c = 1; c <= subject.CourseCount; ++c) {
+        Course& course = subject.Courses[c];
+        for (TimeSlot& slot : course.Slots) ClearSlot(slot);
+        for (int day = 0; day < 2; ++day) {
+          if (pick(3) == 0) continue;
+          int start = edges[static_cast<std::size_t>(pick(static_cast<int>(edges.size())))];
+          int finish = edges[static_cast<std::size_t>(pick(static_cast<int>(edges.size())))];
+          if (finish < start) std::swap(start, finish);
+          if (finish == start) finish += 10;
+          course.Slots[day] = {static_cast<std::uint8_t>(day),
+                               static_cast<TimeOfDay>(start / 60 * 100 + start % 60),
+                               static_cast<TimeOfDay>(finish / 60 * 100 + finish % 60)};
+        }
+      }
+    }
+    const FastModel model(schedule);
+    FastLunchState state(model);
+    for (int depth = 1; depth < subjects; ++depth) {
+      // Every prefix of `depth` subjects the lunch rule lets through, by key and days.
+      std::map<std::pair<std::vector<std::int32_t>, int>, std::vector<ChoiceVector>> by_key;
+      ChoiceVector choice{};
+      CourseSet alive[MAX_SUBJECTS + 1][MAX_SUBJECTS + 1] = {};
+      for (int j = 1; j <= subjects; ++j) alive[0][j] = model.Usable(j);
+      const auto walk = [&](auto&& self, int i, int days) -> void {
+        if (i > depth) {
+          std::vector<std::int32_t> key;
+          state.AppendKey(depth, key);
+          by_key[{key, days}].push_back(choice);
+          return;
+        }
+        for (CourseSet a = alive[i - 1][i]; a != 0; a &= a - 1) {
+          const int c = FirstCourse(a);
+          std::copy(alive[i - 1], alive[i - 1] + MAX_SUBJECTS + 1, alive[i]);
+          if (!state.Enter(i, c, alive[i])) continue;
+          choice[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(c);
+          self(self, i + 1, days | model.Course(i, c).DayMask);
+        }
+      };
+      walk(walk, 1, 0);
+      // Every completion of the later subjects, for each prefix of a key.
+      for (const auto& [key, prefixes] : by_key) {
+        for (std::size_t p = 1; p < prefixes.size(); ++p) {
+          ChoiceVector a = prefixes[0], b = prefixes[p];
+          const auto complete = [&](auto&& self, int j) -> void {
+            if (j > subjects) {
+              ++compared;
+              ASSERT_EQ(KeepsLunch(lunch, schedule, a, subjects),
+                        KeepsLunch(lunch, schedule, b, subjects))
+                  << "seed " << seed << ", depth " << depth << "\n"
+                  << DescribeSchedule(schedule);
+              return;
+            }
+            for (int c = 1; c <= schedule.Subjects[j].CourseCount; ++c) {
+              a[static_cast<std::size_t>(j)] = b[static_cast<std::size_t>(j)] =
+                  static_cast<std::uint8_t>(c);
+              self(self, j + 1);
+            }
+          };
+          complete(complete, depth + 1);
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 1000);
 }
 
 }  // namespace

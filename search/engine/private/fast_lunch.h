@@ -25,9 +25,10 @@ class FastLunchState {
   // rule.
   bool Keeps(int depth, int subject, int course) const;
   // The state of `depth` as numbers for a memo key: two prefixes with the same keep the rule
-  // with exactly the same later choices. A day with a stretch that no class of a later subject
-  // reaches into keeps the rule whatever follows, and is left out. Nothing without a lunch
-  // rule.
+  // with exactly the same later choices (the atoms of FastModel::LunchAtoms that their
+  // stretches leave for the start of lunch, day by day). A day that leaves an atom no class of
+  // a later subject rules out keeps the rule whatever follows, and is left out. Nothing without
+  // a lunch rule.
   void AppendKey(int depth, std::vector<std::int32_t>& key) const;
 
  private:
@@ -43,8 +44,9 @@ class FastLunchState {
   // the window on are worked out again.
   const Day& At(int depth, int day) const { return days_[source_[depth][day]][day]; }
 
-  // Whether a later class of `depth` can cut into the stretch of day `d`.
-  bool Reached(int depth, int d, int from, int to) const;
+  // The part of AppendKey for day `d` of `depth`: nothing when the day keeps lunch whatever
+  // follows.
+  void DayKeyOf(int depth, int d, std::vector<std::int32_t>& numbers) const;
   // Whether the course's spans on `day` leave a stretch of `day` long enough.
   bool Leaves(const Day& day, int subject, int course, int d) const;
 
@@ -56,11 +58,17 @@ class FastLunchState {
   // than the most spans it has there: a day whose longest stretch exceeds the first by the
   // second times the lunch minutes keeps a stretch long enough whatever later course is added.
   CourseSet on_day_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
-  // Per depth and day, the time the later subjects' classes take in the window, their spans
-  // joined where they overlap or touch, in order.
-  std::vector<FastLunchSpan> later_[MAX_SUBJECTS + 1][WEEK_DAYS];
   int most_taken_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
   int most_pieces_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
   Day days_[MAX_SUBJECTS + 1][WEEK_DAYS];
   int source_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
+  // How often each day of each depth was worked out, and the part of the key each day of each
+  // depth had last, with the state it was made from.
+  std::uint32_t version_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
+  struct DayKey {
+    int Source = -1;
+    std::uint32_t Version = 0;
+    std::vector<std::int32_t> Numbers;
+  };
+  mutable DayKey day_keys_[MAX_SUBJECTS + 1][WEEK_DAYS];
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <vector>
@@ -220,6 +221,28 @@ class FastModel {
     const auto at = static_cast<std::size_t>(Index(subject, course));
     return lunch_at_[at + 1] - lunch_at_[at];
   }
+  // The moments at which a lunch of the rule's minutes may start, on a day, cut into atoms for
+  // the courses of subjects depth+1..SubjectCount: a class of theirs rules out the starts from
+  // its start less the minutes, plus one, to its end less one, and each atom is ruled out by
+  // the same of their classes throughout. Atom k (0..Bounds.size()) holds the starts with k
+  // bounds at or before them. From one atom to the next, classes that rule out the next one
+  // begin (Begins, at the bound between them) or classes that rule out the one before end
+  // (Ends), or both: where none end, the next atom is ruled out by all that rule out the one
+  // before, and more. A valley is an atom ruled out by no class that rules out either
+  // neighbour without it.
+  struct LunchAtoms {
+    std::vector<int> Bounds;
+    std::vector<int> Open;  // Open[k]: the atoms before atom k that no class rules out
+    std::vector<std::uint8_t> Begins, Ends;  // per bound
+    std::vector<int> Valleys;                // in order
+    int Of(int start) const {
+      return static_cast<int>(std::upper_bound(Bounds.begin(), Bounds.end(), start) -
+                              Bounds.begin());
+    }
+    // Whether some atom of first..last no class rules out.
+    bool AnyOpen(int first, int last) const { return Open[last + 1] > Open[first]; }
+  };
+  const LunchAtoms& LunchAtomsAt(int depth, int day) const { return lunch_atoms_[depth][day]; }
 
  private:
   struct ColumnLine;
@@ -237,6 +260,7 @@ class FastModel {
   // The steps of setting up, in order.
   void CountCombinations(const Schedule& schedule);
   void FindLunchSpans(const Schedule& schedule);
+  void FindLunchAtoms();
   void BuildColumnLine(const Schedule& schedule, ColumnLine& line);
   void DrawCourses(const Schedule& schedule, const ColumnLine& line);
   void ListWordsAndKinds();
@@ -256,6 +280,7 @@ class FastModel {
   int lunch_from_ = 0, lunch_to_ = 0, lunch_minutes_ = 0;
   std::vector<FastLunchSpan> lunch_spans_;
   std::vector<int> lunch_at_;  // per course index, where its spans start; one past the last
+  LunchAtoms lunch_atoms_[MAX_SUBJECTS + 1][WEEK_DAYS];
   std::uint64_t leaves_below_[MAX_SUBJECTS + 1] = {};
   int word_count_ = 0;
   FastRow rows_[WEEK_DAYS];
