@@ -32,7 +32,7 @@ constexpr int NOTE_TOP = 66, NOTE_BOTTOM = 92;
 constexpr int GRID_TOP = 96, GRID_BOTTOM = 398;
 constexpr int HELP_TOP = 402, HELP_BOTTOM = 464;
 constexpr int CODE_X = 232, CODE_Y = 34;  // the code field (text field cells)
-constexpr int LABEL_X = 124, DAY_X = 172, START_X = 232, FINISH_X = 312, NOTE_X = 392;
+constexpr int LABEL_X = 124, DAY_X = 180, START_X = 232, FINISH_X = 312, NOTE_X = 392;
 constexpr int HEADING_Y = 106, FIRST_ROW_Y = 122, ROW_STEP = 24;
 constexpr int SPECIAL_HEADING_Y = 298, FIRST_SPECIAL_Y = 314;
 constexpr int BUTTON_Y = 372, DONE_X = 432, CANCEL_X = 532;
@@ -148,7 +148,7 @@ void CourseEditor::DrawRowNote(int slot) {
   HidePointer();
   SetFillStyle(SOLID_FILL, Colour::DARK_GREY);
   Bar(NOTE_X, y - 2, RIGHT - 8, y + 9);
-  Bar(LEFT + 6, y - 2, LABEL_X - 2, y + 9);
+  Bar(LEFT + 6, y - 2, DAY_X - 4, y + 9);
   const RowState r = Row(slot);
   std::string note;
   int colour = Colour::LIGHT_GREEN;
@@ -190,11 +190,13 @@ void CourseEditor::DrawRowNote(int slot) {
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
   SetColor(colour);
   if (!note.empty()) OutTextXY(NOTE_X, y, note);
-  // In correction mode the rows to look at are marked in the margin and their labels are red.
+  // In correction mode the rows to look at are marked: a ">" where the labels begin, the label
+  // after it, both red. (The Lab rows' day cells stand far enough right for ">Lab 1".)
   const bool marked = CorrectionMode == 1 && Offending(slot);
   SetColor(marked ? Colour::LIGHT_RED : Colour::LIGHT_GREEN);
-  OutTextXY(LABEL_X, y, SLOT_ROW_LABELS[static_cast<std::size_t>(slot)]);
-  if (marked) OutTextXY(LEFT + 6, y, ">");
+  if (marked) OutTextXY(LABEL_X, y, ">");
+  OutTextXY(marked ? LABEL_X + TextWidth(">") : LABEL_X, y,
+            SLOT_ROW_LABELS[static_cast<std::size_t>(slot)]);
   ShowPointer();
 }
 

@@ -57,7 +57,8 @@ bool IsTime(int cell) {
          cell == LUNCH_FROM || cell == LUNCH_TO;
 }
 
-// One line under the limits about the focused cell (at most 62 characters).
+// One line under the limits about the focused cell (at most 61 characters, so that it keeps the
+// labels' margin).
 const char* HintOf(int cell) {
   if (IsBusyDays(cell)) return "The days of a busy time: Tue, Mon,Wed, MWF, TuTh, Sat,Sun...";
   if (IsBusyFrom(cell)) return "When the busy time starts, such as 18:00.";
@@ -70,7 +71,7 @@ const char* HintOf(int cell) {
     case FREE:
       return "No class at all on these days, such as Fri or Sat,Sun.";
     case LUNCH_MINUTES:
-      return "Lunch: this many minutes in a row free on every day of classes";
+      return "Lunch: this many minutes in a row free on each day of classes";
     case LUNCH_FROM:
     case LUNCH_TO:
       return "Lunch: ... somewhere in this window, such as 11:30 to 13:30.";

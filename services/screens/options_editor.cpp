@@ -31,7 +31,8 @@ const char* const LABELS[] = {"Number of best combinations to report:",
                               "Minimal potentially wrong class length:", "Mode:", "Max. break",
                               "Number of days"};
 const char* const UNITS[] = {"", "hours", "", "h:mm", "days"};
-// One line under the options about the focused one (at most 62 characters).
+// One line under the options about the focused one (at most 61 characters, so that it keeps the
+// labels' margin).
 const char* const HINTS[] = {
     "How many of the best combinations the search shows, 1 to 10.",
     "Classes this long or longer are shown again for a check.",

@@ -280,6 +280,18 @@ TEST_F(CourseEditorTest, CorrectionModeMarksASpecialClassThatMeetsItsWeekday) {
     }
     EXPECT_EQ(lab_marked, c.LabMarked);
     EXPECT_EQ(monday_marked, c.Meets);
+    // The ">" before a marked label keeps the margin, and ">Lab 1" ends before its day cell.
+    ExpectTextsKeepTheMarginOfTheLabels();
+    EXPECT_EQ(DrawnAt(124, 318, ">"), c.LabMarked);
+    int day_cell_x = 0;  // where the day heading of the Lab rows, and their day cells, begin
+    for (const headless::TextRecord& r : headless::TextLog()) {
+      if (r.Text == "Spec") day_cell_x = r.X;
+    }
+    for (const headless::TextRecord& r : headless::TextLog()) {
+      if (r.Text == "Lab 1") {
+        EXPECT_LT(LastDotColumn(r) + 8, day_cell_x);
+      }
+    }
     EXPECT_EQ(Drawn("meets Mon"), c.Meets);
     EXPECT_EQ(At(1).Slots[7], c.Special);
   }

@@ -23,3 +23,13 @@ auto RunScript(const std::string& script, Call call) {
   EXPECT_TRUE(headless::ScriptDone()) << "the dialog ended before the script";
   return result;
 }
+
+// The course and options editors stand on panels from x 110 to 630 with bevels 5 wide; every
+// text drawn on them so far keeps the labels' margin (x 124: 8 blank columns) inside both bevels.
+inline void ExpectTextsKeepTheMarginOfTheLabels() {
+  for (const headless::TextRecord& r : headless::TextLog()) {
+    if (r.Font != DEFAULT_FONT || r.X < 110) continue;  // the title sidebar
+    EXPECT_GE(r.X, 124) << r.Text;
+    EXPECT_LE(LastDotColumn(r), 630 - 5 - 1 - 8) << r.Text;
+  }
+}

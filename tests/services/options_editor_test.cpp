@@ -202,6 +202,13 @@ TEST_F(OptionsEditorTest, BadLimitsAreExplainedAndTheTypingKept) {
   }
 }
 
+// Every cell's hint on both pages (Tab visits each in turn) keeps the labels' margin.
+TEST_F(OptionsEditorTest, EveryTextKeepsTheMarginInsideTheBevels) {
+  Edit(Repeat("key Tab\n", 7) + "key PgDn\n" + Repeat("key Tab\n", 26) + "key Esc\n");
+  EXPECT_TRUE(Drawn("Lunch: this many minutes"));
+  ExpectTextsKeepTheMarginOfTheLabels();
+}
+
 TEST_F(OptionsEditorTest, BusyTimesBeyondTheSixRowsAreKept) {
   for (int b = 0; b < 8; ++b) {
     TheSchedule.Limits.Busy.push_back({DaySet{0b1}, static_cast<TimeOfDay>(800 + 100 * b),

@@ -45,3 +45,9 @@ inline const headless::TextRecord* FindText(std::string_view part) {
 inline bool Drawn(std::string_view part) {
   return FindText(part) != nullptr;
 }
+
+// The last column that a text of the default font at size 1 can light: a character's last
+// column of dots is blank.
+inline int LastDotColumn(const headless::TextRecord& record) {
+  return record.X + 8 * static_cast<int>(record.Text.size()) - 2;
+}
