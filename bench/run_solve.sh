@@ -21,6 +21,16 @@ run() {
   printf '%-26s %-22s %8s %8s\n' "$(basename "$file" .json)" "$(echo "$3" | sed 's/--//g')" "$1" "$2"
 }
 for file in "$dir"/${3:-*}.json; do
+  case "$file" in
+    *short-10x40*)
+      # The short classes' family: small longest breaks and long lists.
+      run "$file" --mode breaks --day-limit 5 --max-break 45 --report 10
+      run "$file" --mode breaks --day-limit 7 --max-break 30 --report 10
+      run "$file" --mode days --max-break 60 --report 10
+      run "$file" --mode days --max-break 45 --report 10
+      continue
+      ;;
+  esac
   run "$file" --mode days
   run "$file" --mode breaks --day-limit 4
   case "$file" in
