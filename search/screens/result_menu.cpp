@@ -37,6 +37,20 @@ std::string DurationLine(std::string_view label, std::int32_t steps) {
          NumberText(MinutesPart(n), 0) + " minutes.";
 }
 
+// The name's 30 cells as the result screen shows them. The course line is drawn from the last
+// cell on, so a name that fills that cell would run into its " - ": it is shown shortened
+// instead, ending in "." two cells before.
+std::string ShownName(const NameText& name) {
+  std::string cells(NAME_LENGTH, ' ');
+  for (int k = 1; k <= NAME_LENGTH; ++k) cells[static_cast<std::size_t>(k - 1)] = name[k];
+  if (cells.back() == ' ') return cells;
+  std::string shown = cells.substr(0, NAME_LENGTH - 2);
+  shown.erase(shown.find_last_not_of(' ') + 1);
+  shown += '.';
+  shown.resize(NAME_LENGTH, ' ');
+  return shown;
+}
+
 void TextStyle() {
   SetColor(Colour::LIGHT_GREEN);
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
@@ -106,8 +120,9 @@ void ShowCombination(const ComboScore& score, const ChoiceVector& choice, ShowMo
     const Subject& subject = TheSchedule.Subjects[i];
     const int y = 213 + 12 * i;
     // Every cell of the name field is drawn, blanks included, whatever the stored length.
+    const std::string name = ShownName(subject.Name);
     for (int k = 1; k <= NAME_LENGTH; ++k) {
-      OutTextXY(72 + 8 * k, y, std::string(1, subject.Name[k]));
+      OutTextXY(72 + 8 * k, y, name.substr(static_cast<std::size_t>(k - 1), 1));
     }
     const int course = choice[static_cast<std::size_t>(i)];
     OutTextXY(312, y, " - " + subject.Courses[course].Code.Str());

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/shared_values.h"
+#include "platform/colours.h"
 #include "platform/file_transfer.h"
 #include "platform/graph.h"
+#include "screen/face_picture.h"
 #include "screen/panel.h"
 #include "tests/support/program_state.h"
 #include "tests/support/screen_log.h"
@@ -210,6 +214,82 @@ TEST(ShowCombination, SubjectLinesAndFigures) {
   StartScript("");
   ShowCombination({0, 0, 2}, choice, SHOW_NEXT, 2);
   EXPECT_TRUE(DrawnAt(80, 385, "Total time of breaks: 0 hours 0 minutes."));
+}
+
+// The 30 name cells of the subject line at y, as drawn one by one from x 80.
+std::string NameCells(int y) {
+  std::string cells(NAME_LENGTH, '?');
+  for (const headless::TextRecord& r : headless::TextLog()) {
+    const int k = (r.X - 72) / 8;
+    if (r.Y == y && r.Text.size() == 1 && r.X == 72 + 8 * k && k >= 1 && k <= NAME_LENGTH) {
+      cells[static_cast<std::size_t>(k - 1)] = r.Text[0];
+    }
+  }
+  return cells;
+}
+
+// A name that fills its last cell, where the course line's " - " begins, is shown shortened
+// with a "." so that a blank always stands before the "-"; shorter names are shown whole.
+TEST(ShowCombination, ANameThatFillsItsCellsIsShortened) {
+  struct Case {
+    std::string Name, Shown;
+  };
+  const Case cases[] = {
+      {"Calculus I", "Calculus I"},
+      {"Introduction to Quantum Field", "Introduction to Quantum Field"},
+      {"Introduction to Quantum Fields", "Introduction to Quantum Fiel."},
+      {"Linear Algebra and Geometry II", "Linear Algebra and Geometry."},
+  };
+  SetTenSubjects();
+  TheSchedule.SubjectCount = 4;
+  for (int i = 1; i <= 4; ++i) TheSchedule.Subjects[i].Name.Assign(cases[i - 1].Name);
+  StartScript("");
+  ChoiceVector choice;
+  ResetChoices(choice);
+  ShowCombination({0, 0, 1}, choice, SHOW_LAST, 1);
+  for (int i = 1; i <= 4; ++i) {
+    std::string shown = cases[i - 1].Shown;
+    shown.resize(NAME_LENGTH, ' ');
+    EXPECT_EQ(NameCells(213 + 12 * i), shown);
+  }
+}
+
+// Ten subjects with the longest names and codes: no dot of a subject line comes within a few
+// pixels of the face picture's own pixels (those not of the panel's face).
+TEST(ShowCombination, TheLongestLinesStayClearOfTheFace) {
+  StartScript("");
+  DrawFacePicture(372, 222, "ecstatic.fst");
+  std::vector<std::pair<int, int>> face;
+  for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+    for (int x = 0; x < SCREEN_WIDTH; ++x) {
+      if (GetPixel(x, y) != 0 && GetPixel(x, y) != Colour::DARK_GREY) face.emplace_back(x, y);
+    }
+  }
+  ASSERT_GT(face.size(), 1000u);
+
+  SetTenSubjects();
+  for (int i = 1; i <= 10; ++i) {
+    Subject& s = TheSchedule.Subjects[i];
+    s.Name.Assign(std::string(NAME_LENGTH - 1, 'W') + std::to_string(i % 10));
+    s.Courses[1].Code.Assign(i % 2 ? "LEC 001/TU~" + std::to_string(i % 10) : "WWWWWWWWWWWW");
+  }
+  StartScript("");
+  ChoiceVector choice;
+  ResetChoices(choice);
+  ShowCombination({0, 0, 1}, choice, SHOW_LAST, 1);
+  constexpr int CLEARANCE = 4;
+  int lines = 0;
+  for (const headless::TextRecord& r : headless::TextLog()) {
+    if (r.Y < 225 || r.Y > 333) continue;  // the subject lines
+    lines += r.X == 312 && r.Text.starts_with(" - ");
+    const auto near = std::find_if(face.begin(), face.end(), [&](const auto& p) {
+      return p.first >= r.X - CLEARANCE && p.first <= LastDotColumn(r) + CLEARANCE &&
+             p.second >= r.Y - CLEARANCE && p.second <= r.Y + 7 + CLEARANCE;
+    });
+    EXPECT_TRUE(near == face.end())
+        << r.Text << " near the face's pixel " << near->first << "," << near->second;
+  }
+  EXPECT_EQ(lines, 10);
 }
 
 }  // namespace

@@ -45,17 +45,17 @@ std::vector<Point> Spiral(Point centre, double radius, double turns) {
 
 Canvas DrawEcstaticFace() {
   Canvas c(120, 128, PANEL);
-  // The result screen writes the course codes from x 312 over the picture's left part (it
-  // starts at x 372): the face is drawn smaller in the right part so that codes of up to nine
-  // characters stay clear of it.
-  c.SetView(0.78, {29.5, 11});
-  const Point head{60, 68};
+  // The result screen writes the course lines over the picture's left part (it starts at
+  // x 372): a code of 12 characters from x 336 has its last dots at x 430. The sparkles and
+  // the face, drawn at half size, keep to the columns from 64 (x 436) to 117, a few pixels
+  // inside the panel's bevel too.
+  c.Sparkle({74, 16}, 9, Colour::WHITE);
+  c.Sparkle({109, 22}, 7, Colour::LIGHT_CYAN);
+  c.Sparkle({108, 110}, 8, Colour::WHITE);
+  c.Sparkle({71, 106}, 6, Colour::LIGHT_CYAN);
 
-  // Sparkles around the head.
-  c.Sparkle({14, 16}, 11, Colour::WHITE);
-  c.Sparkle({107, 13}, 9, Colour::LIGHT_CYAN);
-  c.Sparkle({110, 112}, 8, Colour::WHITE);
-  c.Sparkle({9, 104}, 6, Colour::LIGHT_CYAN);
+  c.SetView(0.5, {60.5, 30});
+  const Point head{60, 68};
 
   // The head: a black rim, the yellow face, a soft brown shadow low on the right.
   c.Ellipse(head, 52, 52, Colour::BLACK);
