@@ -12,8 +12,9 @@
 // too long break between the class and the nearest chosen class (or another class of x): in a
 // combination with x that stretch lies inside one gap, which is longer still, so no such
 // combination is acceptable. The same for a gap of the chosen classes alone that the courses
-// still possible of all the open subjects together leave too long (C4). Shared by the searcher
-// and the search for any acceptable completion (FastFeasible).
+// still possible of all the open subjects together leave too long (C4).
+// FIXME: the union may split a gap with two courses of one subject, so terms with a small
+// longest break and no day limit still take millions of nodes (search/README.md).
 class GapDrops {
  public:
   GapDrops(const FastModel& model, const FastLimits& limits);
