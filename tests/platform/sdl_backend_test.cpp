@@ -43,16 +43,18 @@ TEST(SdlBackendTest, TheProgramTakesInputInTheOrderItCame) {
   enter.key.keysym.scancode = SDL_SCANCODE_RETURN;
   SDL_PushEvent(&enter);
 
-  // The program looks at the pointer before the keyboard, as a text field's loop may.
+  // The program looks at the pointer before the keyboard, as a text field's loop may. It polls
+  // until it has seen as much as was sent (an idle poll may sleep about a millisecond).
+  const std::string sent = "plan[]\r";
   std::string seen;
   int x = 0, y = 0, buttons = 0, last_buttons = 0;
-  for (int polls = 0; polls < 100'000 && seen.size() < 8; ++polls) {
+  for (int polls = 0; polls < 100'000 && seen.size() < sent.size(); ++polls) {
     MouseGetState(x, y, buttons);
     if (buttons != last_buttons) seen += buttons != 0 ? "[" : "]";
     last_buttons = buttons;
     if (KeyPressed()) seen += static_cast<char>(ReadKey());
   }
-  EXPECT_EQ(seen, "plan[]\r");
+  EXPECT_EQ(seen, sent);
 }
 
 }  // namespace
