@@ -93,6 +93,12 @@ void Remember(const FolderFile& file) {
 
 }  // namespace
 
+void ForgetDataFile() {
+  TakeProposedFile();
+  last_file_known = false;
+  catalogue_proposal.reset();
+}
+
 bool IsTheDataFile(const std::string& file) {
   return last_file_known && ReplacesFile(file, LinkRule::Replace, last_file.Path);
 }

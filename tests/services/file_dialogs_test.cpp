@@ -68,6 +68,7 @@ class FileDialogsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     StartLikeTheProgram();
+    ForgetDataFile();  // every test starts where the program does: schedule.json proposed
     TheSchedule.SubjectCount = 2;
     for (int i = 1; i <= 2; ++i) {
       Subject& s = TheSchedule.Subjects[i];

@@ -49,6 +49,9 @@ void ClearPlacesBeside();
 // new data, 0 otherwise (nothing changed).
 void SaveScheduleFile();
 std::uint8_t LoadScheduleFile();
+// Forgets the file last loaded or saved, a catalogue's proposal and a file proposed from
+// beyond the program: the next dialog proposes schedule.json, as at the program's start.
+void ForgetDataFile();
 
 // The schedule as a data file, for sharing: the text a save writes, under the name the dialogs
 // propose (UTF-8). False when there is no subject yet.
