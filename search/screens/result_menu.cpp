@@ -29,14 +29,6 @@ std::string_view Ordinal(std::uint8_t position) {
   return position >= 1 && position <= MAX_REPORT ? OrdinalWords[position] : "";
 }
 
-// "Total time of breaks: 1 hour 10 minutes." for a break of `steps` five-minute steps.
-std::string DurationLine(std::string_view label, std::int32_t steps) {
-  const auto n = static_cast<std::int16_t>(steps);  // the low 16 bits, as the screen shows them
-  const std::int16_t hours = HoursPart(n);
-  return std::string(label) + NumberText(hours, 0) + (hours == 1 ? " hour " : " hours ") +
-         NumberText(MinutesPart(n), 0) + " minutes.";
-}
-
 // The name's 30 cells as the result screen shows them. The course line is drawn from the last
 // cell on, so a name that fills that cell would run into its " - ": it is shown shortened
 // instead, ending in "." two cells before.

@@ -77,13 +77,6 @@ double MinutesOf(TimeOfDay t) {
   return MinutesOfDay(t);
 }
 
-std::string DurationLine(std::string_view label, std::int32_t steps) {
-  const auto n = static_cast<std::int16_t>(steps);
-  const int hours = HoursPart(n);
-  return std::string(label) + std::to_string(hours) + (hours == 1 ? " hour " : " hours ") +
-         std::to_string(MinutesPart(n)) + " minutes.";
-}
-
 class PageBuilder {
  public:
   explicit PageBuilder(const PageSize& paper) { page_.Paper = paper; }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 TEST(DurationsTest, SplitFiveMinuteStepsIntoHoursAndMinutes) {
@@ -21,6 +23,16 @@ TEST(DurationsTest, SplitFiveMinuteStepsIntoHoursAndMinutes) {
     // Together the two parts always give the whole duration back.
     EXPECT_EQ(HoursPart(c.Steps) * 60 + MinutesPart(c.Steps), c.Steps * 5) << c.Steps;
   }
+}
+
+// One hour is singular; a count past 16 bits is shown by its low 16 bits, as the screens do.
+TEST(DurationsTest, DurationLineSaysHoursAndMinutes) {
+  const std::pair<std::int32_t, const char*> cases[] = {
+      {0, "Break: 0 hours 0 minutes."},   {14, "Break: 1 hour 10 minutes."},
+      {25, "Break: 2 hours 5 minutes."},  {65536 + 12, "Break: 1 hour 0 minutes."},
+      {-1, "Break: 0 hours -5 minutes."},
+  };
+  for (const auto& [steps, line] : cases) EXPECT_EQ(DurationLine("Break: ", steps), line) << steps;
 }
 
 }  // namespace
