@@ -29,7 +29,8 @@ now() { date +%s.%N; }
 cpu_seconds() { awk -v hz="$(getconf CLK_TCK)" '{ print ($14 + $15) / hz }' "/proc/$app_pid/stat"; }
 calc() { python3 -c "print($1)"; }
 
-Xvfb -displayfd 1 -screen 0 1600x1200x24 -nolisten tcp -noreset > "$work/display" 2> /dev/null &
+# Without auto-repeat, which a loaded machine would turn into keys typed twice.
+Xvfb -displayfd 1 -screen 0 1600x1200x24 -nolisten tcp -noreset -r > "$work/display" 2> /dev/null &
 xvfb_pid=$!
 wait_for "Xvfb" 20 test -s "$work/display"
 export DISPLAY=":$(head -n 1 "$work/display")"

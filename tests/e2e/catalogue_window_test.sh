@@ -57,6 +57,8 @@ timeout 10 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfoc
 
 shot() { import -window "$window" -depth 8 "$work/shot.ppm" 2>/dev/null; }
 shows() { shot && check is "$1" "$work/shot.ppm"; }
+# The screen with the notice that stood over it gone: its probes lie beside the notice.
+shows_again() { shows "$1" && ! check is notice "$work/shot.ppm"; }
 keys() { xdotool key --delay 30 "$@"; }
 typed() { xdotool type --delay 30 "$1"; }
 click() {
@@ -92,7 +94,7 @@ keys Return                            # the proposal: the catalogue's name as a
 wait_for "catalogue.json" "$STEP_LIMIT" test -s catalogue.json
 wait_for "the saving notice" "$STEP_LIMIT" shows notice
 keys Escape
-wait_for "the result screen after saving" "$STEP_LIMIT" shows result
+wait_for "the result screen after saving" "$STEP_LIMIT" shows_again result
 keys Up Return                         # from "Save data" up to "Quit"
 wait_for "the Quit? question" "$STEP_LIMIT" shows question
 keys Up Return                         # "Yes"

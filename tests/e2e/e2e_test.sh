@@ -63,6 +63,8 @@ timeout 10 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfoc
 
 shot() { import -window "$window" -depth 8 "$work/shot.ppm" 2>/dev/null; }
 shows() { shot && check is "$1" "$work/shot.ppm"; }
+# The screen with the notice that stood over it gone: its probes lie beside the notice.
+shows_again() { shows "$1" && ! check is notice "$work/shot.ppm"; }
 keys() { xdotool key --delay 30 "$@"; }
 # click X Y: a left click on the program's pixel (X, Y), through the window's scaling, held
 # as long as a hand holds it; then the pointer rests again.
@@ -86,14 +88,14 @@ keys Down Return                       # "Print schedule"
 wait_for "timetable-1.pdf" "$STEP_LIMIT" test -s timetable-1.pdf
 wait_for "the printing notice" "$STEP_LIMIT" shows notice
 keys Escape
-wait_for "the result screen after printing" "$STEP_LIMIT" shows result
+wait_for "the result screen after printing" "$STEP_LIMIT" shows_again result
 
 click 320 30                           # "Save data", the first item of the result menu
 wait_for "the save dialog" "$STEP_LIMIT" shows file-dialog
 keys Return                            # takes the proposal, the file it was loaded from
 wait_for "the saving notice" "$STEP_LIMIT" shows notice
 keys Escape
-wait_for "the result screen after saving" "$STEP_LIMIT" shows result
+wait_for "the result screen after saving" "$STEP_LIMIT" shows_again result
 
 keys Up Return                         # from "Save data" up to "Quit"
 wait_for "the Quit? question" "$STEP_LIMIT" shows question

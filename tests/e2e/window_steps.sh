@@ -21,10 +21,12 @@ wait_for() {
 }
 
 # start_xvfb: a private display of 1600 x 1200, which leaves room for the picture scaled by
-# 2, the size the program picks on a usual desktop; sets DISPLAY and xvfb_pid.
+# 2, the size the program picks on a usual desktop; sets DISPLAY and xvfb_pid. Without
+# auto-repeat (-r): the server repeats a key held for 660 ms, and xdotool, slowed down by a
+# loaded machine between a key's press and its release, would type it twice.
 start_xvfb() {
   : > "$work/display"
-  Xvfb -displayfd 1 -screen 0 1600x1200x24 -nolisten tcp -noreset > "$work/display" \
+  Xvfb -displayfd 1 -screen 0 1600x1200x24 -nolisten tcp -noreset -r > "$work/display" \
     2> "$work/xvfb.err" &
   xvfb_pid=$!
   wait_for "Xvfb to start" 20 test -s "$work/display"
