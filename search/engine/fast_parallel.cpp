@@ -77,6 +77,7 @@ FastParallel::FastParallel(const FastModel& model, const FastLimits& limits, int
   next_take_ = first_block_;
   next_merge_ = first_block_;
   current_.assign(static_cast<std::size_t>(threads), NONE);
+  carried_.resize(static_cast<std::size_t>(threads));
   current_[0] = ROOT;
   if (sequential_->Done()) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -84,7 +85,8 @@ FastParallel::FastParallel(const FastModel& model, const FastLimits& limits, int
     Finish(ROOT);
   }
   Publish();
-  for (int w = 0; w < threads; ++w) threads_.emplace_back([this, w] { WorkerLoop(w); });
+  // The thread that runs the slices is worker 0; the others have threads of their own.
+  for (int w = 1; w < threads; ++w) threads_.emplace_back([this, w] { WorkerLoop(w); });
 }
 
 FastParallel::~FastParallel() {
@@ -286,15 +288,23 @@ void FastParallel::Publish() {
 
 void FastParallel::Run(Clock::time_point deadline, std::uint64_t steps) {
   if (Done()) return;
+  std::uint64_t share = 0;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     stop_ = false;
     busy_ = static_cast<int>(threads_.size());
-    const auto threads = static_cast<std::uint64_t>(threads_.size());
-    steps_per_thread_ = steps == SearchSlice::UNBOUNDED_STEPS ? steps : steps / threads + 1;
+    const auto threads = static_cast<std::uint64_t>(current_.size());
+    share = steps == SearchSlice::UNBOUNDED_STEPS ? steps : steps / threads + 1;
+    steps_per_thread_ = share;
     ++round_;
   }
   wake_.notify_all();
+  // The calling thread searches its share too, instead of waiting for the others: a thread
+  // that waits may not sleep everywhere (a browser's main thread spins), and would then take
+  // a processor from them.
+  WorkRound(0, share, [this, deadline] {
+    return stop_.load(std::memory_order_relaxed) || Clock::now() >= deadline;
+  });
   std::unique_lock<std::mutex> lock(mutex_);
   parked_.wait_until(lock, deadline, [this] { return busy_ == 0; });
   stop_ = true;
@@ -310,9 +320,8 @@ void FastParallel::CarryOn(Carried& carried, std::vector<std::uint64_t>& keys) c
 }
 
 void FastParallel::WorkerLoop(int worker) {
-  Carried carried;
   std::uint64_t seen = 0;
-  const auto stop = [this] { return stop_.load(std::memory_order_relaxed); };
+  const std::function<bool()> stop = [this] { return stop_.load(std::memory_order_relaxed); };
   while (true) {
     std::uint64_t share = 0;
     {
@@ -322,64 +331,69 @@ void FastParallel::WorkerLoop(int worker) {
       seen = round_;
       share = steps_per_thread_;
     }
-    std::uint64_t done = 0;  // steps this round
-    // Every thread works at least a little in every round, so that even a slice that is over
-    // before the threads wake up moves the search on.
-    for (bool first = true; first || (!stop() && done < share);) {
-      std::int64_t block = NONE;
-      FastSearcher* searcher = nullptr;
-      std::vector<std::uint64_t> keys;
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        block = current_[static_cast<std::size_t>(worker)];
-        if (block == NONE) block = Take();
-        current_[static_cast<std::size_t>(worker)] = block;
-        if (block == NONE) break;
-        if (block == ROOT) {
-          searcher = sequential_.get();
-        } else if (blocks_[static_cast<std::size_t>(block)].Searcher) {
-          searcher = blocks_[static_cast<std::size_t>(block)].Searcher.get();
-        } else {
-          keys = EarlierKeys();
-        }
-      }
-      if (searcher == nullptr) {
-        CarryOn(carried, keys);
-        if constexpr (CHECKED_ENGINE) {
-          if (checks_ != nullptr) CheckStart(block, keys, carried);
-        }
-        if (!carried.Memo) {
-          carried.Memo = std::make_unique<FastMemo>(model_, limits_, reaches_, memo_tables_);
-        }
-        auto made = std::make_unique<FastSearcher>(model_, limits_, Prefix(block), split_, keys,
-                                                   memo_leaves_, std::move(carried.Memo));
-        made->SetOutsideBound(&merged_last_);
-        made->SetChecks(checks_);
-        searcher = made.get();
-        std::lock_guard<std::mutex> lock(mutex_);
-        blocks_[static_cast<std::size_t>(block)].Searcher = std::move(made);
-        if (FindEquivalent(block)) {
-          carried.Memo = searcher->TakeMemo();
-          current_[static_cast<std::size_t>(worker)] = NONE;
-          MergeInOrder();
-          continue;
-        }
-      }
-      first = false;
-      const std::uint64_t before = searcher->Steps();
-      const bool finished = searcher->Run(share - done, stop);
-      done += searcher->Steps() - before;
-      if (!finished) break;
-      carried.Memo = searcher->TakeMemo();
-      carried.Keys.clear();
-      const FastList& list = searcher->List();
-      for (int k = 0; k < list.Count(); ++k) carried.Keys.push_back(list[k].Key);
-      carried.Full = list.Full();
-      std::lock_guard<std::mutex> lock(mutex_);
-      Finish(block);
-      current_[static_cast<std::size_t>(worker)] = NONE;
-    }
+    WorkRound(worker, share, stop);
     std::lock_guard<std::mutex> lock(mutex_);
     if (--busy_ == 0) parked_.notify_all();
+  }
+}
+
+void FastParallel::WorkRound(int worker, std::uint64_t share, const std::function<bool()>& stop) {
+  Carried& carried = carried_[static_cast<std::size_t>(worker)];
+  std::uint64_t done = 0;  // steps this round
+  // Every thread works at least a little in every round, so that even a slice that is over
+  // before the threads wake up moves the search on.
+  for (bool first = true; first || (!stop() && done < share);) {
+    std::int64_t block = NONE;
+    FastSearcher* searcher = nullptr;
+    std::vector<std::uint64_t> keys;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      block = current_[static_cast<std::size_t>(worker)];
+      if (block == NONE) block = Take();
+      current_[static_cast<std::size_t>(worker)] = block;
+      if (block == NONE) break;
+      if (block == ROOT) {
+        searcher = sequential_.get();
+      } else if (blocks_[static_cast<std::size_t>(block)].Searcher) {
+        searcher = blocks_[static_cast<std::size_t>(block)].Searcher.get();
+      } else {
+        keys = EarlierKeys();
+      }
+    }
+    if (searcher == nullptr) {
+      CarryOn(carried, keys);
+      if constexpr (CHECKED_ENGINE) {
+        if (checks_ != nullptr) CheckStart(block, keys, carried);
+      }
+      if (!carried.Memo) {
+        carried.Memo = std::make_unique<FastMemo>(model_, limits_, reaches_, memo_tables_);
+      }
+      auto made = std::make_unique<FastSearcher>(model_, limits_, Prefix(block), split_, keys,
+                                                 memo_leaves_, std::move(carried.Memo));
+      made->SetOutsideBound(&merged_last_);
+      made->SetChecks(checks_);
+      searcher = made.get();
+      std::lock_guard<std::mutex> lock(mutex_);
+      blocks_[static_cast<std::size_t>(block)].Searcher = std::move(made);
+      if (FindEquivalent(block)) {
+        carried.Memo = searcher->TakeMemo();
+        current_[static_cast<std::size_t>(worker)] = NONE;
+        MergeInOrder();
+        continue;
+      }
+    }
+    first = false;
+    const std::uint64_t before = searcher->Steps();
+    const bool finished = searcher->Run(share - done, stop);
+    done += searcher->Steps() - before;
+    if (!finished) break;
+    carried.Memo = searcher->TakeMemo();
+    carried.Keys.clear();
+    const FastList& list = searcher->List();
+    for (int k = 0; k < list.Count(); ++k) carried.Keys.push_back(list[k].Key);
+    carried.Full = list.Full();
+    std::lock_guard<std::mutex> lock(mutex_);
+    Finish(block);
+    current_[static_cast<std::size_t>(worker)] = NONE;
   }
 }

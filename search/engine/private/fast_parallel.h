@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -23,8 +24,9 @@
 // list always belongs to a prefix of the odometer order. A block whose first choices are
 // copies of earlier courses is not searched: the merge replays its original's entries.
 //
-// Between slices every thread parks; the published state is the merged prefix followed by the
-// examined part of the first unfinished block, which is exact as well.
+// The thread that runs the slices is one of the workers. Between slices every other thread
+// parks; the published state is the merged prefix followed by the examined part of the first
+// unfinished block, which is exact as well.
 class FastParallel {
  public:
   using Clock = std::chrono::steady_clock;
@@ -39,8 +41,9 @@ class FastParallel {
   FastParallel(const FastParallel&) = delete;
   FastParallel& operator=(const FastParallel&) = delete;
 
-  // Works until `deadline`, until each thread has done its share of `steps` (see
-  // SearchSlice) or until every block is done; returns when all threads are parked.
+  // Works, on the calling thread too, until `deadline`, until each thread has done its share of
+  // `steps` (see SearchSlice) or until every block is done; returns when all threads are
+  // parked.
   void Run(Clock::time_point deadline, std::uint64_t steps);
 
   bool Done() const { return examined_ == model_.LeavesBelow(0); }
@@ -73,7 +76,11 @@ class FastParallel {
     std::vector<std::uint64_t> Keys;
     bool Full = false;
   };
+  // A thread of its own for each worker but the first, whose work Run does itself.
   void WorkerLoop(int worker);
+  // One round of a worker's: blocks, until `stop`, its share of steps is done, or no block is
+  // left.
+  void WorkRound(int worker, std::uint64_t share, const std::function<bool()>& stop);
   void CarryOn(Carried& carried, std::vector<std::uint64_t>& keys) const;
   std::int64_t Take();
   ChoiceVector Prefix(std::int64_t block) const;
@@ -124,6 +131,7 @@ class FastParallel {
   std::uint64_t merged_examined_ = 0;
   FastList earlier_;  // keys of every finished block and of the first phase: cuts only
   std::vector<std::int64_t> current_;  // the block each thread works on
+  std::vector<Carried> carried_;       // each worker's own, touched by it alone
   std::uint64_t round_ = 0;
   std::uint64_t steps_per_thread_ = 0;  // this round's
   FastWork work_;
