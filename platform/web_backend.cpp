@@ -31,11 +31,12 @@ namespace platform {
 
 namespace {
 
-// At most about 60 pictures a second.
-constexpr double PRESENT_INTERVAL_MS = 16;
 // A program that computes without waiting hands control to the browser this often, so that
-// the page draws and its events arrive.
+// the page draws (about 60 pictures a second) and its events arrive. One that reads only the
+// keyboard meanwhile (the search, whose pulse takes at most 20 steps a second) does so less
+// often: each time costs it a picture and the browser's frame.
 constexpr double YIELD_INTERVAL_MS = 16;
+constexpr double KEYBOARD_YIELD_INTERVAL_MS = 50;
 // The idle rule of the desktop window: a program that reads the pointer and has found nothing
 // new for this long is waiting for the user, and from then on each poll sleeps IDLE_SLEEP_MS.
 // Loops that poll only the keyboard (the search between combinations) are not sent to sleep
@@ -69,7 +70,7 @@ void PresentPicture() {
 
 class WebBackend final : public Backend {
  public:
-  WebBackend() : last_news_(web::NowMs()) { PresentNow(web::NowMs()); }
+  WebBackend() : last_news_(web::NowMs()) { PresentNow(); }
 
   void PollKeyboard() override { Pump(Waiting::Keyboard); }
 
@@ -163,11 +164,15 @@ class WebBackend final : public Backend {
     return now - last_pointer_poll_ > POINTER_UNREAD_AFTER_MS;
   }
 
+  // Whether the program reads the pointer, in this poll or in its loop.
+  bool ReadsPointer(double now, Waiting waiting) const {
+    return waiting == Waiting::Pointer || now - last_pointer_poll_ < POINTER_POLLED_RECENTLY_MS;
+  }
+
   // How long this poll may sleep.
   int SleepMs(double now, Waiting waiting) const {
     if (waiting == Waiting::Blocked) return BLOCKING_SLEEP_MS;
-    const bool pointer =
-        waiting == Waiting::Pointer || now - last_pointer_poll_ < POINTER_POLLED_RECENTLY_MS;
+    const bool pointer = ReadsPointer(now, waiting);
     // A program that reads the pointer takes the kept button states without sleeping.
     if (pointer && order_.Waiting()) return 0;
     return now - last_news_ > (pointer ? POINTER_IDLE_AFTER_MS : KEYBOARD_IDLE_AFTER_MS)
@@ -175,15 +180,18 @@ class WebBackend final : public Backend {
                : 0;
   }
 
-  // Presents the picture when it changed (at most about 60 times a second, and always before
-  // sleeping) and hands control to the browser when it is time.
+  // Hands control to the browser when it is time, with the picture presented first when it
+  // changed.
   void Pump(Waiting waiting, int sleep_ms = -1) {
     const double now = web::NowMs();
     const bool changed = ThePicture().Version != presented_version_;
     if (changed) last_news_ = now;  // the program drew
     if (sleep_ms < 0) sleep_ms = SleepMs(now, waiting);
-    if (changed && (sleep_ms > 0 || now - last_present_ >= PRESENT_INTERVAL_MS)) PresentNow(now);
-    if (sleep_ms > 0 || now - last_yield_ >= YIELD_INTERVAL_MS) {
+    const double interval =
+        ReadsPointer(now, waiting) ? YIELD_INTERVAL_MS : KEYBOARD_YIELD_INTERVAL_MS;
+    if (sleep_ms > 0 || now - last_yield_ >= interval) {
+      // The canvas shows a picture only once the browser has control.
+      if (changed) PresentNow();
       web::Sleep(sleep_ms);
       last_yield_ = web::NowMs();
     }
@@ -191,10 +199,9 @@ class WebBackend final : public Backend {
   }
 
   // The picture, and the screen's texts for the page's readers when they have changed.
-  void PresentNow(double now) {
+  void PresentNow() {
     PresentPicture();
     presented_version_ = ThePicture().Version;
-    last_present_ = now;
     std::vector<std::string> reading = screen_texts_.Reading();
     if (reading != read_) {
       web::ShowScreenTexts(reading);
@@ -209,7 +216,6 @@ class WebBackend final : public Backend {
   ScreenTexts screen_texts_;
   std::vector<std::string> read_;  // the screen's texts the page has
   unsigned long long presented_version_ = 0;
-  double last_present_ = 0;
   double last_yield_ = 0;
   double last_news_ = 0;
   double last_pointer_poll_ = 0;
