@@ -68,8 +68,13 @@ EM_JS(void, page_record_text, (const char* line, int size), {
   Module.slotsmithPage.recordText(UTF8ToString(line, size));
 });
 EM_JS(int, page_records_texts, (), { return Module.slotsmithRecordTexts ? 1 : 0; });
-// The threads the page gave the program (its threaded build has a worker for each).
-EM_JS(int, page_threads, (), { return Module.slotsmithThreads > 1 ? Module.slotsmithThreads : 1; });
+// The threads the page gave the program: its own, and one for each worker of the threaded
+// build's pool that has loaded (a thread started on one that has not would wait for the page).
+EM_JS(int, page_threads, (), {
+  if (!(Module.slotsmithThreads > 1) || !Module.PThread) return 1;
+  const loaded = Module.PThread.unusedWorkers.filter(worker => worker.loaded).length;
+  return Math.min(Module.slotsmithThreads, 1 + loaded);
+});
 // clang-format on
 
 }  // namespace

@@ -10,8 +10,11 @@ set(web_dir "${CMAKE_CURRENT_LIST_DIR}")
 # search as the page runs it (bench/web_bench.sh).
 set_target_properties(slotsmith-replay PROPERTIES EXCLUDE_FROM_ALL TRUE)
 set_target_properties(slotsmith-solve PROPERTIES EXCLUDE_FROM_ALL TRUE SUFFIX ".js")
-# The search engine (every function with Fast in its name) never waits for the page, so ASYNCIFY
-# leaves it as it is: instrumented, it ran a fifth slower.
+# The search engine (every function with Fast in its name: the list matches the readable names,
+# parameters and template arguments included) never waits for the page, so ASYNCIFY leaves it as
+# it is: instrumented, it ran a fifth slower. That holds while no such function is ever on the
+# stack when the program sleeps: search_engine does not link the platform, and the only
+# functions it calls back are its own stop tests; a slice returns before the search screen polls.
 set(search_not_async "-sASYNCIFY_REMOVE=['*Fast*']")
 target_link_options(slotsmith-solve PRIVATE
   -sASYNCIFY ${search_not_async} -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sNODERAWFS=1 -sENVIRONMENT=node
@@ -30,12 +33,14 @@ endforeach()
 
 set_target_properties(slotsmith PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${site_dir}" SUFFIX ".js")
 if(SLOTSMITH_WEB_THREADS)
-  # A worker for each thread the page gives the program, made before the program starts: a
-  # thread started later would wait for the page, which waits for the thread.
+  # A worker for each thread the page gives the search besides the program's own, which
+  # searches too. They load while the first screen shows (a thread started on a worker that has
+  # not loaded yet would wait for the page, which would wait for the thread): the search takes
+  # only the workers that have loaded (web_page.cpp).
   set_target_properties(slotsmith PROPERTIES OUTPUT_NAME slotsmith-threads)
   target_link_options(slotsmith PRIVATE -sENVIRONMENT=web,worker
-                      -sPTHREAD_POOL_SIZE=Module.slotsmithThreads -sPTHREAD_POOL_SIZE_STRICT=2
-                      -Wno-pthreads-mem-growth)
+                      -sPTHREAD_POOL_SIZE=Module.slotsmithThreads-1 -sPTHREAD_POOL_DELAY_LOAD=1
+                      -sPTHREAD_POOL_SIZE_STRICT=2 -Wno-pthreads-mem-growth)
 else()
   target_link_options(slotsmith PRIVATE -sENVIRONMENT=web)
 endif()
