@@ -1,10 +1,11 @@
 // Sharing the term: #share puts into #share-link a link to this page whose fragment holds the
 // term as its data file (the name and the text a save writes, the term dates and the student's
-// limits with it), compressed with fflate. The fragment never reaches a server. Opened in any
-// browser, the link puts the file into the program's folder (asking before replacing one of
-// that name) and the load dialog proposes it.
+// limits with it), compressed with fflate, and copies it. The fragment never reaches a server.
+// Opened in any browser, the link puts the file into the program's folder (asking before
+// replacing one of that name) and the load dialog proposes it.
 import { deflateSync, inflateSync, strFromU8, strToU8 } from "./fflate.js";
 import { folderName, putIntoFolder } from "./folder.js";
+import { focusKeys } from "./input.js";
 import { running } from "./program.js";
 import { say } from "./status.js";
 
@@ -15,6 +16,7 @@ const DATA_FILE = /\.json$/i;
 
 const button = document.getElementById("share");
 const field = document.getElementById("share-link");
+const copyButton = document.getElementById("share-copy");
 
 // Bytes as base64url, which a fragment carries as it is.
 function toBase64Url(bytes) {
@@ -46,9 +48,33 @@ button.addEventListener("click", () => {
   const cut = shared.indexOf("\n");
   field.value = linkFor(shared.slice(0, cut), shared.slice(cut + 1));
   field.hidden = false;
-  field.focus();
-  field.select();
-  say(`The link to the term (${field.value.length} characters) is ready to copy.`);
+  copyButton.hidden = false;
+  offerLink();
+});
+
+copyButton.addEventListener("click", offerLink);
+
+// The link to the clipboard, and the keys back to the program. Where the browser refuses the
+// clipboard, the link waits in its field, marked, for the user to copy; Escape there gives the
+// keys back to the program.
+async function offerLink() {
+  const characters = `The link to the term (${field.value.length} characters)`;
+  try {
+    await navigator.clipboard.writeText(field.value);
+  } catch (error) {  // no clipboard here (a page not served securely), or refused
+    field.focus();
+    field.select();
+    say(`${characters} is ready to copy; Escape goes back to the program.`);
+    return;
+  }
+  focusKeys();
+  say(`${characters} is copied.`);
+}
+
+field.addEventListener("keydown", event => {
+  if (event.key !== "Escape") return;
+  event.preventDefault();
+  focusKeys();
 });
 
 // The term of the address's fragment, if it has one: { name, bytes }, or null. The fragment
