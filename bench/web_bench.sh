@@ -54,15 +54,39 @@ done
 
 # The search in the page as a user runs it (the threaded build where the page is isolated),
 # against the native slotsmith-solve on as many threads: a hard 10 x 40 term, "Min. breaks",
-# 5 days, the longest break 1:30; the least of three runs each.
+# 5 days, the longest break 1:30. Back to back, in WEB_BENCH_ROUNDS rounds (5 unless set) of
+# native then page on 1, 2 and 4 threads, both on the cores WEB_BENCH_CORES (a taskset list
+# such as 8-11; unset: any), so that a load that comes and goes meets both alike; the least and
+# the median of the rounds.
 term="$instances/hard-10x40-11.json"
-echo "search in the page (headless Chromium) against native, $(basename "$term" .json), least of three runs"
-echo "(target: 1.5 x):"
-browser=$(node "$(dirname "$0")/web_search_bench.js" "$site" "$term" 1:30 3)
-printf '  %-8s %8s %8s %6s\n' threads native page ratio
+rounds=${WEB_BENCH_ROUNDS:-5}
+pin=""
+[ -n "${WEB_BENCH_CORES:-}" ] && pin="taskset -c $WEB_BENCH_CORES"
+type=$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$native/CMakeCache.txt")
+echo "search in the page (headless Chromium) against native ($native, ${type:-no build type};"
+echo "the site and the Debian package are Release builds), $(basename "$term" .json),"
+echo "$rounds rounds on cores ${WEB_BENCH_CORES:-any} (target: 1.5 x):"
+runs="$native/web-bench-runs.txt"
+: > "$runs"
+round=1
+while [ "$round" -le "$rounds" ]; do
+  for threads in 1 2 4; do
+    /usr/bin/time -f %e -o "$native/web-bench-time.txt" $pin "$native/solve/slotsmith-solve" "$term" \
+      --threads "$threads" --mode breaks --day-limit 5 --max-break 90 --json > /dev/null 2>&1
+    echo "$threads native $(cat "$native/web-bench-time.txt")" >> "$runs"
+    $pin node "$(dirname "$0")/web_search_bench.js" "$site" "$term" 1:30 "$threads" |
+      awk -v t="$threads" '$1 == "threads" { print t, "page", $3 }' >> "$runs"
+  done
+  round=$((round + 1))
+done
+# least and median of one column: figure THREADS KIND
+figure() {
+  awk -v t="$1" -v k="$2" '$1 == t && $2 == k { print $3 }' "$runs" | sort -n |
+    awk '{ v[NR] = $1 } END { printf "%s %s", v[1], (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
+}
+printf '  %-8s %16s %16s %14s\n' threads "native least/med" "page least/med" "ratio least/med"
 for threads in 1 2 4; do
-  n=$(least "$native/solve/slotsmith-solve" "$term" --threads "$threads" --mode breaks --day-limit 5 --max-break 90 --json)
-  w=$(echo "$browser" | awk -v t="$threads" '$1 == "threads" && $2 == t":" { print $3 }')
-  ratio=$(awk "BEGIN { if ($n > 0) printf \"%.2f\", $w / $n; else print \"-\" }")
-  printf '  %-8s %8s %8s %6s\n' "$threads" "$n" "$w" "$ratio"
+  set -- $(figure "$threads" native) $(figure "$threads" page)
+  printf '  %-8s %7s %8s %7s %8s %6s %7s\n' "$threads" "$1" "$2" "$3" "$4" \
+    "$(awk "BEGIN { printf \"%.2f\", $3 / $1 }")" "$(awk "BEGIN { printf \"%.2f\", $4 / $2 }")"
 done

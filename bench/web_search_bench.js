@@ -1,8 +1,9 @@
-// The search in the page as a user runs it, on 1, 2 and 4 threads (the address's ?threads=N):
-// the term goes into the program's folder as schedule.json, the options are typed in, and the
-// time from Enter on Continue to the best combination's screen is taken, the least of RUNS.
-// Usage (from bench/web_bench.sh): node bench/web_search_bench.js SITE TERM MAX_BREAK RUNS
-// prints one line per thread count: "threads N: S seconds".
+// The search in the page as a user runs it, on N threads (the address's ?threads=N): the term
+// goes into the program's folder as schedule.json, the options are typed in, and the time from
+// Enter on Continue to the best combination's screen is taken. One run for each count given,
+// in that order, each in a fresh page.
+// Usage (from bench/web_bench.sh): node bench/web_search_bench.js SITE TERM MAX_BREAK THREADS...
+// prints one line per run: "threads N: S seconds".
 "use strict";
 const path = require("path");
 const h = require(path.join(__dirname, "..", "web", "tests", "harness.js"));
@@ -52,13 +53,11 @@ async function searchOnce(env, term, maxBreak, threads) {
 }
 
 async function main() {
-  const [site, term, maxBreak, runs = 3] = process.argv.slice(2);
+  const [site, term, maxBreak, ...counts] = process.argv.slice(2);
   const env = await h.start(site);
   try {
-    for (const threads of [1, 2, 4]) {
-      let best = Infinity;
-      for (let i = 0; i < Number(runs); i++) best = Math.min(best, await searchOnce(env, term, maxBreak, threads));
-      console.log(`threads ${threads}: ${best.toFixed(2)} seconds`);
+    for (const threads of counts.map(Number)) {
+      console.log(`threads ${threads}: ${(await searchOnce(env, term, maxBreak, threads)).toFixed(2)} seconds`);
     }
   } finally {
     await env.browser.close();
