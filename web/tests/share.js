@@ -30,34 +30,44 @@ async function loadAndSave(page) {
 // Which element has the focus: its id, or the tag of one without.
 const focused = page => page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
 
+// Clicks `button` and waits until the bar says what became of the link: the clipboard answers
+// in its own time.
+async function share(page, button) {
+  await page.evaluate(() => { document.getElementById("status").textContent = ""; });
+  await page.click(button);
+  await page.waitForFunction(() => /is copied|ready to copy/.test(document.getElementById("status").textContent),
+                             { timeout: STEP_LIMIT_MS });
+}
+
 // #share makes the link and copies it, and the keys go on to the program; where the clipboard is
 // refused, the link waits marked in its field, whose keys are its own until Escape gives them
 // back. `page` shows the notice of a save; returns the link.
 async function shareAndUseTheKeys(page, env) {
   const origin = new URL(env.url).origin;
   await page.browserContext().overridePermissions(origin, []);  // no clipboard
-  await page.click("#share");
+  await share(page, "#share");
   const link = await page.$eval("#share-link", field => field.value);
   h.check(`#share puts the term into a link (${link.length} characters, the name and the term in its fragment)`,
           link.startsWith(env.url + "#") && link.includes("name=" + NAME) && link.includes("term="), link.slice(0, 120));
   const marked = await page.$eval("#share-link", field => field.selectionEnd - field.selectionStart);
   await page.keyboard.press("Escape");  // for the field: the notice stays
+  const back = await focused(page);
   const stays = await page.evaluate(() => window.slotsmithTexts.some(t => t.includes("Do you want to change")));
   const said = await page.$eval("#status", status => status.textContent);
   await page.step(() => page.keyboard.press("Escape"));  // for the program: the notice goes
   await page.waitForText("Do you want to change anything");
   h.check("without the clipboard the link waits marked in its field, and Escape there gives the keys back",
-          marked === link.length && !stays && said.includes("Escape goes back"), `${marked} marked; "${said}"`);
+          marked === link.length && back === "keys" && !stays && said.includes("Escape goes back"),
+          `${marked} marked, then ${back}; "${said}"`);
 
   await page.browserContext().overridePermissions(origin, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
   await page.step(async () => {
-    await page.click("#share-copy");
-    await page.waitForFunction(() => document.getElementById("status").textContent.includes("is copied"));
+    await share(page, "#share-copy");
     await page.keyboard.press("ArrowDown");  // the change menu's next item
   });
   const copied = await page.evaluate(() => navigator.clipboard.readText());
   const where = await focused(page);
-  const moved = await page.waitForFunction(() => window.slotsmithTexts.length > 0, { timeout: 5000 })
+  const moved = await page.waitForFunction(() => window.slotsmithTexts.length > 0, { timeout: STEP_LIMIT_MS })
     .then(() => true, () => false);
   h.check("copied, the link is on the clipboard and the next key goes to the program",
           copied === link && where === "keys" && moved, `${where}, menu moved: ${moved}; clipboard ${copied.slice(0, 60)}`);
