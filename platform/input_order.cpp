@@ -22,8 +22,9 @@ void InputOrder::Pointer(int x, int y, int buttons) {
 
 void InputOrder::TakeState(const Entry& state) {
   platform::Pointer& pointer = ThePointer();
-  if (pointer.Counter == 0 && (state.X != pointer.X || state.Y != pointer.Y))
+  if (pointer.Counter == 0 && (pointer.Away || state.X != pointer.X || state.Y != pointer.Y))
     ++ThePicture().Version;
+  pointer.Away = false;  // a position from the mouse: it is over the picture
   pointer.X = state.X;
   pointer.Y = state.Y;
   pointer.Buttons = state.Buttons;

@@ -75,7 +75,7 @@ void ComposeColourNumbers(std::uint8_t* numbers) {
   const Picture& picture = ThePicture();
   std::copy(picture.Pixels.begin(), picture.Pixels.end(), numbers);
   const Pointer& pointer = ThePointer();
-  if (!pointer.Present || pointer.Counter != 0) return;
+  if (!pointer.Present || pointer.Counter != 0 || pointer.Away) return;
   // The driver works on colour numbers: AND with the screen mask, then XOR with the pointer
   // mask, each mask bit standing for all four bits of the colour number.
   for (int row = 0; row < 16; ++row) {

@@ -343,6 +343,8 @@ bool StartWindowBackend(std::string& /*error*/) {
     return true;
   }
   platform::ResetPointer(true);
+  // The page's mouse is somewhere else until it first moves over the canvas.
+  platform::ThePointer().Away = true;
   auto backend = std::make_unique<platform::WebBackend>();
   platform::page_backend = backend.get();
   platform::InstallBackend(std::move(backend));

@@ -51,6 +51,9 @@ struct Pointer {
   int X = 0, Y = 0;
   int Buttons = 0;
   PointerShape Shape;
+  // The mouse has not come over the picture yet (the browser's canvas, before the first move
+  // over it): the pointer is not drawn, though the program may show it.
+  bool Away = false;
 };
 
 Pointer& ThePointer();

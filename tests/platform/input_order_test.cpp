@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "platform/graph.h"
 #include "private/backend_state.h"
 #include "private/picture.h"
 
@@ -92,6 +95,24 @@ TEST_F(InputOrderTest, NeitherTheKeysNorThePointerWaitForEver) {
   while (ReadButtons() == 0 && reads < 10 * InputOrder::READS_PAST_UNREAD_KEYS) ++reads;
   EXPECT_EQ(reads, InputOrder::READS_PAST_UNREAD_KEYS);
   EXPECT_EQ(ReadKeys(), "q");
+}
+
+// A pointer whose mouse is away (the browser's canvas before the mouse first came over it) is
+// not drawn, though the program shows it; the first position from the mouse brings it, and the
+// picture is presented again.
+TEST_F(InputOrderTest, APointerAwayIsDrawnOnceTheMouseComesOverThePicture) {
+  platform::ResetPicture();
+  ThePointer().Counter = 0;
+  ThePointer().Away = true;
+  std::vector<std::uint8_t> numbers(SCREEN_WIDTH * SCREEN_HEIGHT);
+  platform::ComposeColourNumbers(numbers.data());
+  EXPECT_EQ(std::count(numbers.begin(), numbers.end(), 0), SCREEN_WIDTH * SCREEN_HEIGHT);
+
+  const unsigned long long version = platform::ThePicture().Version;
+  order_.Pointer(100, 100, 0);
+  EXPECT_GT(platform::ThePicture().Version, version);
+  platform::ComposeColourNumbers(numbers.data());
+  EXPECT_EQ(numbers[101 * SCREEN_WIDTH + 101], 15) << "the arrow below its tip";
 }
 
 }  // namespace

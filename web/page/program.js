@@ -1,6 +1,7 @@
 // The program itself: the build the page loads (threaded where the page may share memory with
 // workers), its start and its end, and strings handed to it.
 import { test, recordsTexts } from "./probes.js";
+import { showScreenTexts } from "./reader.js";
 import { canvas } from "./screen.js";
 import { sound } from "./speaker.js";
 import { say } from "./status.js";
@@ -34,6 +35,12 @@ function threadsToUse() {
   return Math.max(1, Math.min(MAX_THREADS, navigator.hardwareConcurrency || 1, asked));
 }
 
+// The end, said in the bar and, in place of the last screen's texts, in the live region.
+function tellEnd(text) {
+  say(text);
+  showScreenTexts(text);
+}
+
 // exit() ends by throwing ExitStatus, also when the program itself calls it; anything else
 // that ends the program's call, or aborts it, stops it.
 function ended(error) {
@@ -41,7 +48,7 @@ function ended(error) {
   isRunning = false;
   stopped = true;
   sound(0);
-  say("The program stopped: " + error);
+  tellEnd("The program stopped: " + error);
 }
 
 // Loads and starts the program; `page` is what it calls in the page (platform/web_page.cpp),
@@ -77,7 +84,7 @@ export function startProgram(page, prepare, started) {
       stopped = true;
       window.slotsmithExit = code;
       sound(0);
-      say("The program has ended. Reload the page to start it again.");
+      tellEnd("The program has ended. Reload the page to start it again.");
     },
     print: text => console.log(text),
     printErr: text => console.warn(text),

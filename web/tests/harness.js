@@ -83,11 +83,12 @@ function removeRunFolder() {
   runFolder = null;
 }
 
-// slotsmith-replay on `script` in a fresh folder holding `files` ({name: source path}).
-function replayNatively(replay, name, script, files) {
+// slotsmith-replay on `script` in a fresh folder holding `files` ({name: source path}), with
+// `options` (["--no-mouse"]) besides.
+function replayNatively(replay, name, script, files, options = []) {
   const dir = freshDir("native-" + name);
   for (const [target, source] of Object.entries(files)) fs.copyFileSync(source, path.join(dir, target));
-  const run = spawnSync(replay, [script, "--out", "out"], { cwd: dir, encoding: "utf8", timeout: 300000 });
+  const run = spawnSync(replay, [script, "--out", "out", ...options], { cwd: dir, encoding: "utf8", timeout: 300000 });
   const log = path.join(dir, "out", "text.log");
   return {
     dir,

@@ -1,5 +1,6 @@
-// The page itself: the build it runs (threaded where it is cross-origin isolated), the first
-// screen (its time and its pixels against slotsmith-replay's picture), how a waiting menu
+// The page itself: the build it runs (threaded where it is cross-origin isolated), the live
+// region and the program's end, the first screen (its time and its pixels against
+// slotsmith-replay's picture, the pointer once the mouse comes), how a waiting menu
 // waits, a click that comes while the program sleeps, and keys and a click that come together.
 "use strict";
 const fs = require("fs");
@@ -94,9 +95,34 @@ async function reader(env) {
   }
 }
 
+// Once the program has ended (Quit, Yes), the live region no longer reads its last screen.
+async function ending(env) {
+  const page = await userPage(env, h.freshDir("ending-downloads"));
+  try {
+    await page.goto(env.url);
+    await page.waitForText("Choose data input type:");
+    await page.step(async () => {
+      await page.keyboard.press("ArrowDown");
+      await page.keyboard.press("Enter");
+    });
+    await page.waitForText("Quit?");
+    await page.keyboard.press("ArrowUp");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => window.slotsmithExit !== null);
+    const region = await page.$eval("#screen-text", node => node.textContent);
+    h.check("after Quit the live region says that the program has ended: " + region,
+            region.startsWith("The program has ended.") && !region.includes("Quit?"), region);
+  } catch (error) {
+    h.check("the ending tests run to their end", false, `${error.message}; ${page.log.slice(-3).join(" | ")}`);
+  } finally {
+    await page.closeAll();
+  }
+}
+
 async function run(env, replay) {
   await threads(env);
   await reader(env);
+  await ending(env);
   const page = await userPage(env, h.freshDir("page-downloads"));
   try {
     await page.goto(env.url);
@@ -105,15 +131,25 @@ async function run(env, replay) {
     h.check(`the first screen shows after loading (${Math.round(first)} ms; the aim is under ` +
             `${FIRST_SCREEN_AIM_MS / 1000} s)`, first !== null);
 
-    // The same screen natively, pointer included (both start with it at 0,0).
-    const script = path.join(h.freshDir("first-script"), "first.txt");
-    fs.writeFileSync(script, "wait-text Choose data input type:\nsnap first\n");
-    const native = h.replayNatively(replay, "first", script, {});
-    await sleptAgain(page);  // the picture is presented before the program sleeps
-    const picture = h.comparePixels(await h.pngPixels(page, path.join(native.dir, "out", "first.png")),
-                                    await h.canvasPixels(page));
-    h.check("the canvas shows the native first screen", picture.differing === 0,
-            `${picture.differing} pixels differ, first ${picture.first}`);
+    // The same screen natively; before the mouse comes over the canvas the page shows no
+    // pointer, and then it shows where the mouse is.
+    const scripts = h.freshDir("first-script");
+    const sameAsNatively = async (name, lines, options) => {
+      const script = path.join(scripts, name + ".txt");
+      fs.writeFileSync(script, ["wait-text Choose data input type:", ...lines, `snap ${name}`, ""].join("\n"));
+      const native = h.replayNatively(replay, name, script, {}, options);
+      await sleptAgain(page);  // the picture is presented before the program sleeps
+      return h.comparePixels(await h.pngPixels(page, path.join(native.dir, "out", name + ".png")),
+                             await h.canvasPixels(page));
+    };
+    const picture = await sameAsNatively("first", [], ["--no-mouse"]);
+    h.check("the canvas shows the native first screen, with no pointer before the mouse comes over it",
+            picture.differing === 0, `${picture.differing} pixels differ, first ${picture.first}`);
+    const box = await (await page.$("#screen")).boundingBox();
+    await page.mouse.move(box.x + 200.5 * box.width / 640, box.y + 150.5 * box.height / 480);
+    const moved = await sameAsNatively("moved", ["move 200 150"]);
+    h.check("the mouse over the canvas brings the pointer where it is", moved.differing === 0,
+            `${moved.differing} pixels differ, first ${moved.first}`);
 
     // A waiting menu only sleeps: no mere yields, at most one wake-up per sleep.
     await sleptAgain(page);

@@ -105,6 +105,15 @@ const STEPS = [
     s.given = await textOf(s, NAME);
     return s.given === fs.readFileSync(s.source, "utf8");
   }],
+  ["a file the program cannot load is refused with a message, the folder left as it was", async s => {
+    await (await s.page.$("#open-file")).uploadFile(s.picture);
+    await s.page.waitForFunction(() => document.getElementById("status").textContent.includes("picture.png"),
+                                 { timeout: STEP_LIMIT_MS });
+    const said = await s.page.$eval("#status", node => node.textContent);
+    const files = Object.keys(await s.page.folder());
+    return checkThat(!files.includes("picture.png") && said.includes("(.json)") && said.includes("(.csv)"),
+                     `${said}; ${files.join(", ")}`);
+  }],
   ["a file of the same name is kept when the user declines", async s => {
     await addFile(s, s.other, "dismiss");
     return (await textOf(s, NAME)) === s.given;
@@ -206,7 +215,9 @@ async function run(env, replay) {
   const s = {
     env, downloads: h.freshDir("downloads"),
     source: path.join(uploads, NAME), other: path.join(uploads, "other", NAME),
+    picture: path.join(uploads, "picture.png"),
   };
+  fs.copyFileSync(path.join(h.SOURCE, "docs", "frame.png"), s.picture);
   fs.copyFileSync(path.join(h.SOURCE, "data", "sample.json"), s.source);
   fs.mkdirSync(path.dirname(s.other), { recursive: true });
   fs.writeFileSync(s.other, "{}\n");
