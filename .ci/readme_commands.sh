@@ -85,8 +85,8 @@ quiet build/tools/icon/make-icon
 probe=$!
 quiet .ci/resource_use.sh build
 wait "$probe" || { cat "$work/probe.log" >&2; fail "the idle probe"; }
-# Uninstalling leaves no file of the installation.
+# Uninstalling leaves no file of the installation (and takes the prefix away when it made it).
 quiet make uninstall
-left=$(find ~/.local -type f)
+left=$(if [[ -d ~/.local ]]; then find ~/.local -type f; fi)
 [[ -z "$left" ]] || fail "make uninstall left: $left"
 echo "readme: every command of the README ran"
