@@ -103,6 +103,45 @@ bool GapDrops::LeavesTooLong(const std::uint64_t* cover, const std::uint64_t* ot
          stays_too_long(x.Last + 1, next);
 }
 
+CourseSet GapDrops::GapsOnlyItSplits(const std::uint64_t* cover, const std::uint64_t* others, int j,
+                                     int d, CourseSet kinds) const {
+  // A gap of the chosen classes too long that the other subjects' courses cannot split: every
+  // completion has a class of j in it that splits it with them, so the others go.
+  const FastRow& row = model_.Row(d);
+  const std::uint64_t* w = cover + row.FirstWord;
+  const std::uint64_t* open = others + row.FirstWord;
+  const std::int32_t too_long = limits_.TooLong;
+  const auto counted = [&](int from, int to) {
+    return model_.CountedBefore(d, to) - model_.CountedBefore(d, from);
+  };
+  int k = row.WordCount - 1;
+  while (k >= 0 && w[k] == 0) --k;
+  if (k < 0) return 0;
+  const int last = k * 64 + 63 - std::countl_zero(w[k]);
+  const int first = NextSet(w, row.WordCount, 0, true);
+  CourseSet drop = 0;
+  FindGap(model_, d, w, first, last, [&](int gap, int end) {
+    if (counted(gap, end) < too_long) return false;
+    const auto leaves_too_long = [&](const std::uint64_t* bits) {
+      return FindGap(model_, d, bits, gap - 1, end,
+                     [&](int g, int e) { return counted(g, e) >= too_long; });
+    };
+    if (!leaves_too_long(open)) return false;
+    // Only a course with a class starting inside can reach into it.
+    const CourseSet inside = model_.StartingBetween(j, d, gap - 1, end) & kinds;
+    drop |= kinds & ~inside;
+    for (CourseSet a = inside & ~drop; a != 0; a &= a - 1) {
+      const int c = FirstCourse(a);
+      const std::uint64_t* mask = model_.Mask(j, c) + row.FirstWord;
+      std::uint64_t with[MOST_ROW_WORDS];
+      for (int i = 0; i < row.WordCount; ++i) with[i] = open[i] | mask[i];
+      if (leaves_too_long(with)) drop |= CourseBit(c);
+    }
+    return drop == kinds;
+  });
+  return drop;
+}
+
 CourseSet GapDrops::RowDrops(const std::uint64_t* cover, const std::uint64_t* others, int j,
                              int d) const {
   // Between two chosen classes (or a chosen class and the row's end) the row is a segment; a
@@ -192,7 +231,10 @@ void GapDrops::DropRound(const std::uint64_t* cover, unsigned open, CourseSet* a
       const std::uint64_t* w = cover + row.FirstWord;
       bool chosen = false;
       for (int i = 0; i < row.WordCount && !chosen; ++i) chosen = w[i] != 0;
-      if (chosen) drop |= RowDrops(cover, others_.data(), j, d) & kinds & ~crowded[d];
+      if (chosen) {
+        drop |= RowDrops(cover, others_.data(), j, d) & kinds & ~crowded[d];
+        drop |= GapsOnlyItSplits(cover, others_.data(), j, d, kinds & ~drop);
+      }
       for (CourseSet a = crowded[d] & ~drop; a != 0; a &= a - 1) {
         const int c = FirstCourse(a);
         const FastClass* x = model_.Classes(j, c);

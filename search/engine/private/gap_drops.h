@@ -12,7 +12,8 @@
 // too long break between the class and the nearest chosen class (or another class of x): in a
 // combination with x that stretch lies inside one gap, which is longer still, so no such
 // combination is acceptable. The same for a gap of the chosen classes alone that the courses
-// still possible of all the open subjects together leave too long (C4).
+// still possible of all the open subjects together leave too long (C4), and the courses of a
+// subject that leave a gap of the chosen classes too long that the other subjects cannot split.
 // FIXME: the union may split a gap with two courses of one subject, so terms with a small
 // longest break and no day limit still take millions of nodes (search/README.md).
 class GapDrops {
@@ -38,6 +39,10 @@ class GapDrops {
   // The first courses of their kind of subject j with one class on row d (a row with chosen
   // classes) that leave such a stretch.
   CourseSet RowDrops(const std::uint64_t* cover, const std::uint64_t* others, int j, int d) const;
+  // The first courses of their kind among `kinds` of subject j that leave a gap of the chosen
+  // classes on row d too long, where the other subjects' courses cannot split it either.
+  CourseSet GapsOnlyItSplits(const std::uint64_t* cover, const std::uint64_t* others, int j, int d,
+                             CourseSet kinds) const;
   // Whether class k of course c of subject j leaves such a stretch, with `others` the chosen
   // classes and the other subjects' courses.
   bool LeavesTooLong(const std::uint64_t* cover, const std::uint64_t* others, int j, int c,
