@@ -48,6 +48,8 @@ void FastSearcher::ReplayEquivalent(int i, const FastMemo::Record& record) {
     std::copy(record.LaterOf(k), record.LaterOf(k) + record.Later, choice.begin() + i + 1);
     const ComboScore score = Evaluate(i, choice);
     if (limits_.BreakTooLong(score.LongestBreak)) continue;
+    // A remembered prefix may keep lunch with more later choices than this one.
+    if (!lunch_.KeepsWith(i, choice)) continue;
     replayed[count++] = {score, choice};
   }
   // [I2] Re-evaluated, entries that tie may come in another order than the remembered list kept

@@ -224,20 +224,42 @@ void FastLunchState::AppendKey(int depth, std::vector<std::int32_t>& key) const 
   for (int d = 0; d < WEEK_DAYS; ++d) {
     // The whole window, as before any choice, is the same for every prefix (and keeps lunch
     // whatever follows whenever a day that leaves less does).
-    const int source = source_[depth][d];
-    if (source == 0) continue;
-    // A day the prefix's last courses left as it was has the part its earlier siblings had.
-    DayKey& part = day_keys_[depth][d];
-    if (part.Source != source || part.Version != version_[source][d]) {
-      part.Source = source;
-      part.Version = version_[source][d];
-      DayKeyOf(depth, d, part.Numbers);
-    }
-    key.insert(key.end(), part.Numbers.begin(), part.Numbers.end());
+    if (source_[depth][d] == 0) continue;
+    const std::vector<std::int32_t>& part = DayKey(depth, d).Numbers;
+    key.insert(key.end(), part.begin(), part.end());
   }
 }
 
-void FastLunchState::DayKeyOf(int depth, int d, std::vector<std::int32_t>& numbers) const {
+const FastLunchState::DayKeyCache& FastLunchState::DayKey(int depth, int d) const {
+  // A day the prefix's last courses left as it was has the part its earlier siblings had.
+  const int source = source_[depth][d];
+  DayKeyCache& part = day_keys_[depth][d];
+  if (part.Source != source || part.Version != version_[source][d]) {
+    part.Source = source;
+    part.Version = version_[source][d];
+    DayKeyOf(depth, d, part);
+  }
+  return part;
+}
+
+bool FastLunchState::RunsOf(int depth, int d, std::pair<int, int>* runs, int& count) const {
+  const int minutes = model_.LunchMinutes();
+  const FastModel::LunchAtoms& atoms = model_.LunchAtomsAt(depth, d);
+  const Day& day = At(depth, d);
+  count = 0;
+  for (int s = 0; s < day.Count; ++s) {
+    const int first = atoms.Of(day.From[s]), last = atoms.Of(day.To[s] - minutes);
+    if (atoms.AnyOpen(first, last)) return false;
+    if (count > 0 && runs[count - 1].second + 1 >= first) {
+      runs[count - 1].second = std::max(runs[count - 1].second, last);
+    } else {
+      runs[count++] = {first, last};
+    }
+  }
+  return true;
+}
+
+void FastLunchState::DayKeyOf(int depth, int d, DayKeyCache& part) const {
   // [C10] Of a day, what the later classes can tell apart. A later choice keeps lunch on it
   // exactly when it leaves clear one of the atoms of the starts its stretches leave for lunch
   // (FastModel::LunchAtoms), and an atom is left clear whenever one ruled out by fewer of the
@@ -245,24 +267,20 @@ void FastLunchState::DayKeyOf(int depth, int d, std::vector<std::int32_t>& numbe
   // neighbour count, the ends of the run and the valleys inside it. Prefixes with the same of
   // those keep lunch with exactly the same later choices; a day that leaves an atom no later
   // class rules out keeps it whatever follows, and is left out.
+  std::vector<std::int32_t>& numbers = part.Numbers;
   numbers.clear();
-  const int minutes = model_.LunchMinutes();
-  const FastModel::LunchAtoms& atoms = model_.LunchAtomsAt(depth, d);
-  const Day& day = At(depth, d);
+  part.Runs.clear();
   std::pair<int, int> runs[MOST_STRETCHES];
   int count = 0;
-  for (int s = 0; s < day.Count; ++s) {
-    const int first = atoms.Of(day.From[s]), last = atoms.Of(day.To[s] - minutes);
-    if (atoms.AnyOpen(first, last)) return;
-    if (count > 0 && runs[count - 1].second + 1 >= first) {
-      runs[count - 1].second = std::max(runs[count - 1].second, last);
-    } else {
-      runs[count++] = {first, last};
-    }
-  }
+  if (!RunsOf(depth, d, runs, count)) return;
+  const FastModel::LunchAtoms& atoms = model_.LunchAtomsAt(depth, d);
   numbers.push_back(-100 - d);
+  part.Runs.push_back(-100 - d);
+  part.Runs.push_back(count);
   for (int r = 0; r < count; ++r) {
     const auto [first, last] = runs[r];
+    part.Runs.push_back(first);
+    part.Runs.push_back(last);
     if (first == last || atoms.Begins[static_cast<std::size_t>(first)]) numbers.push_back(first);
     for (auto v = std::upper_bound(atoms.Valleys.begin(), atoms.Valleys.end(), first);
          v != atoms.Valleys.end() && *v < last; ++v) {
@@ -270,4 +288,72 @@ void FastLunchState::DayKeyOf(int depth, int d, std::vector<std::int32_t>& numbe
     }
     if (last > first && atoms.Ends[static_cast<std::size_t>(last - 1)]) numbers.push_back(last);
   }
+}
+
+void FastLunchState::AppendRuns(int depth, std::vector<std::int32_t>& out) const {
+  if (!on_) return;
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    if (source_[depth][d] == 0) continue;
+    const std::vector<std::int32_t>& runs = DayKey(depth, d).Runs;
+    out.insert(out.end(), runs.begin(), runs.end());
+  }
+}
+
+bool FastLunchState::Within(int depth, const std::int32_t* runs, int length) const {
+  if (!on_) return true;
+  // [C10] A later choice that keeps lunch on a day with this prefix leaves clear an atom this
+  // one's key holds (or one ruled out by fewer of the same classes, which it holds too); lying
+  // in the other prefix's runs, it keeps lunch there. On the days the other prefix has no runs
+  // it keeps lunch whatever follows, or has the whole window.
+  DayKeyCache whole;
+  for (int at = 0; at < length;) {
+    const int d = -100 - runs[at];
+    const int count = runs[at + 1];
+    const std::int32_t* pairs = runs + at + 2;
+    at += 2 + 2 * count;
+    const std::vector<std::int32_t>* mine = &whole.Numbers;
+    if (source_[depth][d] == 0) {
+      DayKeyOf(depth, d, whole);
+    } else {
+      mine = &DayKey(depth, d).Numbers;
+    }
+    if (mine->empty()) return false;  // it keeps lunch whatever follows, the other does not
+    for (std::size_t k = 1; k < mine->size(); ++k) {
+      const std::int32_t atom = (*mine)[k];
+      bool inside = false;
+      for (int r = 0; r < count && !inside; ++r) {
+        inside = pairs[2 * r] <= atom && atom <= pairs[2 * r + 1];
+      }
+      if (!inside) return false;
+    }
+  }
+  return true;
+}
+
+bool FastLunchState::KeepsWith(int depth, const ChoiceVector& choice) const {
+  if (!on_) return true;
+  const int minutes = model_.LunchMinutes();
+  std::uint8_t days = 0;
+  for (int j = depth + 1; j <= subjects_; ++j) days |= model_.Course(j, choice[j]).DayMask;
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    if (!((days >> d) & 1)) continue;
+    Day day = At(depth, d);
+    for (int j = depth + 1; j <= subjects_ && day.Count > 0; ++j) {
+      const int c = choice[j];
+      if (!Holds(on_day_[j][d], c)) continue;
+      Day cut;
+      cut.Count = 0;
+      for (int s = 0; s < day.Count; ++s) {
+        CutStretch(day.From[s], day.To[s], model_.LunchSpans(j, c), model_.LunchSpanCount(j, c), d,
+                   minutes, [&](int from, int to) {
+                     cut.From[cut.Count] = static_cast<std::int16_t>(from);
+                     cut.To[cut.Count] = static_cast<std::int16_t>(to);
+                     ++cut.Count;
+                   });
+      }
+      day = cut;
+    }
+    if (day.Count == 0) return false;
+  }
+  return true;
 }

@@ -20,6 +20,11 @@ constexpr std::size_t INDEX_BYTES = 40;
 // Prefixes of one key differ in their ends and their own breaks, and one that a later prefix
 // is compared with in vain may serve the next, so a key keeps many.
 constexpr int MOST_PER_KEY = 128;
+// Under a lunch rule a key holds the prefixes of every way of leaving lunch, since a prefix
+// answers for another whose lunch lies within its own (FastLunchState::Within): it keeps more
+// (hard-10x40-27 with lunch 30, a longest break of 150: 16.2 million nodes with 128, 9.0
+// million with 512).
+constexpr int MOST_PER_KEY_WITH_LUNCH = 512;
 
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
   h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -112,7 +117,7 @@ void FastMemo::MakeKey(int depth, const Prefix& prefix) {
   key.clear();
   key.push_back(depth);
   key.push_back(prefix.DayMask);
-  key.insert(key.end(), prefix.Lunch.begin(), prefix.Lunch.end());
+  lunch_key_[depth] = prefix.Lunch;
   const std::uint64_t* cover = prefix.Cover;
   const std::uint64_t* later = model_.SuffixUnion(depth);
   for (const int k : reaches_->LaterWords[depth]) {
@@ -155,6 +160,7 @@ void FastMemo::MakeKey(int depth, const Prefix& prefix) {
 
 std::vector<std::int32_t> FastMemo::ExactKey(int depth) const {
   std::vector<std::int32_t> key = key_[depth];
+  key.insert(key.end(), lunch_key_[depth].begin(), lunch_key_[depth].end());
   key.insert(key.end(), first_[depth], first_[depth] + WEEK_DAYS);
   key.insert(key.end(), last_[depth], last_[depth] + WEEK_DAYS);
   return key;
@@ -241,7 +247,7 @@ std::int32_t FastMemo::StickingOut(const Head& stored, int depth, std::int32_t r
 
 // [C10]
 bool FastMemo::Find(int depth, std::int32_t total_break, const HopefulBeside& hopeful,
-                    Record& record) {
+                    const LunchWithin& within, Record& record) {
   const auto found = index_.find(hash_[depth]);
   if (found == index_.end()) return false;
   std::fill(&hopeful_up_to_[0][0], &hopeful_up_to_[0][0] + 2 * WEEK_DAYS, INT32_MIN);
@@ -253,10 +259,13 @@ bool FastMemo::Find(int depth, std::int32_t total_break, const HopefulBeside& ho
     Head& stored = HeadAt(at);
     // What sticks out only adds to the remembered prefix's break.
     if (total_break < stored.TotalBreak) continue;
+    const std::int32_t* after_key = KeyAt(at) + stored.KeyLength;
+    const int lunch_length = model_.HasLunch() ? *after_key : -1;
+    if (lunch_length > 0 && !within(after_key + 1, lunch_length)) continue;
     const std::int32_t out = StickingOut(stored, depth, total_break - stored.TotalBreak, hopeful);
     if (out < 0) continue;
     record = {stored.TotalBreak + out, stored.Count, stored.Later,
-              arena_.get() + at + sizeof(Head) + stored.KeyLength * sizeof(std::int32_t)};
+              reinterpret_cast<const std::uint8_t*>(after_key + 1 + lunch_length)};
     // A prefix that served once is likely to serve the next ones too: it goes first.
     if (before != NONE) {
       HeadAt(before).Next = stored.Next;
@@ -273,11 +282,13 @@ void FastMemo::Clear() {
   used_ = 0;
 }
 
-void FastMemo::Store(int depth, std::int32_t total_break, const std::vector<FoundEntry>& kept) {
+void FastMemo::Store(int depth, std::int32_t total_break, const std::vector<FoundEntry>& kept,
+                     const std::vector<std::int32_t>& lunch_runs) {
   const std::vector<std::int32_t>& key = key_[depth];
   const int later = model_.SubjectCount() - depth;
   const int count = static_cast<int>(std::min<std::size_t>(kept.size(), limits_.ListSize));
-  const std::size_t size = (sizeof(Head) + key.size() * sizeof(std::int32_t) +
+  const std::size_t ints = key.size() + (model_.HasLunch() ? 1 + lunch_runs.size() : 0);
+  const std::size_t size = (sizeof(Head) + ints * sizeof(std::int32_t) +
                             static_cast<std::size_t>(count * Record::EntryBytes(later)) + 3) /
                            4 * 4;
   if (used_ + size + (index_.size() + 1) * INDEX_BYTES > most_bytes_) Clear();
@@ -295,19 +306,23 @@ void FastMemo::Store(int depth, std::int32_t total_break, const std::vector<Foun
     fresh.First[d] = static_cast<std::int16_t>(first_[depth][d]);
     fresh.Last[d] = static_cast<std::int16_t>(last_[depth][d]);
   }
-  std::copy(key.begin(), key.end(),
-            reinterpret_cast<std::int32_t*>(arena_.get() + at + sizeof(Head)));
+  std::int32_t* ints_at = reinterpret_cast<std::int32_t*>(arena_.get() + at + sizeof(Head));
+  std::copy(key.begin(), key.end(), ints_at);
+  if (model_.HasLunch()) {
+    ints_at[key.size()] = static_cast<std::int32_t>(lunch_runs.size());
+    std::copy(lunch_runs.begin(), lunch_runs.end(), ints_at + key.size() + 1);
+  }
   packed_.clear();
   Pack(kept.data(), count, depth, model_.SubjectCount(), packed_);
   std::copy(packed_.begin(), packed_.end(),
-            arena_.get() + at + sizeof(Head) + key.size() * sizeof(std::int32_t));
+            arena_.get() + at + sizeof(Head) + ints * sizeof(std::int32_t));
   fresh.Next = added ? NONE : chain->second;
   chain->second = at;
   used_ += size;
-  // Only the latest MOST_PER_KEY prefixes of a hash stay in its chain.
+  // Only the latest prefixes of a hash stay in its chain.
   int kept_in_chain = 1;
   for (std::uint32_t k = fresh.Next; k != NONE; k = HeadAt(k).Next) {
-    if (++kept_in_chain == MOST_PER_KEY) {
+    if (++kept_in_chain == (model_.HasLunch() ? MOST_PER_KEY_WITH_LUNCH : MOST_PER_KEY)) {
       HeadAt(k).Next = NONE;
       break;
     }

@@ -348,7 +348,9 @@ bool FastSearcher::Backtrack() {
   if (model_.Course(i, choice_[i]).HasCopies) KeepForCopies(i, choice_[i]);
   if (memo_depth_[i]) {
     CollectSubtreeEntries(i);
-    memo_->Store(i, nodes_[i].TotalBreak, subtree_entries_);
+    lunch_runs_.clear();
+    lunch_.AppendRuns(i, lunch_runs_);
+    memo_->Store(i, nodes_[i].TotalBreak, subtree_entries_, lunch_runs_);
   }
   FlipCourseBits(i, choice_[i]);
   --depth_;
@@ -421,7 +423,10 @@ bool FastSearcher::Run(std::uint64_t steps, const std::function<bool()>& stop) {
       const auto hopeful = [this, i, &figures](int row, bool after, std::int32_t at_least) {
         return HopefulBeside(i, *figures, row, after, at_least);
       };
-      if (memo_->Find(i, n.TotalBreak, hopeful, record)) {
+      const auto within = [this, i](const std::int32_t* runs, int length) {
+        return lunch_.Within(i, runs, length);
+      };
+      if (memo_->Find(i, n.TotalBreak, hopeful, within, record)) {
         ++memo_replays_;
         ++cuts_[10];
         Checked(choice_, i, "an equivalent prefix's replay (C10)",

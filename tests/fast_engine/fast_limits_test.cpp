@@ -264,11 +264,12 @@ TEST(FastLimitsTest, TheLunchRuleTellsMinutesApart) {
 }
 
 // The lunch rule's part of a remembered prefix's key, on its own: prefixes with the same key
-// (and the same days) keep lunch with exactly the same later choices, on terms whose classes
-// start and end a minute either side of where a lunch of the rule's minutes would, so that
-// one minute tells the keys apart.
-TEST(FastLimitsTest, PrefixesWithTheSameLunchKeyKeepLunchWithTheSameCompletions) {
-  int compared = 0;
+// (and the same days) keep lunch with exactly the same later choices, and a prefix that lies
+// within another's runs keeps it with none that the other does not; a completion is judged as
+// KeepsLunch judges it. The terms' classes start and end a minute either side of where a lunch
+// of the rule's minutes would, so that one minute tells the keys apart.
+TEST(FastLimitsTest, TheLunchKeyAndRunsOfPrefixesAnswerForTheirCompletions) {
+  int compared = 0, within_compared = 0;
   for (std::uint32_t seed = 1; seed <= 300; ++seed) {
     std::mt19937 random(seed);
     const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
@@ -304,14 +305,39 @@ TEST(FastLimitsTest, PrefixesWithTheSameLunchKeyKeepLunchWithTheSameCompletions)
     for (int depth = 1; depth < subjects; ++depth) {
       // Every prefix of `depth` subjects the lunch rule lets through, by key and days.
       std::map<std::pair<std::vector<std::int32_t>, int>, std::vector<ChoiceVector>> by_key;
+      // Earlier prefixes with their runs, and the pairs (earlier, later) where the later one
+      // lies within the earlier one's runs.
+      std::vector<std::pair<ChoiceVector, std::vector<std::int32_t>>> earlier;
+      std::vector<std::pair<ChoiceVector, ChoiceVector>> within;
       ChoiceVector choice{};
       CourseSet alive[MAX_SUBJECTS + 1][MAX_SUBJECTS + 1] = {};
       for (int j = 1; j <= subjects; ++j) alive[0][j] = model.Usable(j);
       const auto walk = [&](auto&& self, int i, int days) -> void {
         if (i > depth) {
-          std::vector<std::int32_t> key;
+          std::vector<std::int32_t> key, runs;
           state.AppendKey(depth, key);
           by_key[{key, days}].push_back(choice);
+          for (const auto& [other, its_runs] : earlier) {
+            if (state.Within(depth, its_runs.data(), static_cast<int>(its_runs.size()))) {
+              within.emplace_back(other, choice);
+            }
+          }
+          state.AppendRuns(depth, runs);
+          earlier.emplace_back(choice, runs);
+          // The state's own verdict on each completion.
+          ChoiceVector full = choice;
+          const auto complete = [&](auto&& next, int j) -> void {
+            if (j > subjects) {
+              ASSERT_EQ(state.KeepsWith(depth, full), KeepsLunch(lunch, schedule, full, subjects))
+                  << "seed " << seed << ", depth " << depth;
+              return;
+            }
+            for (int c = 1; c <= schedule.Subjects[j].CourseCount; ++c) {
+              full[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(c);
+              next(next, j + 1);
+            }
+          };
+          complete(complete, depth + 1);
           return;
         }
         for (CourseSet a = alive[i - 1][i]; a != 0; a &= a - 1) {
@@ -345,9 +371,28 @@ TEST(FastLimitsTest, PrefixesWithTheSameLunchKeyKeepLunchWithTheSameCompletions)
           complete(complete, depth + 1);
         }
       }
+      for (auto [a, b] : within) {
+        const auto complete = [&](auto&& self, int j) -> void {
+          if (j > subjects) {
+            ++within_compared;
+            ASSERT_TRUE(!KeepsLunch(lunch, schedule, b, subjects) ||
+                        KeepsLunch(lunch, schedule, a, subjects))
+                << "seed " << seed << ", depth " << depth << "\n"
+                << DescribeSchedule(schedule);
+            return;
+          }
+          for (int c = 1; c <= schedule.Subjects[j].CourseCount; ++c) {
+            a[static_cast<std::size_t>(j)] = b[static_cast<std::size_t>(j)] =
+                static_cast<std::uint8_t>(c);
+            self(self, j + 1);
+          }
+        };
+        complete(complete, depth + 1);
+      }
     }
   }
   EXPECT_GT(compared, 1000);
+  EXPECT_GT(within_compared, 1000);
 }
 
 }  // namespace

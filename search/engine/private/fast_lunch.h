@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
+#include "model/combo_records.h"
 #include "search/fast_model.h"
 
 // The lunch rule in the fast search, as a cut and a check of the last subject's courses. For
@@ -30,6 +32,17 @@ class FastLunchState {
   // a later subject rules out keeps the rule whatever follows, and is left out. Nothing without
   // a lunch rule.
   void AppendKey(int depth, std::vector<std::int32_t>& key) const;
+  // The runs of atoms the stretches of `depth` leave for the start of lunch, day by day, of the
+  // days the prefix cut the window on and that do not keep the rule whatever follows:
+  // -100 - day, the number of runs, then the first and last atom of each.
+  void AppendRuns(int depth, std::vector<std::int32_t>& runs) const;
+  // Whether every later choice that keeps the rule with the prefix of `depth` keeps it with a
+  // prefix of the same depth whose AppendRuns were `runs`: on every day the other prefix has
+  // runs, every atom this one's key holds lies in them. AppendKey(depth) must have been asked
+  // first.
+  bool Within(int depth, const std::int32_t* runs, int length) const;
+  // Whether the prefix of `depth` completed with the later choices of `choice` keeps the rule.
+  bool KeepsWith(int depth, const ChoiceVector& choice) const;
 
  private:
   // The most stretches a day can hold: every class of every subject on one day can cut one
@@ -44,9 +57,20 @@ class FastLunchState {
   // the window on are worked out again.
   const Day& At(int depth, int day) const { return days_[source_[depth][day]][day]; }
 
-  // The part of AppendKey for day `d` of `depth`: nothing when the day keeps lunch whatever
-  // follows.
-  void DayKeyOf(int depth, int d, std::vector<std::int32_t>& numbers) const;
+  // The runs of atoms of day `d` of `depth` (at most MOST_STRETCHES), merged where they meet;
+  // false when one of them holds an atom no later class rules out.
+  bool RunsOf(int depth, int d, std::pair<int, int>* runs, int& count) const;
+  // The parts of AppendKey and of AppendRuns for a day, with the state they were made from.
+  struct DayKeyCache {
+    int Source = -1;
+    std::uint32_t Version = 0;
+    std::vector<std::int32_t> Numbers;
+    std::vector<std::int32_t> Runs;
+  };
+  // The parts for day `d` of `depth`: nothing when the day keeps lunch whatever follows.
+  void DayKeyOf(int depth, int d, DayKeyCache& part) const;
+  // The same, kept for the days the last courses left as they were.
+  const DayKeyCache& DayKey(int depth, int d) const;
   // Whether the course's spans on `day` leave a stretch of `day` long enough.
   bool Leaves(const Day& day, int subject, int course, int d) const;
 
@@ -62,13 +86,8 @@ class FastLunchState {
   int most_pieces_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
   Day days_[MAX_SUBJECTS + 1][WEEK_DAYS];
   int source_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
-  // How often each day of each depth was worked out, and the part of the key each day of each
-  // depth had last, with the state it was made from.
+  // How often each day of each depth was worked out, and the parts each day of each depth had
+  // last.
   std::uint32_t version_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
-  struct DayKey {
-    int Source = -1;
-    std::uint32_t Version = 0;
-    std::vector<std::int32_t> Numbers;
-  };
-  mutable DayKey day_keys_[MAX_SUBJECTS + 1][WEEK_DAYS];
+  mutable DayKeyCache day_keys_[MAX_SUBJECTS + 1][WEEK_DAYS];
 };

@@ -22,8 +22,10 @@
 // end, to leave a break short enough; the break itself does not depend on where the gap lies.
 //
 // Two prefixes of one depth share a key when they draw the same bits where later courses draw
-// (so the same later courses fit), count the same days, leave the same stretches for lunch and
-// agree in those gaps and in which ends matter. Of two such prefixes A (searched) and B, B's
+// (so the same later courses fit), count the same days and agree in those gaps and in which ends
+// matter. Under a lunch rule B may be answered from A only when every later choice that keeps
+// lunch with B keeps it with A (FastLunchState::Within); the entries replayed are checked
+// against B's lunch again. Of two such prefixes A (searched) and B, B's
 // completions are never better than A's with the same later choices when, on every side of a row
 // that matters, either B's end lies inside A's, or it sticks out by a stretch that no later class
 // draws on, that keeps the same later classes within reach, and whose counted bits, summed over the
@@ -85,8 +87,8 @@ class FastMemo {
     const std::int32_t* RowFirst = nullptr;  // -1 on an empty row
     const std::int32_t* RowLast = nullptr;
     const std::int32_t* RowLongest = nullptr;
-    // What the lunch rule keeps of the prefix (FastLunchState::AppendKey): part of the key, so
-    // that equivalent prefixes keep it with the same later choices.
+    // What the lunch rule keeps of the prefix (FastLunchState::AppendKey): part of the exact
+    // key, so that prefixes with the same one keep it with the same later choices.
     const std::vector<std::int32_t>& Lunch;
   };
 
@@ -104,19 +106,26 @@ class FastMemo {
   // later class first beside the prefix's classes (before its first class or after its last)
   // that leaves a break of at least `at_least` there. Asked only when a lookup needs it.
   using HopefulBeside = std::function<bool(int row, bool after, std::int32_t at_least)>;
+  // Whether every later choice that keeps lunch with the current prefix keeps it with a stored
+  // one whose lunch runs (FastLunchState::AppendRuns) are these.
+  using LunchWithin = std::function<bool(const std::int32_t* runs, int length)>;
   // A record stored under the current key of `depth` whose prefix the current one, with
   // `total_break` of its own, is never better than, if any; it stays valid until the next
   // Store.
-  bool Find(int depth, std::int32_t total_break, const HopefulBeside& hopeful, Record& record);
-  // Stores the entries the subtree of the current prefix of `depth` kept (a key keeps its
-  // latest prefixes, 128 of them; a key whose hash another key already has is not kept); a
-  // full table is emptied first and fills again.
-  void Store(int depth, std::int32_t total_break, const std::vector<FoundEntry>& kept);
+  bool Find(int depth, std::int32_t total_break, const HopefulBeside& hopeful,
+            const LunchWithin& within, Record& record);
+  // Stores the entries the subtree of the current prefix of `depth` kept, and the prefix's
+  // lunch runs (a key keeps its latest prefixes, 128 of them or 512 under a lunch rule; a key
+  // whose hash another key already has is not kept); a full table is emptied first and fills
+  // again.
+  void Store(int depth, std::int32_t total_break, const std::vector<FoundEntry>& kept,
+             const std::vector<std::int32_t>& lunch_runs);
   // Bytes held, for the measurements.
   std::size_t Bytes() const;
 
  private:
-  // A remembered prefix in the arena, followed by its key and its packed entries.
+  // A remembered prefix in the arena, followed by its key, under a lunch rule the length of its
+  // lunch runs and the runs, and its packed entries.
   struct Head {
     std::uint32_t Next;  // the previous prefix stored under the same hash, or NONE
     std::int32_t TotalBreak;
@@ -145,6 +154,7 @@ class FastMemo {
   const std::shared_ptr<const Reaches> reaches_;
   const std::size_t most_bytes_;
   std::vector<std::int32_t> key_[MAX_SUBJECTS + 1];
+  std::vector<std::int32_t> lunch_key_[MAX_SUBJECTS + 1];  // the exact key's lunch part
   // HopefulBeside's answers in the current lookup, per row and side (before, after): true from
   // at_least 0 up to the first, false from the second on.
   mutable std::int32_t hopeful_up_to_[WEEK_DAYS][2] = {};

@@ -283,6 +283,7 @@ class FastSearcher {
   const bool gap_drops_;
 
   std::vector<std::int32_t> lunch_key_;
+  std::vector<std::int32_t> lunch_runs_;  // scratch of Backtrack
   std::vector<std::uint64_t> evaluated_;  // scratch of Evaluate
   std::uint64_t memo_replays_ = 0;
   // What each numbered cut did (FastWork::Cuts).
