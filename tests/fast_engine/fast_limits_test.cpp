@@ -371,7 +371,8 @@ TEST(FastLimitsTest, TheLunchKeyAndRunsOfPrefixesAnswerForTheirCompletions) {
           complete(complete, depth + 1);
         }
       }
-      for (auto [a, b] : within) {
+      for (const auto& pair : within) {
+        ChoiceVector a = pair.first, b = pair.second;
         const auto complete = [&](auto&& self, int j) -> void {
           if (j > subjects) {
             ++within_compared;
