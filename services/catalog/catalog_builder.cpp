@@ -58,6 +58,14 @@ void DropRepeats(std::vector<CatalogueMeeting>& meetings) {
                  meetings.end());
 }
 
+// Whether a status says the section is not given: "Cancelled", "Canceled", "Cancelled
+// Section", "CNCL" (blanks, case and punctuation ignored). Others ("Open", "Closed", "Wait
+// List") are sections still given.
+bool SaysCancelled(std::string_view status) {
+  const std::string key = LooseKey(status);
+  return key.starts_with("cancel") || key == "cncl" || key == "cnl";
+}
+
 }  // namespace
 
 std::string CatalogueBuilder::Value(const CsvRecord& record, int column,
@@ -116,7 +124,7 @@ int CatalogueBuilder::SectionOf(int subject_index, const std::string& component,
   if (new_kind) subject.Components.push_back(component);
   const auto [it, added] = sections_.try_emplace(component_key + '\x01' + MatchKey(code),
                                                  static_cast<int>(subject.Sections.size()));
-  if (added) subject.Sections.push_back({code, kind->second, "", line, {}});
+  if (added) subject.Sections.push_back({code, kind->second, "", line, {}, false});
   return it->second;
 }
 
@@ -251,6 +259,15 @@ void CatalogueBuilder::Fill(const CsvRecord& record, int subject_index, int sect
   CatalogueSubject& subject = catalogue_.Subjects[static_cast<std::size_t>(subject_index)];
   CatalogueSection& section = subject.Sections[static_cast<std::size_t>(section_index)];
   std::string unshown;
+  const std::string status = Value(record, columns_.Status, unshown);
+  // A row of a cancelled section goes on with it in that too.
+  if (section.Cancelled || SaysCancelled(status)) {
+    Warn(subject_index, LinePlace(record.Line) + ": " + SubjectLabel(subject) + " section " +
+                            SectionLabel(subject, section) + " is cancelled" +
+                            (status.empty() ? "" : " (" + QuotedValue(status) + ")") +
+                            "; the row is left out");
+    return;
+  }
   const std::string link = Value(record, columns_.Link, unshown);
   if (!link.empty()) {
     if (section.Link.empty()) {
@@ -347,7 +364,12 @@ bool CatalogueBuilder::Row(const CsvRecord& record, std::string& error) {
     Fail(subject, Place(record, columns_.Section) + ": no section code");
     return true;
   }
+  const std::size_t sections = subject.Sections.size();
   last_section_ = SectionOf(subject_index, component, section_code, record.Line);
+  // A section is cancelled when every row of it says so; its rows that do not are read.
+  const bool cancelled = SaysCancelled(Value(record, columns_.Status, unshown));
+  CatalogueSection& section = subject.Sections[static_cast<std::size_t>(last_section_)];
+  section.Cancelled = cancelled && (subject.Sections.size() > sections || section.Cancelled);
   Fill(record, subject_index, last_section_);
   return true;
 }

@@ -45,6 +45,7 @@ const KindNames KIND_NAMES[] = {
      "the days and times",
      {"Days & Times", "Meeting", "Schedule", "Day & Time", "Days and Times", "Meetings",
       "Meeting Pattern", "Meeting Info"}},
+    {ColumnKind::Status, "the status", {"Status", "Class Status", "Section Status"}},
 };
 
 // A name without case, blanks and punctuation: letters and digits only.
@@ -92,9 +93,9 @@ CatalogueColumns MatchColumns(const CsvRecord& header) {
   std::array<int, KINDS> best_rank;
   best_rank.fill(-1);
   std::vector<std::pair<int, int>> subject;  // rank, column
-  int* single[KINDS] = {nullptr,       &columns.Title,    &columns.Section, &columns.Component,
-                        &columns.Link, &columns.Days,     &columns.Start,   &columns.End,
-                        &columns.Time, &columns.DaysTimes};
+  int* single[KINDS] = {nullptr,       &columns.Title,     &columns.Section, &columns.Component,
+                        &columns.Link, &columns.Days,      &columns.Start,   &columns.End,
+                        &columns.Time, &columns.DaysTimes, &columns.Status};
   for (std::size_t i = 0; i < header.Fields.size(); ++i) {
     std::string unshown;
     columns.Headers.push_back(ShownValue(ValueText(header.Fields[i], unshown)));
@@ -139,8 +140,8 @@ CatalogueColumns MatchColumns(const CsvRecord& header) {
 
 int KindsFound(const CatalogueColumns& c) {
   int found = c.Subject.empty() ? 0 : 1;
-  for (const int column :
-       {c.Title, c.Section, c.Component, c.Link, c.Days, c.Start, c.End, c.Time, c.DaysTimes}) {
+  for (const int column : {c.Title, c.Section, c.Component, c.Link, c.Days, c.Start, c.End, c.Time,
+                           c.DaysTimes, c.Status}) {
     if (column != NO_COLUMN) ++found;
   }
   return found;

@@ -79,6 +79,10 @@ class CourseMaker {
   std::string Label(int index, const std::string& detail = "") const {
     return SectionLabel(subject_, SectionAt(index), detail);
   }
+  // A section left out, as a refusal names it: "L02 (Lecture)", "L02 (Lecture, cancelled)".
+  std::string LeftOutLabel(int index) const {
+    return Label(index, SectionAt(index).Cancelled ? "cancelled" : "");
+  }
   std::string LineOf(int index) const { return "line " + std::to_string(SectionAt(index).Line); }
   std::string LinkOf(int index) const { return "link " + ShownValue(SectionAt(index).Link); }
   // Links agree when they are equal (case ignored) or one of them is empty.
@@ -113,7 +117,7 @@ std::string CourseMaker::NothingLeft(const std::vector<int>& timeless,
                                      const std::vector<int>& left) const {
   std::vector<std::string> without, out;
   for (const int i : timeless) without.push_back(Label(i, LineOf(i)));
-  for (const int i : left) out.push_back(Label(i));
+  for (const int i : left) out.push_back(LeftOutLabel(i));
   if (out.empty()) return "no section has days and times: " + Listed(without);
   if (without.empty()) return "every section is left out: " + Listed(out);
   return "no section is left: " + Listed(without) + (without.size() == 1 ? " has" : " have") +
@@ -130,7 +134,8 @@ void CourseMaker::Make(const std::vector<bool>& left_out) {
   for (std::size_t i = 0; i < subject_.Sections.size(); ++i) {
     const auto k = static_cast<std::size_t>(subject_.Sections[i].Component);
     const int index = static_cast<int>(i);
-    if (i < left_out.size() && left_out[i]) {
+    // A cancelled section is left out as one the user leaves out (its rows were warned of).
+    if ((i < left_out.size() && left_out[i]) || subject_.Sections[i].Cancelled) {
       left[k].push_back(index);
       all_left.push_back(index);
     } else if (subject_.Sections[i].Meetings.empty()) {
@@ -165,7 +170,7 @@ void CourseMaker::Make(const std::vector<bool>& left_out) {
     if (timeless[k].empty()) {
       // Courses without it would be courses the subject does not offer.
       std::vector<std::string> codes;
-      for (const int i : left[k]) codes.push_back(Label(i));
+      for (const int i : left[k]) codes.push_back(LeftOutLabel(i));
       out_.Error = "every " + kind + " section is left out (" + Listed(codes) +
                    "): a course takes one section of each component";
       return;

@@ -22,6 +22,7 @@ std::string Fitted(const std::string& text, std::size_t width) {
 
 // A section's classes, those of one time together: "Mon Wed Fri 9:00-9:50, Tue 14:00-14:50".
 std::string ClassesText(const CatalogueSection& section) {
+  if (section.Cancelled) return "(cancelled)";
   std::vector<std::pair<TimeOfDay, TimeOfDay>> times;
   for (const CatalogueMeeting& m : section.Meetings) {
     const std::pair time{m.Start, m.Finish};
@@ -44,6 +45,11 @@ std::string ClassesText(const CatalogueSection& section) {
   return text.empty() ? "(no days or times)" : text;
 }
 
+// Whether a section can be in a course: it has classes and is not cancelled.
+bool Offered(const CatalogueSection& section) {
+  return !section.Cancelled && !section.Meetings.empty();
+}
+
 class SectionChooser : public PagedList {
  public:
   SectionChooser(const CatalogueSubject& subject, const std::vector<bool>& left_out)
@@ -56,14 +62,14 @@ class SectionChooser : public PagedList {
   int RowCount() const override { return static_cast<int>(subject_.Sections.size()); }
   std::string RowLine(int row) const override {
     const CatalogueSection& s = subject_.Sections[static_cast<std::size_t>(row)];
-    const bool kept = !left_out_[static_cast<std::size_t>(row)] && !s.Meetings.empty();
+    const bool kept = !left_out_[static_cast<std::size_t>(row)] && Offered(s);
     return std::string(kept ? "[x] " : "[ ] ") + Fitted(s.Code, CODE_CHARS) + " " +
            Fitted(subject_.Components[static_cast<std::size_t>(s.Component)], COMPONENT_CHARS) +
            " " + ClassesText(s);
   }
   std::uint8_t RowColour(int row) const override {
     const CatalogueSection& s = subject_.Sections[static_cast<std::size_t>(row)];
-    if (s.Meetings.empty() || left_out_[static_cast<std::size_t>(row)]) return Colour::LIGHT_GREY;
+    if (!Offered(s) || left_out_[static_cast<std::size_t>(row)]) return Colour::LIGHT_GREY;
     return Colour::LIGHT_GREEN;
   }
   std::string EmptyLine() const override { return "(no sections)"; }
@@ -96,10 +102,12 @@ class SectionChooser : public PagedList {
   }
   void Toggle(int row) override {
     const auto i = static_cast<std::size_t>(row);
-    if (subject_.Sections[i].Meetings.empty()) {
+    const CatalogueSection& section = subject_.Sections[i];
+    if (!Offered(section)) {
       DrawPage();
-      ShowNotice("Section " + subject_.Sections[i].Code +
-                 " has no days or times: it is left out in any case.");
+      ShowNotice("Section " + section.Code +
+                 (section.Cancelled ? " is cancelled" : " has no days or times") +
+                 ": it is left out in any case.");
       return;
     }
     left_out_[i] = !left_out_[i];

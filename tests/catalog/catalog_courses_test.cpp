@@ -67,6 +67,12 @@ TEST(CatalogCoursesTest, LinksComponentsAsTheirLinksAllow) {
        Rows("X,L1,Lec,,M,9:00,10:00\nX,W1,Web,,TBA,,\n"), "L1"},
       {"a section left out by narrowing", Rows("X,01,Lec,,M,8:00,8:50\nX,02,Lec,,T,8:00,8:50\n"),
        "02"},
+      {"cancelled sections take no part, closed ones do",
+       "Subject,Section,Component,Status,Days,Start,End\nX,L1,Lec,Active,M,8:00,8:50\n"
+       "X,L2,Lec,Cancelled,T,8:00,8:50\nX,T1,Tut,Cancelled Section,W,8:00,8:50\n,,,,F,8:00,8:50\n"
+       "X,T2,Tut,closed,R,8:00,8:50\nX,T3,Tut,CNCL,F,9:00,9:50\nX,T4,Tut,canceled,F,10:00,10:50\n"
+       "X,T4,Tut,Open,T,10:00,10:50\n",
+       "L1/T2 L1/T4"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
@@ -93,6 +99,21 @@ TEST(CatalogCoursesTest, NotesWhatIsNotCombinedAndWhy) {
       "9:00-10:00 (line 2) and Monday 9:00-10:00 (line 4))",
   };
   EXPECT_EQ(courses.Notes, expected);
+}
+
+// Every row of a cancelled section is warned of; a component all cancelled refuses the subject.
+TEST(CatalogCoursesTest, SaysWhichCancelledRowsAreLeftOut) {
+  const Catalogue catalogue = Read(
+      "Subject,Section,Component,Class Status,Days,Start,End\nX,L1,Lec,Active,M,8:00,8:50\n"
+      "X,B1,Lab,Cancelled,T,8:00,8:50\n,,,,R,8:00,8:50\nX,B2,Lab,Canceled,W,9:00,9:50\n");
+  EXPECT_EQ(catalogue.Subjects[0].Warnings,
+            (std::vector<std::string>{
+                "line 3: X section B1 (Lab) is cancelled (\"Cancelled\"); the row is left out",
+                "line 4: X section B1 (Lab) is cancelled; the row is left out",
+                "line 5: X section B2 (Lab) is cancelled (\"Canceled\"); the row is left out"}));
+  EXPECT_EQ(FullCodes(catalogue),
+            "error: every Lab section is left out (B1 (Lab, cancelled) and B2 (Lab, cancelled)): "
+            "a course takes one section of each component");
 }
 
 // A subject that gives no course says why, truly, with the sections and their lines.

@@ -19,6 +19,7 @@ enum class ColumnKind {
   End,
   Time,
   DaysTimes,
+  Status,
   Count
 };
 
@@ -38,6 +39,8 @@ struct CatalogueColumns {
   // Days and times in one ("MoWe 10:00AM - 11:15AM"): read only when the header has no days
   // and times apart, whose columns are then not read; else itself not read.
   int DaysTimes = NO_COLUMN;
+  // A section's status ("Active", "Closed", "Cancelled"): a cancelled one is left out.
+  int Status = NO_COLUMN;
   // Every column's name as written, cut as messages cut what they quote (UTF-8).
   std::vector<std::string> Headers;
   std::vector<std::string> Unused;  // columns of a kind another column already gives

@@ -38,6 +38,9 @@ struct CatalogueSection {
   // By day and start, none of a day meeting another (classes of a day that touch or overlap
   // are read as one, with a note); none when every row had no days or time.
   std::vector<CatalogueMeeting> Meetings;
+  // Every row of it says so in the status column: its rows were left out (with a warning),
+  // and courses are made without it.
+  bool Cancelled = false;
 };
 
 struct CatalogueSubject {
