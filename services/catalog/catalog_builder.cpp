@@ -255,6 +255,15 @@ void CatalogueBuilder::Meetings(const CsvRecord& record, int subject_index,
   }
 }
 
+bool CatalogueBuilder::HasMeeting(const CsvRecord& record) const {
+  std::string unshown;
+  for (const int column :
+       {columns_.Days, columns_.Start, columns_.End, columns_.Time, columns_.DaysTimes}) {
+    if (!MeansNoTime(Value(record, column, unshown))) return true;
+  }
+  return false;
+}
+
 void CatalogueBuilder::Fill(const CsvRecord& record, int subject_index, int section_index) {
   CatalogueSubject& subject = catalogue_.Subjects[static_cast<std::size_t>(subject_index)];
   CatalogueSection& section = subject.Sections[static_cast<std::size_t>(section_index)];
@@ -331,6 +340,15 @@ bool CatalogueBuilder::Row(const CsvRecord& record, std::string& error) {
                  : ": a row with days but no subject code (every row names its subject; one "
                    "that goes on with the section above names no section either)");
     return false;
+  }
+  // A row that names a subject but no section and no meeting is no section's: most often a
+  // summary at the end ("Total: 57 sections") or a subject's heading above its sections.
+  if (section_code.empty() && section_unshown.empty() && component.empty() && too_many.empty() &&
+      !HasMeeting(record)) {
+    for (std::string& w : warnings) WarnCatalogue(std::move(w));
+    WarnCatalogue(LinePlace(record.Line) + " names no section and no days or times (" +
+                  QuotedValue(code) + "); it is left out");
+    return true;
   }
   const int subject_index = SubjectOf(code);
   if (subject_index < 0) {

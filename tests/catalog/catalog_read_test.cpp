@@ -188,7 +188,7 @@ TEST(CatalogReadTest, WarnsOfWhatIsLeftOutOrLooksWrong) {
       "X 1,,L3,Lecture,M-W,9:00,9:50\nX 1,,L4,Lecture,Sa-Su,9:00,9:50\n"
       "X 1,,L5,Lecture,Tu-Th,9:00,9:50\nX 1,,L6,Lecture,F,12:30 AM,1:20 AM\n"
       "X 1,,L7,Lecture,F,1:00,2:15 AM\nX 1,,B1,Lab,TuTh,13:00,14:50\n"
-      "X 1,,B1,Lab,TuTh,14:50,16:00\n");
+      "X 1,,B1,Lab,TuTh,14:50,16:00\nTotal: 13 sections,,,,,,\nY 2,Yodelling,,,TBA,,\n");
   ASSERT_EQ(catalogue.Subjects.size(), 1u);
   // A time said to be AM is not warned of as an afternoon without PM.
   const std::vector<std::string> warnings = {
@@ -202,6 +202,8 @@ TEST(CatalogReadTest, WarnsOfWhatIsLeftOutOrLooksWrong) {
       "line 1 comes before the header row and is left out",
       "line 5 names no subject and no days; it is left out",
       "line 6 repeats the header row and is left out",
+      "line 15 names no section and no days or times (\"Total: 13 sections\"); it is left out",
+      "line 16 names no section and no days or times (\"Y 2\"); it is left out",
       "line 8, column 5 (Days): \"M-W\" is read as Monday, Tuesday and Wednesday (a dash "
       "between two days is the days from one to the other; MW is Monday and Wednesday alone); 1 "
       "more row has such a range"};

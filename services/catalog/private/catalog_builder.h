@@ -32,6 +32,8 @@ class CatalogueBuilder {
   // A field's value as Latin-1; empty for a column the row does not reach.
   std::string Value(const CsvRecord& record, int column, std::string& unshown) const;
   std::string Place(const CsvRecord& record, int column) const;
+  // Whether a row has days or a time that are not "TBA" or empty.
+  bool HasMeeting(const CsvRecord& record) const;
   std::string SubjectCode(const CsvRecord& record, std::vector<std::string>& warnings) const;
   // The index of the subject of this code, added when it is new; -1 for a new one past
   // MAX_CATALOGUE_SUBJECTS.
