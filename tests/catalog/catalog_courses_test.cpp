@@ -51,6 +51,11 @@ TEST(CatalogCoursesTest, LinksComponentsAsTheirLinksAllow) {
        Rows("X,L1,Lec,A,M,8:00,8:50\nX,L2,Lec,B,T,8:00,8:50\nX,T1,Tut,A,W,8:00,8:50\n"
             "X,T2,Tut,b,R,8:00,8:50\nX,T3,Tut,A,F,8:00,8:50\n"),
        "L1/T1 L1/T3 L2/T2"},
+      {"links in a column of associated classes",
+       "Subject,Section,Component,Assoc,Days,Start,End\nX,1,LEC,1,M,8:00,8:50\nX,2,LAB,1,T,8:00,8:"
+       "50\n"
+       "X,3,LAB,1,W,8:00,8:50\nX,4,LEC,4,R,8:00,8:50\nX,5,LAB,4,F,8:00,8:50\n",
+       "1/2 1/3 4/5"},
       {"an empty link goes with every section",
        Rows("X,L1,Lec,A,M,8:00,8:50\nX,L2,Lec,,T,8:00,8:50\nX,T1,Tut,A,W,8:00,8:50\n"
             "X,T2,Tut,B,R,8:00,8:50\nX,T3,Tut,,F,8:00,8:50\n"),
