@@ -8,6 +8,7 @@
 #include "encoding/latin1.h"
 #include "model/slot_clash.h"
 #include "private/catalog_text.h"
+#include "private/code_links.h"
 #include "private/section_names.h"
 #include "services/catalog_times.h"
 
@@ -456,6 +457,8 @@ void CatalogueBuilder::Finish() {
     for (CatalogueSection& section : catalogue_.Subjects[s].Sections) {
       MergeMeetings(static_cast<int>(s), section);
     }
+    std::string linked = LinkByCodes(catalogue_.Subjects[s]);
+    if (!linked.empty()) Warn(static_cast<int>(s), std::move(linked));
   }
   if (ranges_ > 0) {
     const int more = ranges_ - 1;

@@ -56,6 +56,22 @@ TEST(CatalogCoursesTest, LinksComponentsAsTheirLinksAllow) {
        "50\n"
        "X,3,LAB,1,W,8:00,8:50\nX,4,LEC,4,R,8:00,8:50\nX,5,LAB,4,F,8:00,8:50\n",
        "1/2 1/3 4/5"},
+      {"without links, a code that begins with a lecture's code goes with it",
+       Rows("X,001,Lec,,M,8:00,8:50\nX,001A,Lab,,T,8:00,8:50\nX,001B,Lab,,W,8:00,8:50\n"
+            "X,002,Lec,,R,8:00,8:50\nX,002a,Lab,,F,8:00,8:50\n"),
+       "001/001A 001/001B 002/002a"},
+      {"three components linked by their codes",
+       Rows("X,A,Lec,,M,8:00,8:50\nX,B,Lec,,M,9:00,9:50\nX,A1,Lab,,T,8:00,8:50\n"
+            "X,B1,Lab,,T,9:00,9:50\nX,A2,Tut,,W,8:00,8:50\nX,B2,Tut,,W,9:00,9:50\n"),
+       "A/A1/A2 B/B1/B2"},
+      {"a number that goes on is no lecture's code",
+       Rows("X,1,Lec,,M,8:00,8:50\nX,2,Lec,,T,8:00,8:50\nX,10,Lab,,W,8:00,8:50\n"
+            "X,21,Lab,,R,8:00,8:50\n"),
+       "1/10 1/21 2/10 2/21"},
+      {"codes that show no links when one section's does not",
+       Rows("X,001,Lec,,M,8:00,8:50\nX,002,Lec,,T,8:00,8:50\nX,001A,Lab,,W,8:00,8:50\n"
+            "X,B1,Lab,,R,8:00,8:50\n"),
+       "001/001A 001/B1 002/001A 002/B1"},
       {"an empty link goes with every section",
        Rows("X,L1,Lec,A,M,8:00,8:50\nX,L2,Lec,,T,8:00,8:50\nX,T1,Tut,A,W,8:00,8:50\n"
             "X,T2,Tut,B,R,8:00,8:50\nX,T3,Tut,,F,8:00,8:50\n"),
@@ -104,6 +120,17 @@ TEST(CatalogCoursesTest, NotesWhatIsNotCombinedAndWhy) {
       "9:00-10:00 (line 2) and Monday 9:00-10:00 (line 4))",
   };
   EXPECT_EQ(courses.Notes, expected);
+
+  // Links read from the codes are said, and a lecture without a lab of its code noted.
+  const Catalogue coded =
+      Read(Rows("Y,01,LEC,,M,8:00,8:50\nY,01R,REC,,T,8:00,8:50\nY,02,LEC,,W,8:00,8:50\n"));
+  EXPECT_EQ(coded.Subjects[0].Warnings,
+            (std::vector<std::string>{
+                "Y: its sections have no links, but the code of each REC section begins with a "
+                "LEC section's code (01R with 01): each goes with that LEC section only"}));
+  EXPECT_EQ(MakeCourses(coded.Subjects[0], {}).Notes,
+            (std::vector<std::string>{
+                "Y: 02 (LEC, link 02) goes with no REC section: it gives no course"}));
 }
 
 // Every row of a cancelled section is warned of; a component all cancelled refuses the subject.
