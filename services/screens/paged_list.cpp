@@ -17,6 +17,10 @@ static_assert(PagedList::ROWS <= MAX_CHOICE_ITEMS, "every row is an item of the 
 constexpr int LIST_X = 124, LIST_Y = 124, ROW_WIDTH = 492, ROW_HEIGHT = 18, ROW_GAP = 4;
 constexpr int BUTTON_Y = 402, PREVIOUS_X = 124, NEXT_X = 224, FINISH_X = 432, CANCEL_X = 532;
 constexpr int PAGE_X = 322;
+constexpr int ROW_TEXT_MARGIN = 8, LETTER_WIDTH = 8;  // the default font's
+static_assert(2 * ROW_TEXT_MARGIN + static_cast<int>(PagedList::ROW_CHARS) * LETTER_WIDTH <=
+                  ROW_WIDTH,
+              "a row's line fits inside the row");
 
 }  // namespace
 
@@ -27,7 +31,7 @@ void PagedList::Rows::PaintItem(std::uint8_t raised, std::uint8_t index) {
   SetPanelRaised(1, ItemStyle);
   SetColor(raised != 0 ? Colours[index] : CurrentTextColour);
   SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
-  OutTextXY(x + 8, y + 5, Lines[index]);
+  OutTextXY(x + ROW_TEXT_MARGIN, y + 5, Lines[index]);
 }
 
 int PagedList::Pages() const {

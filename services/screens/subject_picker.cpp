@@ -18,7 +18,8 @@
 namespace {
 
 constexpr int MARKED_X = 476;
-constexpr std::size_t CODE_CHARS = 10, TITLE_CHARS = 30, FILE_NAME_CHARS = 28;
+// A code of up to 12 characters is shown whole ("COMPSCI 61A" and "COMPSCI 61B" apart).
+constexpr std::size_t CODE_CHARS = 12, TITLE_CHARS = 30, FILE_NAME_CHARS = 28;
 constexpr std::size_t MAX_FIND_CHARS = 20;
 
 // A text cut or filled with blanks to `width` characters.
@@ -124,8 +125,13 @@ std::string SubjectPicker::RowLine(int row) const {
   } else if (courses.Count > MAX_COURSES) {
     count = (courses.Count >= COUNT_LIMIT ? ">" : "") + std::to_string(courses.Count) + " courses";
   }
-  return mark + " " + Fitted(subject.Code, CODE_CHARS) + " " + Fitted(subject.Title, TITLE_CHARS) +
-         " " + count;
+  // The count stands at the row's end; a long one ("cannot be taken") shortens the title.
+  const std::string start = mark + " " + Fitted(subject.Code, CODE_CHARS) + " ";
+  const std::size_t title_room = PagedList::ROW_CHARS - start.size() - 1 - count.size();
+  return start +
+         Fitted(subject.Title.substr(0, std::min(TITLE_CHARS, title_room)),
+                PagedList::ROW_CHARS - start.size() - count.size()) +
+         count;
 }
 
 std::uint8_t SubjectPicker::RowColour(int row) const {

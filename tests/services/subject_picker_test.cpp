@@ -46,7 +46,7 @@ const char* const TERM =
     "PHYS 110,Physics I,L01,,,MWF,10:00,10:50\n"
     "CS 101,Programming,L01,,,TuTh,14:00,15:15\n"
     "CS 101,Programming,L02,,,MW,11:00,12:15\n"
-    "BAD 1,Broken,1,,,Mx,9:00,9:50\n"
+    "BAD 1,Broken Row of Linear Algebra I,1,,,Mx,9:00,9:50\n"
     "CS 101,Programming,W01,,,Online,,\n";
 
 class SubjectPickerTest : public ::testing::Test {
@@ -71,12 +71,13 @@ TEST_F(SubjectPickerTest, SpaceMarksAndEnterTakesInTheOrderMarked) {
   // The subjects replace the data; the student's limits stay, as the options do.
   EXPECT_EQ(TheSchedule.Limits.Free, DaySet{0b10000});
   EXPECT_EQ(Subjects(), "Programming 2, Calculus I 2");
-  EXPECT_TRUE(Drawn("[ 1] CS 101     Programming"));
-  EXPECT_TRUE(Drawn("[ 2] MATH 101   Calculus I                     2 courses"));
+  EXPECT_TRUE(Drawn("[ 1] CS 101       Programming"));
+  EXPECT_TRUE(Drawn("[ 2] MATH 101     Calculus I                      2 courses"));
   EXPECT_TRUE(Drawn("Taken from term.csv: 2 subjects, 4 courses."));
   // What was left out ends as a sentence.
   EXPECT_TRUE(Drawn("row is left out. Press ESC."));
-  EXPECT_TRUE(Drawn("[  ] BAD 1      Broken                         cannot be taken"));
+  // A long count shortens the title so that the row holds it.
+  EXPECT_TRUE(Drawn("[  ] BAD 1        Broken Row of Linear Alge cannot be taken"));
 }
 
 TEST_F(SubjectPickerTest, TypingFindsByCodeOrTitleAndEscapeClearsItFirst) {
@@ -154,12 +155,12 @@ TEST_F(SubjectPickerTest, TabLeavesSectionsOutOfASubjectOfTooManyCourses) {
                  "key Space\nkey Enter\n" +
                  std::string(CLOSE_REPORT)),
             1);
-  EXPECT_TRUE(Drawn("[  ] BIG 1      Big                            49 courses"));
+  EXPECT_TRUE(Drawn("[  ] BIG 1        Big                            49 courses"));
   EXPECT_TRUE(Drawn("BIG 1 gives 49 courses (from 7 Lec, 7 Tut sections, as their links"));
   EXPECT_TRUE(Drawn("13 of 14 kept: 42 courses, more than 40"));
   EXPECT_TRUE(Drawn("[x] L1         Lec        Mon 8:00-8:50"));
   EXPECT_TRUE(Drawn("[ ] T7         Tut        Wed 14:00-14:50"));
-  EXPECT_TRUE(Drawn("[ 1] BIG 1      Big                            36 courses"));
+  EXPECT_TRUE(Drawn("[ 1] BIG 1        Big                            36 courses"));
   EXPECT_EQ(Subjects(), "Big 36");
 }
 

@@ -19,6 +19,8 @@ class PagedList {
   enum class Answer { Going, Done, Left };
   static constexpr int ROWS = 12;
   static constexpr int HEADER_Y = 54, SECOND_Y = 78;  // the two lines of the top panel
+  // The characters of a row's line that fit inside it (of the 8-pixel font, a margin each side).
+  static constexpr std::size_t ROW_CHARS = 59;
 
   explicit PagedList(std::string finish_label) : finish_label_(std::move(finish_label)) {}
   virtual ~PagedList() = default;
