@@ -206,7 +206,10 @@ void CatalogueBuilder::Meetings(const CsvRecord& record, int subject_index,
                             "; the row is left out");
     return;
   }
-  const std::optional<DayListReading> days = ReadDayList(f.Days);
+  // A week of one place a day ("-T-R---") first: as a list its dashes would be ranges.
+  const std::optional<DaySet> mask = ReadDayMask(f.Days);
+  const std::optional<DayListReading> days =
+      mask ? std::optional(DayListReading{*mask, false}) : ReadDayList(f.Days);
   if (!days) {
     Fail(subject, Place(record, f.DaysColumn) + ": " + QuotedValue(f.Days) +
                       " is not a list of days (Monday, Mon, Mo or M; R for Thursday, U for "

@@ -77,6 +77,27 @@ int Plain(const ReadTime& read) {
 
 }  // namespace
 
+std::optional<DaySet> ReadDayMask(std::string_view text) {
+  constexpr int WEEK = 7, WORK_WEEK = 5;
+  if (text.size() != WEEK && text.size() != WORK_WEEK) return std::nullopt;
+  // Each place's letters: the day's own, and the one a week of one letter a day may use.
+  static constexpr const char* LETTERS[WEEK] = {"M", "T", "W", "RT", "F", "S", "US"};
+  DaySet days;
+  bool absent = false;
+  for (std::size_t d = 0; d < text.size(); ++d) {
+    const char c = text[d];
+    if (c == '-' || c == '.' || c == '_') {
+      absent = true;
+      continue;
+    }
+    const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    if (std::string_view(LETTERS[d]).find(upper) == std::string_view::npos) return std::nullopt;
+    days.Add(static_cast<int>(d));
+  }
+  if (!absent || days.Empty()) return std::nullopt;
+  return days;
+}
+
 bool MeansNoTime(std::string_view text) {
   std::string key;
   for (const char c : text) {

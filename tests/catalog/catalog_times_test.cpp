@@ -87,6 +87,22 @@ TEST(CatalogTimesTest, ReadsARangeWithAnyDash) {
   }
 }
 
+TEST(CatalogTimesTest, ReadsAWeekOfOnePlaceADay) {
+  struct Case {
+    const char* Text;
+    std::optional<DaySet> Days;  // bit 0 Monday
+  };
+  const Case cases[] = {
+      {"M-W-F--", DaySet{0b0010101}}, {"-T-R---", DaySet{0b0001010}},
+      {"MTWRF--", DaySet{0b0011111}}, {"-tWt-sS", DaySet{0b1101110}},
+      {"__W__", DaySet{0b0000100}},   {"M.W.F", DaySet{0b0010101}},
+      {"-------", std::nullopt},      {"MTWRFSU", std::nullopt},  // a list of days, not a mask
+      {"M-W-F", DaySet{0b0010101}},   {"W-M----", std::nullopt},
+      {"M-F", std::nullopt},          {"-T-R--", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReadDayMask(c.Text), c.Days) << c.Text;
+}
+
 TEST(CatalogTimesTest, KnowsTheWordsForNoTime) {
   for (const char* text : {"", "  ", "TBA", "tbd", "T.B.A.", "ARR", "Arranged", "Online", "N/A",
                            "-", "--", "To be announced", "Async"}) {

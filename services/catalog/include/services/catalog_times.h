@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "model/week.h"
+#include "model/week_text.h"
 
 // The days and times of a catalogue's rows, in every form registrars write them. The days
 // themselves are read by ParseDaySet (model/week_text.h), as everywhere in the program.
@@ -12,6 +13,12 @@
 // "ARR", "Arranged", "Online", "Async", "Web", "Remote", "None", "N/A", "-" and the like (case,
 // blanks and punctuation ignored).
 bool MeansNoTime(std::string_view text);
+
+// A week written one place a day, Monday first: seven places or five (Monday to Friday), each
+// the day's letter where the class meets (M T W R F S U; T for Thursday, S for Sunday too) and
+// a dash, a full stop or an underscore where it does not ("M-W-F--", "-T-R---", "MTWRF--",
+// "__W__"). Nothing for any other text (a list of days is ParseDaySet's).
+std::optional<DaySet> ReadDayMask(std::string_view text);
 
 struct ClassTimes {
   TimeOfDay Start = 0;
