@@ -200,8 +200,11 @@ void CatalogueBuilder::Meetings(const CsvRecord& record, int subject_index,
   }
   if (no_days || no_start || no_end || (!f.Together.empty() && MeansNoTime(f.Together))) {
     const std::string& shown = !f.Together.empty() ? f.Together : no_days ? f.Days : f.Start;
+    // "10:00-10:50" in a column of days and times: a time, but no days.
+    const bool time_only = !f.Together.empty() && f.Days.empty() && !MeansNoTime(f.Start);
     Warn(subject_index, LinePlace(record.Line) + ": " + SubjectLabel(subject) + " section " +
-                            SectionLabel(subject, section) + " has no days or times" +
+                            SectionLabel(subject, section) +
+                            (time_only ? " has no days" : " has no days or times") +
                             (shown.empty() ? "" : " (" + QuotedValue(shown) + ")") +
                             "; the row is left out");
     return;

@@ -72,6 +72,20 @@ std::pair<ColumnKind, int> KindOf(const std::string& header) {
   return {ColumnKind::Count, -1};
 }
 
+// The first names of the start and the end (Start, Begin, From; End, Finish, To) may be the
+// term's dates as well: a name that says time, later in the list, is read before them.
+constexpr int BARE_TIME_NAMES = 3;
+
+bool IsBareTimeName(ColumnKind kind, int rank) {
+  return (kind == ColumnKind::Start || kind == ColumnKind::End) && rank < BARE_TIME_NAMES;
+}
+
+// Of two columns of one kind, the one of the lower preference is read.
+int Preference(ColumnKind kind, int rank) {
+  constexpr int AFTER_EVERY_NAME = 100;
+  return IsBareTimeName(kind, rank) ? rank + AFTER_EVERY_NAME : rank;
+}
+
 const KindNames& NamesOf(ColumnKind kind) {
   return KIND_NAMES[static_cast<int>(kind)];
 }
@@ -111,7 +125,7 @@ CatalogueColumns MatchColumns(const CsvRecord& header) {
     }
     int& slot = *single[static_cast<int>(kind)];
     const int k = static_cast<int>(kind);
-    if (slot == NO_COLUMN || rank < best_rank[k]) {
+    if (slot == NO_COLUMN || Preference(kind, rank) < Preference(kind, best_rank[k])) {
       if (slot != NO_COLUMN)
         columns.Unused.push_back(columns.Headers[static_cast<std::size_t>(slot)]);
       slot = column;
@@ -122,6 +136,26 @@ CatalogueColumns MatchColumns(const CsvRecord& header) {
   }
   std::stable_sort(subject.begin(), subject.end());
   for (const auto& [rank, column] : subject) columns.Subject.push_back(column);
+  // A time column is read before a start and an end of which one may be a date.
+  auto bare_name = [&](ColumnKind kind, int column) {
+    return column != NO_COLUMN &&
+           IsBareTimeName(kind, best_rank[static_cast<std::size_t>(static_cast<int>(kind))]);
+  };
+  const bool bare =
+      bare_name(ColumnKind::Start, columns.Start) || bare_name(ColumnKind::End, columns.End);
+  if (columns.Time != NO_COLUMN && bare) {
+    for (int* column : {&columns.Start, &columns.End}) {
+      if (*column == NO_COLUMN) continue;
+      columns.Unused.push_back(columns.Headers[static_cast<std::size_t>(*column)]);
+      *column = NO_COLUMN;
+    }
+  }
+  // A time column without days beside it holds both ("MWF 10:00-10:50"), as some exports write
+  // them.
+  if (columns.Days == NO_COLUMN && columns.DaysTimes == NO_COLUMN && columns.Time != NO_COLUMN) {
+    columns.DaysTimes = columns.Time;
+    columns.Time = NO_COLUMN;
+  }
   // Days and times in one column are read when the header has not both apart.
   if (columns.DaysTimes != NO_COLUMN) {
     const bool apart =

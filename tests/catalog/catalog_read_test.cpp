@@ -123,6 +123,16 @@ TEST(CatalogReadTest, ReadsTheDialectsOfRegistrars) {
        "Calculus",
        "01: Mon 10:00-11:15 Wed 10:00-11:15; 02: Mon 9:00-9:50 Wed 9:00-9:50 Fri 9:00-9:50; 03:; "
        "04: Mon 8:00-8:50 Tue 8:00-8:50 Wed 8:00-8:50 Thu 8:00-8:50 Fri 8:00-8:50"},
+      {"a time column holding the days too, without a column of days",
+       "Subject,Section,Meeting Times\nMATH 101,01,MWF 10:00AM-10:50AM\n", "",
+       "01: Mon 10:00-10:50 Wed 10:00-10:50 Fri 10:00-10:50"},
+      {"the term's dates in Start and End beside a time column",
+       "Subject,Section,Days,Time,Start,End\nMATH 101,01,MW,10:00-10:50,2025-01-06,2025-04-30\n",
+       "", "01: Mon 10:00-10:50 Wed 10:00-10:50"},
+      {"the term's dates in Start and End beside start and end times",
+       "Subject,Section,Start,End,Days,Start Time,End Time\n"
+       "MATH 101,01,01/06/2025,04/30/2025,F,10:00 AM,10:50 AM\n",
+       "", "01: Fri 10:00-10:50"},
       {"a column of days and times beside days without times",
        "Course,Section,Days,Schedule\nMATH 101,01,MW,TuTh 1:00 PM-2:15 PM\n", "",
        "01: Tue 13:00-14:15 Thu 13:00-14:15"},
