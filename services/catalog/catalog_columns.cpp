@@ -33,7 +33,7 @@ const KindNames KIND_NAMES[] = {
     {ColumnKind::Link,
      "the link",
      {"Link", "Linked", "Link ID", "Combination", "Link Identifier", "Assoc", "Assoc Class",
-      "Associated Class"}},
+      "Associated Class", "Linked Sections", "Linked Section"}},
     {ColumnKind::Days,
      "the days",
      {"Days", "Day", "Weekday", "Meeting Days", "Weekdays", "Meeting Day", "Days of Week"}},

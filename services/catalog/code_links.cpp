@@ -1,6 +1,8 @@
 #include "private/code_links.h"
 
+#include <numeric>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -85,4 +87,128 @@ std::string LinkByCodes(CatalogueSubject& subject) {
            "): each goes with that " + name + " section only";
   }
   return {};
+}
+
+namespace {
+
+// The codes a link names: its parts between commas, semicolons, slashes and blanks, as MatchKey.
+std::vector<std::string> NamedCodes(const std::string& link) {
+  std::vector<std::string> codes;
+  std::string part;
+  for (const char c : MatchKey(link) + ' ') {
+    if (c == ',' || c == ';' || c == '/' || c == ' ') {
+      if (!part.empty()) codes.push_back(std::move(part));
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  return codes;
+}
+
+int Root(std::vector<int>& parent, int i) {
+  while (parent[static_cast<std::size_t>(i)] != i) {
+    parent[static_cast<std::size_t>(i)] =
+        parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(i)])];
+    i = parent[static_cast<std::size_t>(i)];
+  }
+  return i;
+}
+
+}  // namespace
+
+std::string LinkByReferences(CatalogueSubject& subject) {
+  const std::size_t kinds = subject.Components.size();
+  if (kinds < 2 || kinds > static_cast<std::size_t>(SLOT_COUNT)) return {};
+  const std::size_t n = subject.Sections.size();
+  std::unordered_map<std::string, std::vector<int>> by_code;
+  for (std::size_t i = 0; i < n; ++i) {
+    by_code[MatchKey(subject.Sections[i].Code)].push_back(static_cast<int>(i));
+  }
+  // Each section's neighbours: those it names and those that name it.
+  std::vector<std::set<int>> named(n);
+  std::vector<bool> involved(kinds, false);
+  bool any = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    const CatalogueSection& section = subject.Sections[i];
+    if (section.Link.empty()) continue;
+    any = true;
+    const std::vector<std::string> codes = NamedCodes(section.Link);
+    if (codes.empty()) return {};
+    for (const std::string& code : codes) {
+      bool found = false;
+      const auto it = by_code.find(code);
+      if (it != by_code.end()) {
+        for (const int other : it->second) {
+          const CatalogueSection& o = subject.Sections[static_cast<std::size_t>(other)];
+          if (o.Component == section.Component) continue;
+          found = true;
+          named[i].insert(other);
+          named[static_cast<std::size_t>(other)].insert(static_cast<int>(i));
+          involved[static_cast<std::size_t>(o.Component)] = true;
+        }
+      }
+      // A link that is not a section's code is a group's name: the links are groups.
+      if (!found) return {};
+    }
+    involved[static_cast<std::size_t>(section.Component)] = true;
+  }
+  if (!any) return {};
+  std::vector<int> parent(n);
+  std::iota(parent.begin(), parent.end(), 0);
+  for (std::size_t i = 0; i < n; ++i) {
+    for (const int other : named[i]) {
+      const int a = Root(parent, static_cast<int>(i)), b = Root(parent, other);
+      parent[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
+    }
+  }
+  // A group's members of each component, to tell whether each section names or is named by
+  // all of those of a component it is linked to.
+  std::unordered_map<long, int> members;  // by root * kinds + component
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto key =
+        static_cast<long>(Root(parent, static_cast<int>(i))) * static_cast<long>(kinds) +
+        subject.Sections[i].Component;
+    ++members[key];
+  }
+  std::string example, loose;
+  for (std::size_t i = 0; i < n && loose.empty(); ++i) {
+    std::vector<int> per_component(kinds, 0);
+    for (const int other : named[i]) {
+      ++per_component[static_cast<std::size_t>(
+          subject.Sections[static_cast<std::size_t>(other)].Component)];
+    }
+    const long root = Root(parent, static_cast<int>(i));
+    for (std::size_t k = 0; k < kinds; ++k) {
+      if (per_component[k] == 0) continue;
+      if (per_component[k] == members[root * static_cast<long>(kinds) + static_cast<long>(k)]) {
+        continue;
+      }
+      for (std::size_t j = 0; j < n && loose.empty(); ++j) {
+        if (subject.Sections[j].Component != static_cast<int>(k) ||
+            Root(parent, static_cast<int>(j)) != root || named[i].count(static_cast<int>(j)) != 0)
+          continue;
+        loose = SectionLabel(subject, subject.Sections[i]) + " and " +
+                SectionLabel(subject, subject.Sections[j]);
+      }
+      break;
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    CatalogueSection& section = subject.Sections[i];
+    if (!involved[static_cast<std::size_t>(section.Component)]) continue;
+    if (example.empty() && !section.Link.empty()) {
+      example = ShownValue(section.Code) + " names " + ShownValue(section.Link);
+    }
+    const CatalogueSection& root =
+        subject.Sections[static_cast<std::size_t>(Root(parent, static_cast<int>(i)))];
+    // A name no section code has: the group of that section (one of a section and a component
+    // is one section).
+    section.Link = root.Code + " " + subject.Components[static_cast<std::size_t>(root.Component)];
+  }
+  return SubjectLabel(subject) + ": its links name sections (" + example +
+         "): sections go together when they name each other, directly or through others" +
+         (loose.empty()
+              ? ""
+              : "; so sections that do not name each other go together too, such as " + loose);
 }

@@ -56,6 +56,15 @@ TEST(CatalogCoursesTest, LinksComponentsAsTheirLinksAllow) {
        "50\n"
        "X,3,LAB,1,W,8:00,8:50\nX,4,LEC,4,R,8:00,8:50\nX,5,LAB,4,F,8:00,8:50\n",
        "1/2 1/3 4/5"},
+      {"links that name a lecture's code",
+       Rows("X,001,LEC,,M,8:00,8:50\nX,002,LEC,,T,8:00,8:50\nX,003,LEC,,R,8:00,8:50\n"
+            "X,101,LAB,001,W,8:00,8:50\nX,102,LAB,001,F,8:00,8:50\nX,201,LAB,002,W,9:00,9:50\n"),
+       "001/101 001/102 002/201"},
+      {"links that name the labs",
+       Rows("X,001,LEC,\"101, 102\",M,8:00,8:50\nX,002,LEC,201,T,8:00,8:50\n"
+            "X,101,LAB,,W,8:00,8:50\nX,102,LAB,,F,8:00,8:50\nX,201,LAB,,W,9:00,9:50\n"
+            "X,T1,TUT,,R,8:00,8:50\n"),
+       "001/101/T1 001/102/T1 002/201/T1"},
       {"without links, a code that begins with a lecture's code goes with it",
        Rows("X,001,Lec,,M,8:00,8:50\nX,001A,Lab,,T,8:00,8:50\nX,001B,Lab,,W,8:00,8:50\n"
             "X,002,Lec,,R,8:00,8:50\nX,002a,Lab,,F,8:00,8:50\n"),
@@ -120,6 +129,17 @@ TEST(CatalogCoursesTest, NotesWhatIsNotCombinedAndWhy) {
       "9:00-10:00 (line 2) and Monday 9:00-10:00 (line 4))",
   };
   EXPECT_EQ(courses.Notes, expected);
+
+  // Links that name sections are said, and so is a group of sections that do not all name
+  // each other.
+  const Catalogue named =
+      Read(Rows("Z,001,LEC,,M,8:00,8:50\nZ,002,LEC,,T,8:00,8:50\nZ,101,LAB,001 002,W,8:00,8:50\n"
+                "Z,201,LAB,002,R,8:00,8:50\n"));
+  EXPECT_EQ(named.Subjects[0].Warnings,
+            (std::vector<std::string>{
+                "Z: its links name sections (101 names 001 002): sections go together when they "
+                "name each other, directly or through others; so sections that do not name each "
+                "other go together too, such as 001 (LEC) and 201 (LAB)"}));
 
   // Links read from the codes are said, and a lecture without a lab of its code noted.
   const Catalogue coded =

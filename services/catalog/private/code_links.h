@@ -12,3 +12,13 @@
 // within a number: "10" is no part of "1"), each such section is linked to that one. Returns
 // the note that says so (empty when the codes do not show links).
 std::string LinkByCodes(CatalogueSubject& subject);
+
+// Registrars' link columns may name sections instead of holding a group: a lab's "Linked" its
+// lecture's code ("001"), or a lecture's its labs' ("101, 102"). For a subject of several
+// components each of whose links names sections of other components only (codes separated by
+// commas, semicolons, slashes or blanks), the sections that name each other, directly or
+// through others, become one link group; a section of a component that names or is named, but
+// is in no group, goes with none. Returns the note that says so (and, when a section does not
+// name or is not named by every section of a component in its group, that such pairs are
+// combined too); empty when the links are groups as written.
+std::string LinkByReferences(CatalogueSubject& subject);
