@@ -94,11 +94,25 @@ function termOfAddress() {
   }
 }
 
-const pending = termOfAddress();
+let pending = termOfAddress();
 
 // Once the program runs: the shared term into its folder, proposed by the load dialog.
 export function takeSharedTerm() {
-  if (!pending || !putIntoFolder(pending.name, pending.bytes, "the shared term")) return;
-  Module.ccall("slotsmith_propose_file", null, ["string"], [pending.name]);
-  say(`The shared term is in the program's folder as ${pending.name}: Load data proposes it.`);
+  const shared = pending;
+  pending = null;
+  if (!shared || !putIntoFolder(shared.name, shared.bytes, "the shared term")) return;
+  Module.ccall("slotsmith_propose_file", null, ["string"], [shared.name]);
+  say(`The shared term is in the program's folder as ${shared.name}: Load data proposes it.`);
 }
+
+// A link opened where the page is already open changes only the fragment: no new page loads,
+// so the term is taken here. Until the program runs the fragment stays, for a reload to take.
+window.addEventListener("hashchange", () => {
+  if (!new URLSearchParams(location.hash.slice(1)).has(TERM)) return;
+  if (!running()) {
+    say("The program is not running: reload the page to take the shared term.");
+    return;
+  }
+  pending = termOfAddress();
+  takeSharedTerm();
+});

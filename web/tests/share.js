@@ -1,7 +1,7 @@
 // The share link: a term loaded in one browser, shared, and opened in a fresh browser profile
 // lands in the program's folder, where Load data then Enter loads it; saved there, it is the
 // file the first browser saves. The same link where the name is taken asks before replacing;
-// a broken link says so.
+// pasted where the page is open, it is taken there too; a broken link says so.
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -127,6 +127,16 @@ async function run(env) {
     await first.waitForText("Choose data input type:");
     h.check("a link whose file is in the folder asks before replacing it", asked !== null &&
             asked.includes(NAME) && (await first.folder())[NAME] === "mine\n", asked);
+
+    // The link pasted where the page is open: only the fragment changes, and the term is taken.
+    await first.evaluate(name => FS.unlink("/slotsmith/" + name), NAME);
+    await first.goto(link);
+    const took = await first.waitForFunction(
+      name => FS.readdir("/slotsmith").includes(name), { timeout: STEP_LIMIT_MS }, NAME).then(() => true, () => false);
+    const told = await first.$eval("#status", status => status.textContent);
+    h.check("the link opened where the page is open takes the term, and the address forgets it",
+            took && (await first.folder())[NAME] === original && told.includes("Load data proposes it") &&
+            !(await first.evaluate(() => location.hash)), told);
 
     await first.goto("about:blank");
     await first.goto(env.url + "#name=x.json&term=not-a-term");
