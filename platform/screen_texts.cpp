@@ -51,15 +51,23 @@ std::vector<std::string> ScreenTexts::Reading() const {
   std::stable_sort(shown.begin(), shown.end(), [](const Piece* a, const Piece* b) {
     return a->Y1 != b->Y1 ? a->Y1 < b->Y1 : a->X1 < b->X1;
   });
+  // A row: texts of one height whose tops lie within the upper half of the first one's height.
+  // A text of another height (the sidebar's tall title beside a menu or a question) is a row of
+  // its own.
+  const auto height = [](const Piece& p) { return p.Y2 - p.Y1 + 1; };
   std::vector<std::string> lines;
-  for (std::size_t i = 0; i < shown.size();) {
-    // A row: the texts whose tops lie within the upper half of the first one's height.
+  std::vector<bool> placed(shown.size(), false);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (placed[i]) continue;
     const Piece& first = *shown[i];
-    const int below = first.Y1 + (first.Y2 - first.Y1 + 1) / 2;
-    std::size_t end = i;
-    while (end < shown.size() && shown[end]->Y1 <= below) ++end;
-    std::vector<const Piece*> row(shown.begin() + static_cast<std::ptrdiff_t>(i),
-                                  shown.begin() + static_cast<std::ptrdiff_t>(end));
+    const int below = first.Y1 + height(first) / 2;
+    std::vector<const Piece*> row;
+    for (std::size_t j = i; j < shown.size() && shown[j]->Y1 <= below; ++j) {
+      if (!placed[j] && height(*shown[j]) == height(first)) {
+        placed[j] = true;
+        row.push_back(shown[j]);
+      }
+    }
     std::sort(row.begin(), row.end(), [](const Piece* a, const Piece* b) { return a->X1 < b->X1; });
     std::string line;
     int reach = -1;  // where the last text ends, taking each character as a cell at least
@@ -75,7 +83,6 @@ std::vector<std::string> ScreenTexts::Reading() const {
     }
     while (!tidy.empty() && tidy.back() == ' ') tidy.pop_back();
     if (!tidy.empty()) lines.push_back(std::move(tidy));
-    i = end;
   }
   return lines;
 }

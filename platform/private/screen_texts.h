@@ -19,9 +19,10 @@ class ScreenTexts {
   // After OutTextXY drew `text` (Latin-1) at x, y in the current text style.
   void Drawn(int x, int y, std::string_view text);
 
-  // The texts shown, in reading order: a line for each row of texts, top to bottom, its texts
-  // left to right (texts that touch run together, as the cells of a field do, others get a
-  // blank between them), blanks run together; rows with nothing but blanks are left out.
+  // The texts shown, in reading order: a line for each row of texts of one height (a taller
+  // title beside them is a row of its own), top to bottom, its texts left to right (texts that
+  // touch run together, as the cells of a field do, others get a blank between them), blanks run
+  // together; rows with nothing but blanks are left out.
   std::vector<std::string> Reading() const;
 
  private:

@@ -48,6 +48,17 @@ TEST_F(ScreenTextsTest, RowsTopToBottomTextsLeftToRight) {
             (Lines{"Choose data input type:", "left right", "-b c", "file.json x"}));
 }
 
+// The sidebar's tall title beside a menu item a few pixels higher, and beside a question
+// level with its middle: rows of their own, not one.
+TEST_F(ScreenTextsTest, ATallTextIsARowOfItsOwn) {
+  SetTextStyle(GOTHIC_FONT, HORIZ_DIR, 5);
+  Text(30, 30, "smith");
+  SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
+  Text(270, 27, "Save data");
+  Text(500, 38, "Quit?");
+  EXPECT_EQ(texts.Reading(), (Lines{"Save data", "smith", "Quit?"}));
+}
+
 TEST_F(ScreenTextsTest, WhatCoversATextHidesItUntilItIsBack) {
   Text(80, 100, "under the message");
   Text(80, 200, "elsewhere");
