@@ -107,7 +107,11 @@ if (require.main === module) {
   serve(folder, port).then(server => {
     console.log(`Slotsmith is served at http://127.0.0.1:${server.address().port}/ (Ctrl+C stops)`);
   }, error => {
-    console.error(`cannot serve on 127.0.0.1:${port}: ${error.message}`);
+    const busy = error.code === "EADDRINUSE"
+      ? `: another program uses port ${port}; choose another one (make web-run WEB_PORT=8081, or ` +
+        "WEB_PORT=0 for any free one)"
+      : `: ${error.message}`;
+    console.error(`cannot serve on 127.0.0.1:${port}${busy}`);
     process.exit(1);
   });
 }

@@ -4,6 +4,7 @@
 const fs = require("fs");
 const http = require("http");
 const path = require("path");
+const { spawnSync } = require("child_process");
 const h = require("./harness.js");
 const { serve } = require("../serve.js");
 
@@ -37,7 +38,8 @@ function makeSite() {
 }
 
 async function run() {
-  const server = await serve(makeSite(), 0);
+  const site = makeSite();
+  const server = await serve(site, 0);
   const port = server.address().port;
   try {
     const cases = [
@@ -68,6 +70,13 @@ async function run() {
     }
     const after = await request(port, "GET", "/");
     h.check("the server still serves the page after them all", after.status === 200, after.status);
+
+    // `make web-run` on a port another program holds: it says so and how to choose another.
+    const second = spawnSync(process.execPath, [path.join(__dirname, "..", "serve.js"), site, String(port)],
+                             { encoding: "utf8", timeout: 30000 });
+    h.check("a second server on a port in use says that it is taken and how to choose another",
+            second.status === 1 && second.stderr.includes(`another program uses port ${port}`) &&
+            second.stderr.includes("WEB_PORT="), second.stderr);
   } finally {
     server.close();
   }
