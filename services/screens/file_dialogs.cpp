@@ -516,6 +516,14 @@ std::uint8_t LoadScheduleFile() {
     return TakeFromCatalogue(*catalogue, file, rest);
   }
   if (!ReadScheduleFile(file.Path, TheSchedule, error)) {
+    // A catalogue under another name (a spreadsheet's tab-separated text is often .txt) is
+    // taken as one; the data file's reason is given for anything else.
+    auto catalogue = std::make_unique<Catalogue>();
+    std::string not_catalogue;
+    if (file.Path.extension() != DATA_EXTENSION &&
+        ReadCatalogueFile(file.Path, *catalogue, not_catalogue)) {
+      return TakeFromCatalogue(*catalogue, file, rest);
+    }
     // The library's reason names the file, the place and the rule.
     ShowNotice("Nothing was loaded. " + Shown(error) + ".");
     return 0;

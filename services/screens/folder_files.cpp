@@ -43,7 +43,8 @@ bool IsCatalogue(const fs::path& path) {
   std::string extension = path.extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension == CATALOGUE_EXTENSION;
+  return std::find(std::begin(CATALOGUE_EXTENSIONS), std::end(CATALOGUE_EXTENSIONS), extension) !=
+         std::end(CATALOGUE_EXTENSIONS);
 }
 
 std::vector<FolderFile> DataFilesHere(bool catalogues) {

@@ -1,6 +1,7 @@
 // A catalogue loaded through the load dialog: its subject picker on the script backend.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -182,6 +183,23 @@ TEST_F(SubjectPickerTest, TheLoadDialogListsCataloguesAndTheSaveProposesADataFil
   std::ifstream saved("term.json");
   std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "another term");
+}
+
+// A tab-separated catalogue is listed as a .tsv and read under any name but a data file's (a
+// spreadsheet saves tab-separated text as .txt); a text that is neither says why as a data file.
+TEST_F(SubjectPickerTest, ATabSeparatedCatalogueLoadsAsItIsNamed) {
+  std::string tabs = TERM;
+  std::replace(tabs.begin(), tabs.end(), ',', '\t');
+  std::ofstream("tabs.tsv") << tabs;
+  std::ofstream("tabs.txt") << tabs;
+  std::ofstream("notes.txt") << "Subject and section\n";
+  EXPECT_EQ(Load("text tabs.txt\nkey Enter\nwait-text Choose up to 10 subjects of tabs.txt\n"
+                 "key Space\nkey Enter\n" +
+                 std::string(CLOSE_REPORT)),
+            1);
+  EXPECT_EQ(Subjects(), "Calculus I 2");
+  EXPECT_TRUE(Drawn(" tabs.tsv"));
+  EXPECT_EQ(Load("text notes.txt\nkey Enter\nwait-text not a valid JSON file\nkey Esc\n"), 0);
 }
 
 // A catalogue from another folder: the save proposes its name in the current folder, where

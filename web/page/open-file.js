@@ -6,16 +6,17 @@ import { say } from "./status.js";
 
 const openFile = document.getElementById("open-file");
 
-// What the program's load dialog lists: its data files (.json) and catalogues (.csv, in any
-// case). The picker only proposes them; a file chosen from all files is checked here.
-const loadable = name => name.endsWith(".json") || /\.csv$/i.test(name);
+// What the program's load dialog lists: its data files (.json) and catalogues (.csv, or .tsv
+// when separated by tabs, in any case). The picker only proposes them; a file chosen from all
+// files is checked here.
+const loadable = name => name.endsWith(".json") || /\.[ct]sv$/i.test(name);
 
 openFile.addEventListener("change", () => {
   const file = openFile.files[0];
   openFile.value = "";
   if (!file) return;
   if (!loadable(file.name)) {
-    say(`${file.name} is not added: the program loads only schedules (.json) and catalogues (.csv).`);
+    say(`${file.name} is not added: the program loads only schedules (.json) and catalogues (.csv), also tab-separated (.tsv).`);
     return;
   }
   const name = folderName(file.name);

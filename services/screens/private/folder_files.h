@@ -12,8 +12,9 @@
 // The data files' extension: the dialogs list these files, and a name typed without an
 // extension gets it.
 inline constexpr std::string_view DATA_EXTENSION = ".json";
-// Registrars' catalogues, which the load dialog lists beside the data files.
-inline constexpr std::string_view CATALOGUE_EXTENSION = ".csv";
+// Registrars' catalogues, which the load dialog lists beside the data files: comma- (or
+// semicolon-) separated, and tab-separated as spreadsheets also save them.
+inline constexpr std::string_view CATALOGUE_EXTENSIONS[] = {".csv", ".tsv"};
 
 // A file as the dialogs name it: its name as the screen shows it (Latin-1), and the file. A
 // name typed into a dialog is the file of that name; a listed file whose name the screen cannot
@@ -40,6 +41,7 @@ bool Exists(const std::filesystem::path& path);
 // far as the files exist.
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
+// A catalogue's name: its extension one of CATALOGUE_EXTENSIONS, in any case.
 bool IsCatalogue(const std::filesystem::path& path);
 
 // Every data file of the current folder (and every catalogue, when `catalogues`), sorted by
