@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
+#include <tuple>
 
 #include "encoding/latin1.h"
 #include "private/catalog_text.h"
@@ -19,17 +21,23 @@ struct KindNames {
 const KindNames KIND_NAMES[] = {
     {ColumnKind::Subject,
      "the subject",
-     {"Subject", "Course", "Course Code", "Catalog", "Module", "Subject Code", "Subj", "Crse",
-      "Course Number", "Course No", "Catalog Number", "Catalog Nbr"}},
+     {"Subject",        "Course",       "Course Code", "Catalog",       "Module",
+      "Subject Code",   "Subj",         "Crse",        "Course Number", "Course No",
+      "Catalog Number", "Catalog Nbr",  "Course Nbr",  "Course Num",    "Catalog No",
+      "Cat Nbr",        "Crs",          "Prefix",      "Course Prefix", "Dept",
+      "Department",     "Subject Area", "Number"}},
     {ColumnKind::Title,
      "the title",
-     {"Title", "Name", "Course Title", "Subject Name", "Course Name", "Module Title",
-      "Module Name"}},
+     {"Title", "Name", "Course Title", "Subject Name", "Course Name", "Module Title", "Module Name",
+      "Class Title", "Long Title"}},
     {ColumnKind::Section,
      "the section",
      {"Section", "Class", "Class Number", "Index", "Sec", "Section Number", "Section Code", "Sect",
-      "Group", "Class Nbr"}},
-    {ColumnKind::Component, "the component", {"Component", "Type", "Kind", "Activity"}},
+      "Group", "Class Nbr", "Section No", "Sec No", "Class Section"}},
+    {ColumnKind::Component,
+     "the component",
+     {"Component", "Type", "Kind", "Activity", "Schedule Type", "Sched Type", "Class Type",
+      "Section Type", "Instruction Type", "Instr Type", "Activity Type"}},
     {ColumnKind::Link,
      "the link",
      {"Link", "Linked", "Link ID", "Combination", "Link Identifier", "Assoc", "Assoc Class",
@@ -42,7 +50,7 @@ const KindNames KIND_NAMES[] = {
      {"Start", "Begin", "From", "Start Time", "Begin Time", "Mtg Start", "Meeting Start"}},
     {ColumnKind::End,
      "the end",
-     {"End", "Finish", "To", "End Time", "Finish Time", "Mtg End", "Meeting End"}},
+     {"End", "Finish", "To", "End Time", "Finish Time", "Mtg End", "Meeting End", "Stop Time"}},
     {ColumnKind::Time, "the time", {"Time", "Times", "Meeting Time", "Meeting Times", "Mtg Time"}},
     {ColumnKind::DaysTimes,
      "the days and times",
@@ -84,6 +92,24 @@ bool IsBareTimeName(ColumnKind kind, int rank) {
 int Preference(ColumnKind kind, int rank) {
   constexpr int AFTER_EVERY_NAME = 100;
   return IsBareTimeName(kind, rank) ? rank + AFTER_EVERY_NAME : rank;
+}
+
+// What a subject column holds: the subject's letters ("MATH"), which its code begins with, or
+// the course's number or whole code ("101", "MATH 101"). Some names are read only when no
+// other column of their part is there: a department may be written out in full beside the
+// subject's letters, and a bare number may be a section's.
+enum class SubjectPart { Letters, Number, LettersElse, NumberElse };
+
+SubjectPart PartOf(const char* name) {
+  static constexpr const char* LETTERS[] = {"Subject", "Subject Code", "Subj", "Prefix",
+                                            "Course Prefix"};
+  static constexpr const char* LETTERS_ELSE[] = {"Dept", "Department", "Subject Area"};
+  const std::string_view n(name);
+  for (const char* each : LETTERS)
+    if (n == each) return SubjectPart::Letters;
+  for (const char* each : LETTERS_ELSE)
+    if (n == each) return SubjectPart::LettersElse;
+  return n == "Number" ? SubjectPart::NumberElse : SubjectPart::Number;
 }
 
 const KindNames& NamesOf(ColumnKind kind) {
@@ -134,8 +160,29 @@ CatalogueColumns MatchColumns(const CsvRecord& header) {
       columns.Unused.push_back(columns.Headers.back());
     }
   }
-  std::stable_sort(subject.begin(), subject.end());
-  for (const auto& [rank, column] : subject) columns.Subject.push_back(column);
+  // The letters first, then the number, each part in the order of its names; a part's
+  // fallback names only when none of its own is there.
+  const std::vector<const char*>& subject_names = NamesOf(ColumnKind::Subject).Names;
+  auto part = [&](const std::pair<int, int>& c) {
+    return PartOf(subject_names[static_cast<std::size_t>(c.first)]);
+  };
+  bool letters = false, number = false;
+  for (const auto& c : subject) {
+    letters = letters || part(c) == SubjectPart::Letters;
+    number = number || part(c) == SubjectPart::Number;
+  }
+  std::vector<std::tuple<int, int, int>> ordered;  // letters or number, rank, column
+  for (const auto& c : subject) {
+    const SubjectPart p = part(c);
+    if ((p == SubjectPart::LettersElse && letters) || (p == SubjectPart::NumberElse && number)) {
+      columns.Unused.push_back(columns.Headers[static_cast<std::size_t>(c.second)]);
+      continue;
+    }
+    const bool is_letters = p == SubjectPart::Letters || p == SubjectPart::LettersElse;
+    ordered.emplace_back(is_letters ? 0 : 1, c.first, c.second);
+  }
+  std::sort(ordered.begin(), ordered.end());
+  for (const auto& [first, rank, column] : ordered) columns.Subject.push_back(column);
   // A time column is read before a start and an end of which one may be a date.
   auto bare_name = [&](ColumnKind kind, int column) {
     return column != NO_COLUMN &&

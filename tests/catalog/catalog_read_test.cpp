@@ -89,6 +89,10 @@ TEST(CatalogReadTest, ReadsTheDialectsOfRegistrars) {
        "Subject,Catalog,Section,Class Nbr,Component,Days,Mtg Start,Mtg End\n"
        "MATH,101,001,12345,LEC,MoWeFr,9:00:00 AM,9:50:00 AM\n",
        "", "001 LEC: Mon 9:00-9:50 Wed 9:00-9:50 Fri 9:00-9:50"},
+      {"the names another registrar's listing gives",
+       "Dept,Course #,Section #,Schedule Type,Day(s),Begin Time,Stop Time,Class Title\n"
+       "MATH,101,01,Lecture,MWF,9:00,9:50,Calculus\n",
+       "Calculus", "01 Lecture: Mon 9:00-9:50 Wed 9:00-9:50 Fri 9:00-9:50"},
       {"a module's groups",
        "Module,Module Title,Activity,Group,Day,Start,End\n"
        "MA101,Calculus,Lecture,1,Monday,09:00,10:00\n",
@@ -188,6 +192,27 @@ TEST(CatalogReadTest, SubjectsAreTheirCodesWithCaseAndBlanksIgnored) {
   EXPECT_EQ(two.Subjects[0].Code, "MATH 101");
   EXPECT_EQ(two.Subjects[1].Code, "MATH 102");
   EXPECT_EQ(two.Subjects[2].Code, "MATH 103");
+  // The subject's letters come first whatever the names' order; a department or a bare number
+  // is read only where no other column gives that part.
+  struct Shape {
+    const char* Header;
+    const char* Values;
+    const char* Code;
+  };
+  const Shape shapes[] = {
+      {"Course,Subject Code", "101,MATH", "MATH 101"},
+      {"Subj,Course", "MATH,MATH 101", "MATH 101"},
+      {"Dept,Course #", "MATH,101", "MATH 101"},
+      {"Subject,Number", "MATH,101", "MATH 101"},
+      {"Subject,Catalog,Department", "MATH,101,Mathematics", "MATH 101"},
+      {"Subject,Course,Number", "MATH,101,12345", "MATH 101"},
+  };
+  for (const Shape& shape : shapes) {
+    const Catalogue one = Read(std::string(shape.Header) + ",Section,Days,Start,End\n" +
+                               shape.Values + ",01,M,9:00,9:50\n");
+    ASSERT_EQ(one.Subjects.size(), 1u) << shape.Header;
+    EXPECT_EQ(one.Subjects[0].Code, shape.Code) << shape.Header;
+  }
 }
 
 TEST(CatalogReadTest, WarnsOfWhatIsLeftOutOrLooksWrong) {
