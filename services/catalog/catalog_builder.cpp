@@ -67,7 +67,54 @@ bool SaysCancelled(std::string_view status) {
   return key.starts_with("cancel") || key == "cncl" || key == "cnl";
 }
 
+// A meeting pattern's days and times: "MoWe 10:00AM - 11:15AM" the days up to the first digit
+// and the times from it; "M/W/F | 10:00 AM - 10:50 AM | Hall 1", in parts apart by bars, the
+// first part that is days and the first that is a time (else the first and the second part).
+void SplitDaysAndTimes(MeetingFields& f) {
+  if (f.Together.find('|') == std::string::npos) {
+    const std::size_t digit = f.Together.find_first_of("0123456789");
+    f.Days = f.Together.substr(0, digit);
+    while (!f.Days.empty() && f.Days.back() == ' ') f.Days.pop_back();
+    if (digit != std::string::npos) f.Start = f.Together.substr(digit);
+    return;
+  }
+  std::vector<std::string> parts;
+  std::string part;
+  for (const char c : f.Together + '|') {
+    if (c != '|') {
+      part += c;
+      continue;
+    }
+    while (!part.empty() && part.back() == ' ') part.pop_back();
+    parts.push_back(part.substr(std::min(part.find_first_not_of(' '), part.size())));
+    part.clear();
+  }
+  int ignored = 0;
+  auto days = std::find_if(parts.begin(), parts.end(),
+                           [](const std::string& p) { return ReadDayMask(p) || ReadDayList(p); });
+  auto times = std::find_if(parts.begin(), parts.end(), [&](const std::string& p) {
+    return ParseClassTimeRange(p, ignored).has_value();
+  });
+  f.Days = days != parts.end() ? *days : parts[0];
+  f.Start = times != parts.end() ? *times : parts.size() > 1 ? parts[1] : "";
+}
+
 }  // namespace
+
+std::vector<std::string> CatalogueBuilder::Patterns(const CsvRecord& record, int column) const {
+  std::vector<std::string> patterns;
+  std::string_view raw;
+  if (static_cast<std::size_t>(column) < record.Fields.size()) {
+    raw = record.Fields[static_cast<std::size_t>(column)];
+  }
+  for (std::size_t at = 0;;) {
+    const std::size_t end = raw.find_first_of(";\r\n", at);
+    std::string unshown;
+    patterns.push_back(ValueText(raw.substr(at, end - at), unshown));
+    if (end == std::string_view::npos) return patterns;
+    at = end + 1;
+  }
+}
 
 std::string CatalogueBuilder::Value(const CsvRecord& record, int column,
                                     std::string& unshown) const {
@@ -163,17 +210,13 @@ void CatalogueBuilder::NoteRange(const CsvRecord& record, int column, const std:
 }
 
 void CatalogueBuilder::Meetings(const CsvRecord& record, int subject_index,
-                                CatalogueSection& section) {
+                                CatalogueSection& section, const std::string& pattern) {
   CatalogueSubject& subject = catalogue_.Subjects[static_cast<std::size_t>(subject_index)];
   std::string unshown;
   MeetingFields f;
   if (columns_.DaysTimes != NO_COLUMN) {
-    // "MoWe 10:00AM - 11:15AM": the days up to the first digit, the times from it.
-    f.Together = Value(record, columns_.DaysTimes, unshown);
-    const std::size_t digit = f.Together.find_first_of("0123456789");
-    f.Days = f.Together.substr(0, digit);
-    while (!f.Days.empty() && f.Days.back() == ' ') f.Days.pop_back();
-    if (digit != std::string::npos) f.Start = f.Together.substr(digit);
+    f.Together = pattern;
+    SplitDaysAndTimes(f);
     f.DaysColumn = f.StartColumn = columns_.DaysTimes;
   } else {
     f.Days = Value(record, columns_.Days, unshown);
@@ -295,7 +338,17 @@ void CatalogueBuilder::Fill(const CsvRecord& record, int subject_index, int sect
       return;
     }
   }
-  Meetings(record, subject_index, section);
+  if (columns_.DaysTimes == NO_COLUMN) {
+    Meetings(record, subject_index, section, {});
+    return;
+  }
+  // Several meeting patterns in one field, one a line or apart by semicolons ("MW 10:00-11:15;
+  // F 13:00-14:50"); blank ones between them are none.
+  const std::vector<std::string> patterns = Patterns(record, columns_.DaysTimes);
+  for (const std::string& pattern : patterns) {
+    if (pattern.empty() && patterns.size() > 1) continue;
+    Meetings(record, subject_index, section, pattern);
+  }
 }
 
 bool CatalogueBuilder::Row(const CsvRecord& record, std::string& error) {

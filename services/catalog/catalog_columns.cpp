@@ -55,7 +55,7 @@ const KindNames KIND_NAMES[] = {
     {ColumnKind::DaysTimes,
      "the days and times",
      {"Days & Times", "Meeting", "Schedule", "Day & Time", "Days and Times", "Meetings",
-      "Meeting Pattern", "Meeting Info"}},
+      "Meeting Pattern", "Meeting Info", "Meeting Patterns"}},
     {ColumnKind::Status, "the status", {"Status", "Class Status", "Section Status"}},
 };
 

@@ -137,6 +137,14 @@ TEST(CatalogReadTest, ReadsTheDialectsOfRegistrars) {
        "Subject,Section,Start,End,Days,Start Time,End Time\n"
        "MATH 101,01,01/06/2025,04/30/2025,F,10:00 AM,10:50 AM\n",
        "", "01: Fri 10:00-10:50"},
+      {"meeting patterns in parts apart by bars, and several in one field",
+       "Course,Section,Meeting Patterns\n"
+       "MATH 101,01,\"01/13/2025 - 05/02/2025 | M/W/F | 10:00 AM - 10:50 AM | Hall 1\"\n"
+       "MATH 101,02,\"MW 10:00AM-11:15AM; F 1:00PM-2:50PM\"\n"
+       "MATH 101,03,\"Tu 9:00-9:50\nTh 14:00-14:50\n\"\n",
+       "",
+       "01: Mon 10:00-10:50 Wed 10:00-10:50 Fri 10:00-10:50; 02: Mon 10:00-11:15 Wed 10:00-11:15 "
+       "Fri 13:00-14:50; 03: Tue 9:00-9:50 Thu 14:00-14:50"},
       {"a column of days and times beside days without times",
        "Course,Section,Days,Schedule\nMATH 101,01,MW,TuTh 1:00 PM-2:15 PM\n", "",
        "01: Tue 13:00-14:15 Thu 13:00-14:15"},

@@ -41,7 +41,12 @@ class CatalogueBuilder {
   int SectionOf(int subject, const std::string& component, const std::string& code, int line);
   // A row's further checks and meetings, into the section given.
   void Fill(const CsvRecord& record, int subject, int section);
-  void Meetings(const CsvRecord& record, int subject, CatalogueSection& section);
+  // A field's meeting patterns (of a column of days and times), each as Latin-1.
+  std::vector<std::string> Patterns(const CsvRecord& record, int column) const;
+  // A row's meetings into the section: from `pattern` in a catalogue of days and times in one
+  // column, else from the days and times columns.
+  void Meetings(const CsvRecord& record, int subject, CatalogueSection& section,
+                const std::string& pattern);
   void NoteRange(const CsvRecord& record, int column, const std::string& days_text, DaySet days);
   void Warn(int subject, std::string warning);
   void MergeMeetings(int subject, CatalogueSection& section);
