@@ -25,6 +25,7 @@ FastSearcher::FastSearcher(const FastModel& model, const FastLimits& limits,
       memo_(memo ? std::move(memo) : std::make_unique<FastMemo>(model, limits, nullptr)),
       lunch_(model),
       gaps_(model, limits),
+      chains_(model, limits),
       gap_drops_(limits.MaxBreak <= MOST_BREAK_FOR_GAP_DROPS) {
   for (std::uint64_t key : earlier_keys) list_.Offer({key, {}, {}, 0, false});
   ResetChoices(choice_);
@@ -151,10 +152,21 @@ WITH_POPCOUNT_CLONE std::optional<FastSearcher::PrefixBound> FastSearcher::MakeC
   // [C13] Later courses that would leave a break too long nothing can split go, again while
   // any go; [C4] with them.
   if (gap_drops_) {
-    const GapDrops::Outcome gaps =
-        gaps_.Drop(cover_.data(), LaterSubjects(depth), n.Alive, GAP_ROUNDS);
-    cuts_[13] += gaps.Dropped;
-    if (gaps.Cut != 0) return Counted(gaps.Cut, std::nullopt);
+    for (int round = 0; round < GAP_ROUNDS; ++round) {
+      const GapDrops::Outcome gaps = gaps_.Drop(cover_.data(), LaterSubjects(depth), n.Alive, 1);
+      cuts_[13] += gaps.Dropped;
+      if (gaps.Cut != 0) return Counted(gaps.Cut, std::nullopt);
+      // [C14] The rows of the chosen classes must be closed by chains of later classes, one
+      // subject each; the courses no chain takes go.
+      std::uint8_t rows = 0;
+      for (int d = 0; d < WEEK_DAYS; ++d) {
+        if (n.RowFirst[d] >= 0) rows |= static_cast<std::uint8_t>(1u << d);
+      }
+      const RowChains::Outcome chains = chains_.Close(choice_, depth, n.Alive, rows);
+      cuts_[14] += chains.Dropped;
+      if (chains.Cut) return Counted(14, std::nullopt);
+      if (chains.Dropped == 0) break;
+    }
   }
   const std::uint64_t outside = OutsideLast();
   if (list_.Count() == 0 && outside == NO_BOUND) return figures;

@@ -151,7 +151,7 @@ TEST(FastEngineTest, EveryCutDoesItsPart) {
     }
   }
   // C11 is the threads' (blocks), C12 the lunch rule's (the limits' tests).
-  for (const int cut : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13}) {
+  for (const int cut : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14}) {
     EXPECT_GT(work.Cuts[cut], 0u) << "C" << cut;
   }
 }

@@ -13,6 +13,7 @@
 #include "private/fast_lunch.h"
 #include "private/fast_memo.h"
 #include "private/gap_drops.h"
+#include "private/row_chains.h"
 #include "search/fast_engine.h"
 #include "search/fast_model.h"
 
@@ -280,6 +281,7 @@ class FastSearcher {
   static constexpr int GAP_ROUNDS = 3;
   static constexpr std::int32_t MOST_BREAK_FOR_GAP_DROPS = 75;
   GapDrops gaps_;
+  RowChains chains_;  // [C14], with the drops
   const bool gap_drops_;
 
   std::vector<std::int32_t> lunch_key_;

@@ -14,8 +14,8 @@
 // combination is acceptable. The same for a gap of the chosen classes alone that the courses
 // still possible of all the open subjects together leave too long (C4), and the courses of a
 // subject that leave a gap of the chosen classes too long that the other subjects cannot split.
-// FIXME: the union may split a gap with two courses of one subject, so terms with a small
-// longest break and no day limit still take millions of nodes (search/README.md).
+// The union may split a gap with two courses of one subject: C14 (row_chains.h) takes one
+// course a subject.
 class GapDrops {
  public:
   GapDrops(const FastModel& model, const FastLimits& limits);

@@ -32,7 +32,7 @@ std::unique_ptr<SearchEngine> MakeFastEngine(const Schedule& schedule, const Sea
 // evaluated (the rest were cut or replayed) and subtrees answered by an equivalent prefix's, and
 // what each numbered cut of search/README.md did: Cuts[k] counts the subtrees cut, the courses
 // dropped and the replays made by cut Ck. Zero for any other engine.
-inline constexpr int CUT_NUMBERS = 14;  // C1 to C13, at their own numbers
+inline constexpr int CUT_NUMBERS = 15;  // C1 to C14, at their own numbers
 struct FastWork {
   std::uint64_t NodesEntered = 0;
   std::uint64_t LeavesEvaluated = 0;

@@ -1,0 +1,184 @@
+#include "private/row_chains.h"
+
+#include <algorithm>
+#include <bit>
+
+RowChains::RowChains(const FastModel& model, const FastLimits& limits)
+    : model_(model), limits_(limits) {}
+
+RowChains::Outcome RowChains::Close(const ChoiceVector& choice, int depth, CourseSet* alive,
+                                    std::uint8_t rows) {
+  Outcome outcome;
+  for (int d = 0; d < WEEK_DAYS; ++d) {
+    if (((rows >> d) & 1) && !CloseRow(choice, depth, alive, d, outcome)) {
+      outcome.Cut = true;
+      break;
+    }
+  }
+  return outcome;
+}
+
+void RowChains::Sort(std::vector<Span>& spans) {
+  std::sort(spans.begin(), spans.end(),
+            [](const Span& a, const Span& b) { return a.From < b.From; });
+}
+
+std::int32_t RowChains::Extend(const Side& side, std::int32_t pos) const {
+  for (const Span& s : side.Free) {
+    if (limits_.BreakTooLong(s.From - pos)) break;
+    pos = std::max(pos, s.To);
+  }
+  return pos;
+}
+
+std::int32_t RowChains::Reach(const Side& side, int k, std::int32_t pos) const {
+  const std::vector<Span>& spans = side.Spans[k];
+  // The classes that start at most a break allowed after pos.
+  const auto near = std::partition_point(spans.begin(), spans.end(), [&](const Span& s) {
+    return !limits_.BreakTooLong(s.From - pos);
+  });
+  if (near == spans.begin()) return pos;
+  return std::max(pos, side.Furthest[k][static_cast<std::size_t>(near - spans.begin() - 1)]);
+}
+
+unsigned RowChains::Chains(Side& side, int taking) const {
+  const std::size_t sets = std::size_t{1} << taking;
+  side.Best.assign(sets, NONE);
+  side.Best[0] = Extend(side, side.Start);
+  unsigned every = NO_CHAIN;
+  // A set's chains come from its sets of one subject fewer, which come before it; a set
+  // reaches at least as far as each of its parts, and one that reaches no further than one of
+  // them leads nowhere that part with another subject does not.
+  for (std::size_t set = 0; set < sets; ++set) {
+    std::int32_t pos = side.Best[set];
+    std::int32_t parts = NONE;
+    for (std::size_t rest = set; rest != 0; rest &= rest - 1) {
+      parts = std::max(parts, side.Best[set & ~(rest & (~rest + 1))]);
+    }
+    if (pos <= parts) {
+      side.Best[set] = parts;
+      if (set != 0) continue;
+    }
+    if (pos == NONE) continue;
+    if (pos >= side.Target) every &= static_cast<unsigned>(set);
+    for (int k = 0; k < taking; ++k) {
+      const std::size_t with = set | (std::size_t{1} << k);
+      if (with == set) continue;
+      const std::int32_t reach = Reach(side, k, pos);
+      if (reach > pos) side.Best[with] = std::max(side.Best[with], Extend(side, reach));
+    }
+  }
+  return every;
+}
+
+bool RowChains::CloseRow(const ChoiceVector& choice, int depth, CourseSet* alive, int d,
+                         Outcome& outcome) {
+  Side& f = forward_;
+  Side& b = backward_;
+  f.Free.clear();
+  for (int j = 1; j <= depth; ++j) {
+    const FastClass* x = model_.Classes(j, choice[j]);
+    for (int k = 0; k < model_.Course(j, choice[j]).ClassCount; ++k) {
+      if (x[k].Row == d)
+        f.Free.push_back({x[k].CountedBefore, x[k].CountedBefore + x[k].Counted, 0});
+    }
+  }
+  if (f.Free.empty()) return true;
+  Sort(f.Free);
+  const Span first = f.Free.front();
+  const Span last = f.Free.back();
+  f.Start = first.To;
+  f.Target = last.To;
+  b.Start = -last.From;
+  b.Target = -first.From;
+  int taking = 0;
+  for (int j = depth + 1; j <= model_.SubjectCount(); ++j) {
+    const CourseSet kinds = alive[j] & model_.FirstOfKinds(j);
+    bool crowded = false;
+    for (CourseSet a = kinds; a != 0 && !crowded; a &= a - 1) {
+      crowded = (model_.Course(j, FirstCourse(a)).CrowdedRows >> d) & 1;
+    }
+    std::vector<Span>& spans = crowded ? f.Free : f.Spans[taking];
+    if (!crowded) spans.clear();
+    for (CourseSet a = kinds; a != 0; a &= a - 1) {
+      const int c = FirstCourse(a);
+      if (!((model_.Course(j, c).RowMask >> d) & 1)) continue;
+      const FastClass* x = model_.Classes(j, c);
+      for (int k = 0; k < model_.Course(j, c).ClassCount; ++k) {
+        if (x[k].Row == d) {
+          spans.push_back({x[k].CountedBefore, x[k].CountedBefore + x[k].Counted, c});
+        }
+      }
+    }
+    if (crowded || spans.empty()) continue;
+    subject_of_[taking++] = j;
+  }
+  Sort(f.Free);
+  b.Free.clear();
+  for (auto s = f.Free.rbegin(); s != f.Free.rend(); ++s) b.Free.push_back({-s->To, -s->From, 0});
+  for (int k = 0; k < taking; ++k) {
+    Sort(f.Spans[k]);
+    b.Spans[k].clear();
+    for (const Span& s : f.Spans[k]) b.Spans[k].push_back({-s.To, -s.From, s.Course});
+    Sort(b.Spans[k]);
+    for (Side* side : {&f, &b}) {
+      std::vector<std::int32_t>& furthest = side->Furthest[k];
+      furthest.resize(side->Spans[k].size());
+      std::int32_t most = INT32_MIN;
+      for (std::size_t i = 0; i < furthest.size(); ++i) {
+        furthest[i] = most = std::max(most, side->Spans[k][i].To);
+      }
+    }
+  }
+  const unsigned every = Chains(f, taking);
+  if (every == NO_CHAIN) return false;
+  Chains(b, taking);
+  const unsigned all = (1u << taking) - 1;
+  for (int k = 0; k < taking; ++k) {
+    const unsigned self = 1u << k;
+    const unsigned others = all & ~self;
+    const bool needed = (every & self) != 0;
+    // Of the class of a course on the row: left of the chosen classes, the chains of the
+    // others back from the last chosen class must come near enough to it; right of them, those
+    // on from the first; between, some set of the others must reach it and the rest reach back
+    // to it.
+    const auto taken_through = [&](const Span& s) {
+      if (s.To <= first.From) return !limits_.BreakTooLong(-b.Best[others] - s.To);
+      if (s.From >= last.To) return !limits_.BreakTooLong(s.From - f.Best[others]);
+      if (limits_.BreakTooLong(s.From - f.Best[others]) ||
+          limits_.BreakTooLong(-b.Best[others] - s.To)) {
+        return false;
+      }
+      for (unsigned set = 0; set <= all; ++set) {
+        if ((set & self) != 0 || f.Best[set] == NONE ||
+            limits_.BreakTooLong(s.From - f.Best[set])) {
+          continue;
+        }
+        const std::int32_t reached = Extend(f, std::max(f.Best[set], s.To));
+        if (reached >= f.Target || !limits_.BreakTooLong(-b.Best[all & ~set & ~self] - reached)) {
+          return true;
+        }
+      }
+      return false;
+    };
+    CourseSet through = 0;
+    CourseSet left = 0;
+    for (const Span& s : f.Spans[k]) {
+      if (Holds(left, s.Course) || Holds(through, s.Course)) continue;
+      const bool between = s.From >= first.To && s.To <= last.From;
+      if (needed && !between) continue;  // a course every chain takes has its class between
+      if (taken_through(s)) {
+        through |= CourseBit(s.Course);
+      } else {
+        left |= CourseBit(s.Course);
+      }
+    }
+    const int j = subject_of_[k];
+    CourseSet drop = alive[j] & model_.FirstOfKinds(j) & (needed ? ~through : left);
+    if (drop == 0) continue;
+    outcome.Dropped += static_cast<std::uint64_t>(std::popcount(drop));
+    alive[j] &= ~drop;
+    if ((alive[j] & model_.FirstOfKinds(j)) == 0) return false;
+  }
+  return true;
+}
