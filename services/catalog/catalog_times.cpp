@@ -1,5 +1,6 @@
 #include "services/catalog_times.h"
 
+#include <algorithm>
 #include <string>
 
 #include "services/time_text.h"
@@ -28,8 +29,57 @@ struct ReadTime {
   int Minute = 0;  // 0..59
 };
 
+bool IsDigitChar(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// A time as databases and spreadsheets also write it, made plain: a date before it taken off
+// ("1899-12-30 09:00:00", "12/30/1899 9:00 AM": a time column saved with its day), full stops
+// between hours, minutes and seconds made colons ("09.00.00"), and seconds' fractions that are
+// none taken off ("9:00:00.000000AM"). Anything else is left as it is.
+std::string Plainer(std::string_view text) {
+  std::string t(text);
+  const std::size_t blank = t.find(' ');
+  if (blank != std::string::npos) {
+    const std::string_view first = std::string_view(t).substr(0, blank);
+    int separators = 0;
+    bool date = first.size() >= 6;
+    for (const char c : first) {
+      if (c == '-' || c == '/') {
+        ++separators;
+      } else if (!IsDigitChar(c)) {
+        date = false;
+      }
+    }
+    if (date && separators == 2) t.erase(0, t.find_first_not_of(' ', blank));
+  }
+  // Digits and full stops only up to the first letter or blank: "09.00.00" is 09:00:00.
+  const std::size_t digits_end = t.find_first_not_of("0123456789.");
+  const std::string_view digits = std::string_view(t).substr(0, digits_end);
+  if (std::count(digits.begin(), digits.end(), '.') >= 2) {
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+      if (t[i] == '.') t[i] = ':';
+    }
+  }
+  // "9:00:00.000000": the fraction after the seconds, of zeros only, is none.
+  const std::size_t first_colon = t.find(':');
+  const std::size_t second_colon =
+      first_colon == std::string::npos ? std::string::npos : t.find(':', first_colon + 1);
+  if (second_colon != std::string::npos) {
+    const std::size_t fraction = second_colon + 3;
+    if (fraction < t.size() && (t[fraction] == '.' || t[fraction] == ':')) {
+      std::size_t after = fraction + 1;
+      while (after < t.size() && t[after] == '0') ++after;
+      if (after > fraction + 1 && (after == t.size() || !IsDigitChar(t[after]))) {
+        t.erase(fraction, after - fraction);
+      }
+    }
+  }
+  return t;
+}
+
 ReadTime ReadOne(std::string_view text, bool end) {
-  std::string t = Compact(text);
+  std::string t = Compact(Plainer(text));
   ReadTime read;
   if (t == "noon" || t == "12noon" || t == "12:00noon") return {true, Half::Pm, 12, 0};
   if (t == "midnight" || t == "12midnight" || t == "12:00midnight") return {true, Half::Am, 12, 0};

@@ -24,6 +24,10 @@ TEST(CatalogTimesTest, ReadsEveryFormOfAClassTime) {
       {"0900A", "1015A", 900, 1015},
       {"9:00:00 AM", "9:50:00 AM", 900, 950},  // as spreadsheets write times
       {"13:30:00", "14:45:00", 1330, 1445},
+      {"9:00:00.000000AM", "9:50:00.000000AM", 900, 950},  // as databases write them
+      {"09.00.00", "09.50.00.000000", 900, 950},
+      {"1899-12-30 09:00:00", "1899-12-30 09:50:00", 900, 950},  // a time saved with a day
+      {"12/30/1899 1:00 PM", "12/30/1899 1:50 PM", 1300, 1350},
       {"11:00 AM", "12:00 PM", 1100, 1200},  // to noon
       {"12:00 PM", "1:15 PM", 1200, 1315},   // from noon
       {"noon", "1:00 pm", 1200, 1300},
@@ -48,6 +52,8 @@ TEST(CatalogTimesTest, ReadsEveryFormOfAClassTime) {
       {"11:00", "1:15", std::nullopt, std::nullopt},  // 12-hour without a suffix
       {"nine", "ten", std::nullopt, std::nullopt},
       {"9:00:30", "10:00", std::nullopt, std::nullopt},
+      {"9:00:00.5", "10:00", std::nullopt, std::nullopt},
+      {"2025-01-06", "2025-04-30", std::nullopt, std::nullopt},
   };
   for (const Case& c : cases) {
     int which = -1;
