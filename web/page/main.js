@@ -5,6 +5,7 @@ import { offerDownload } from "./downloads.js";
 import { keepFolder, prepareFolder } from "./folder.js";
 import { focusKeys } from "./input.js";
 import "./layout.js";
+import "./leaving.js";
 import "./offline.js";
 import "./open-file.js";
 import { print } from "./printing.js";

@@ -1,7 +1,8 @@
 // The page itself: the build it runs (threaded where it is cross-origin isolated), the live
-// region and the program's end, the first screen (its time and its pixels against
-// slotsmith-replay's picture, the pointer once the mouse comes), how a waiting menu
-// waits, a click that comes while the program sleeps, and keys and a click that come together.
+// region and the program's end, leaving it with a term not saved, the first screen (its time
+// and its pixels against slotsmith-replay's picture, the pointer once the mouse comes), how a
+// waiting menu waits, a click that comes while the program sleeps, and keys and a click that
+// come together.
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -119,10 +120,67 @@ async function ending(env) {
   }
 }
 
+// Leaving the page asks first while the program holds a term that its folder does not hold as
+// it stands: not after a load, but after the term is changed (the session's last visit shows
+// that a saved term leaves without a question).
+async function leaving(env) {
+  const page = await userPage(env, h.freshDir("leaving-downloads"));
+  const asked = [];
+  page.on("dialog", dialog => {
+    asked.push(dialog.type());
+    dialog.accept();
+  });
+  const keys = async (...names) => { for (const name of names) await page.keyboard.press(name); };
+  const changeMenu = "Do you want to change anything";
+  const reloadAsks = async () => {
+    const before = asked.length;
+    await page.reload();
+    await page.waitForText("Choose data input type:");
+    return asked.slice(before).includes("beforeunload");
+  };
+  try {
+    await page.goto(env.url);
+    await page.waitForText("Choose data input type:");
+    await page.step(() => keys("ArrowUp", "Enter"));
+    await page.waitForText("Load the data from the file:");
+    await page.step(async () => {
+      await page.keyboard.type("sample.json");
+      await keys("Enter");
+    });
+    await page.waitForText(changeMenu);
+    const afterLoad = await reloadAsks();
+
+    await page.step(() => keys("ArrowUp", "Enter"));
+    await page.waitForText("Load the data from the file:");
+    await page.step(async () => {
+      await page.keyboard.type("sample.json");
+      await keys("Enter");
+    });
+    await page.waitForText(changeMenu);
+    await page.step(() => keys("Enter"));  // Subject name
+    await page.waitForText("The name of which subject");
+    await page.step(() => keys("Enter"));
+    await page.waitForText("Enter the subject's name:");
+    await page.step(async () => {
+      await page.keyboard.type("X");
+      await keys("Enter");
+    });
+    await page.waitForText(changeMenu);
+    const afterChange = await reloadAsks();
+    h.check("leaving the page asks first when the term is changed and not saved, not after a load",
+            !afterLoad && afterChange, JSON.stringify(asked));
+  } catch (error) {
+    h.check("the leaving tests run to their end", false, `${error.message}; ${page.log.slice(-3).join(" | ")}`);
+  } finally {
+    await page.closeAll();
+  }
+}
+
 async function run(env, replay) {
   await threads(env);
   await reader(env);
   await ending(env);
+  await leaving(env);
   const page = await userPage(env, h.freshDir("page-downloads"));
   try {
     await page.goto(env.url);

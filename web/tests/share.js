@@ -121,7 +121,14 @@ async function run(env) {
       return new Promise(done => FS.syncfs(false, done));  // kept, as the program's saves are
     }, NAME);
     let asked = null;
-    first.once("dialog", dialog => { asked = dialog.message(); dialog.dismiss(); });
+    // Leaving, the page asks first (the program's term is no longer in the folder): yes.
+    const answer = dialog => {
+      if (dialog.type() === "beforeunload") return dialog.accept();
+      first.off("dialog", answer);
+      asked = dialog.message();
+      return dialog.dismiss();
+    };
+    first.on("dialog", answer);
     await first.goto("about:blank");  // a new document: from the same one, only the fragment would change
     await first.goto(link);
     await first.waitForText("Choose data input type:");
