@@ -53,7 +53,15 @@ void PrintTimetable(const ComboScore& score, std::uint8_t position, const Choice
   std::string data, unused;
   FormatScheduleText(TheSchedule, data, unused);
   if (HoldsAnotherPrint(file, data) || HoldsAnotherPrint(calendar_name, data)) {
-    if (AskYesNo("Overwrite?") != 0) return;
+    if (AskYesNo("Overwrite?") != 0) {
+      // The question names no file: the answer does, and how to keep them and print.
+      ShowNotice("Nothing was printed: " + file + " and " + calendar_name + " in " +
+                     CurrentFolderShown() +
+                     " stay as they were. To keep them and print this one, move them to another "
+                     "folder first.",
+                 NoticeKind::Report);
+      return;
+    }
   }
   PrintSession printer;
   const TimetablePage page = LayOutTimetable(printer.Paper(), TheSchedule, score, position, choice);

@@ -70,8 +70,9 @@ TEST_F(PrintTimetableTest, WritesThePageAndReportsTheOutcome) {
 }
 
 // A page or a calendar that this run did not print from these data (another term's) is
-// replaced only after a Yes to "Overwrite?", No preselected; one printed from the same data is
-// replaced at once. The notice names the folder.
+// replaced only after a Yes to "Overwrite?", No preselected (a No says that nothing was printed
+// and names the files kept); one printed from the same data is replaced at once. The notice
+// names the folder.
 TEST_F(PrintTimetableTest, AsksBeforeReplacingAnotherTermsPrint) {
   const ChoiceVector choice = {0, 1};
   const auto print = [&](const std::string& script) {
@@ -91,9 +92,14 @@ TEST_F(PrintTimetableTest, AsksBeforeReplacingAnotherTermsPrint) {
     std::filesystem::remove("timetable-3.pdf");
     std::filesystem::remove("timetable-3.ics");
     std::ofstream(earlier) << "another term";
-    print("wait-text Overwrite?\nkey Enter\n");  // No
+    print("wait-text Overwrite?\nkey Enter\nwait-text Press ESC\nkey Esc\n");  // No
     EXPECT_EQ(contents(earlier), "another term");
     EXPECT_FALSE(Drawn("The timetable is in"));
+    std::string answered;
+    for (const headless::TextRecord& record : headless::TextLog()) answered += record.Text + " ";
+    EXPECT_NE(answered.find("Nothing was printed: timetable-3.pdf and timetable-3.ics in"),
+              std::string::npos)
+        << answered;
     print("wait-text Overwrite?\nkey Up\nkey Enter\nwait-text Press ESC\nkey Esc\n");  // Yes
     EXPECT_NE(contents(earlier), "another term");
     std::string said;
@@ -106,7 +112,7 @@ TEST_F(PrintTimetableTest, AsksBeforeReplacingAnotherTermsPrint) {
     print("wait-text Press ESC\nkey Esc\n");
     EXPECT_FALSE(Drawn("Overwrite?"));
     TheSchedule.Subjects[1].Name.Assign("Film 2");
-    print("wait-text Overwrite?\nkey Enter\n");
+    print("wait-text Overwrite?\nkey Enter\nwait-text Press ESC\nkey Esc\n");
     TheSchedule.Subjects[1].Name.Assign("Film 1");
   }
 }
