@@ -358,6 +358,7 @@ bool CatalogueBuilder::Row(const CsvRecord& record, std::string& error) {
   const std::string section_code = Value(record, columns_.Section, unshown);
   const std::string section_unshown = unshown;
   const std::string component = Value(record, columns_.Component, unshown);
+  NoteTerm(record);
   // More values than the header has columns: most often a value holding the separator,
   // unquoted, which moved the others.
   std::string too_many;
@@ -511,6 +512,17 @@ void CatalogueBuilder::MergeMeetings(int subject_index, CatalogueSection& sectio
   }
 }
 
+void CatalogueBuilder::NoteTerm(const CsvRecord& record) {
+  constexpr std::size_t NAMED = 4;
+  if (columns_.Term == NO_COLUMN || terms_.size() > MAX_WARNINGS_KEPT) return;
+  std::string unshown;
+  const std::string term = Value(record, columns_.Term, unshown);
+  if (term.empty()) return;
+  if (terms_.insert(MatchKey(term)).second && term_names_.size() < NAMED) {
+    term_names_.push_back(QuotedValue(term));
+  }
+}
+
 void CatalogueBuilder::Finish() {
   for (std::size_t s = 0; s < catalogue_.Subjects.size(); ++s) {
     for (CatalogueSection& section : catalogue_.Subjects[s].Sections) {
@@ -519,6 +531,25 @@ void CatalogueBuilder::Finish() {
     std::string linked = LinkByReferences(catalogue_.Subjects[s]);
     if (linked.empty()) linked = LinkByCodes(catalogue_.Subjects[s]);
     if (!linked.empty()) Warn(static_cast<int>(s), std::move(linked));
+  }
+  if (terms_.size() > 1) {
+    // A week's timetable is of one term: sections of several would be combined and checked
+    // against each other as if they met in the same weeks.
+    const bool all_named = terms_.size() == term_names_.size();
+    std::string names;
+    for (std::size_t i = 0; i < term_names_.size(); ++i) {
+      const bool last = i + 1 == term_names_.size() && all_named;
+      names += (i == 0 ? "" : last ? " and " : ", ") + term_names_[i];
+    }
+    if (!all_named) names += " and more";
+    WarnCatalogue("the catalogue lists sections of " +
+                  (terms_.size() > MAX_WARNINGS_KEPT
+                       ? "more than " + std::to_string(MAX_WARNINGS_KEPT)
+                       : std::to_string(terms_.size())) +
+                  " terms or sessions (" +
+                  columns_.Headers[static_cast<std::size_t>(columns_.Term)] + " " + names +
+                  "); they are combined and checked as if they met in the same weeks: import a "
+                  "catalogue of one term, or leave out the other terms' sections");
   }
   if (ranges_ > 0) {
     const int more = ranges_ - 1;

@@ -57,6 +57,7 @@ const KindNames KIND_NAMES[] = {
      {"Days & Times", "Meeting", "Schedule", "Day & Time", "Days and Times", "Meetings",
       "Meeting Pattern", "Meeting Info", "Meeting Patterns"}},
     {ColumnKind::Status, "the status", {"Status", "Class Status", "Section Status"}},
+    {ColumnKind::Term, "the term", {"Term", "Session", "Semester", "Part of Term", "Term Code"}},
 };
 
 // A name without case, blanks and punctuation: letters and digits only.
@@ -138,7 +139,7 @@ CatalogueColumns MatchColumns(const CsvRecord& header) {
   std::vector<std::pair<int, int>> subject;  // rank, column
   int* single[KINDS] = {nullptr,       &columns.Title,     &columns.Section, &columns.Component,
                         &columns.Link, &columns.Days,      &columns.Start,   &columns.End,
-                        &columns.Time, &columns.DaysTimes, &columns.Status};
+                        &columns.Time, &columns.DaysTimes, &columns.Status,  &columns.Term};
   for (std::size_t i = 0; i < header.Fields.size(); ++i) {
     std::string unshown;
     columns.Headers.push_back(ShownValue(ValueText(header.Fields[i], unshown)));
@@ -225,7 +226,7 @@ CatalogueColumns MatchColumns(const CsvRecord& header) {
 int KindsFound(const CatalogueColumns& c) {
   int found = c.Subject.empty() ? 0 : 1;
   for (const int column : {c.Title, c.Section, c.Component, c.Link, c.Days, c.Start, c.End, c.Time,
-                           c.DaysTimes, c.Status}) {
+                           c.DaysTimes, c.Status, c.Term}) {
     if (column != NO_COLUMN) ++found;
   }
   return found;

@@ -253,6 +253,18 @@ TEST(CatalogReadTest, WarnsOfWhatIsLeftOutOrLooksWrong) {
   EXPECT_EQ(catalogue.Warnings, file_warnings);
 }
 
+TEST(CatalogReadTest, SaysWhenSectionsAreOfSeveralTerms) {
+  const std::string head = "Subject,Section,Session,Days,Start,End\n";
+  EXPECT_EQ(Read(head + "X,1,Regular,M,9:00,9:50\nX,2,8W1,M,9:00,9:50\nY,1,regular,T,9:00,9:50\n"
+                        "Y,2,,T,9:00,9:50\n")
+                .Warnings,
+            (std::vector<std::string>{
+                "the catalogue lists sections of 2 terms or sessions (Session \"Regular\" and "
+                "\"8W1\"); they are combined and checked as if they met in the same weeks: import "
+                "a catalogue of one term, or leave out the other terms' sections"}));
+  EXPECT_TRUE(Read(head + "X,1,Fall,M,9:00,9:50\nY,1,Fall,T,9:00,9:50\n").Warnings.empty());
+}
+
 TEST(CatalogReadTest, SaysWhenAFileIsReadAsWindows1252) {
   const std::string head = "Subject,Title,Section,Days,Start,End\n";
   const Catalogue mixed = Read(head +

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "model/week_text.h"
@@ -47,6 +48,8 @@ class CatalogueBuilder {
   // column, else from the days and times columns.
   void Meetings(const CsvRecord& record, int subject, CatalogueSection& section,
                 const std::string& pattern);
+  // Remembers the term or session a row names.
+  void NoteTerm(const CsvRecord& record);
   void NoteRange(const CsvRecord& record, int column, const std::string& days_text, DaySet days);
   void Warn(int subject, std::string warning);
   void MergeMeetings(int subject, CatalogueSection& section);
@@ -60,6 +63,9 @@ class CatalogueBuilder {
   std::size_t hidden_catalogue_warnings_ = 0;
   std::size_t warnings_kept_ = 0;              // of every subject and the catalogue
   int last_subject_ = -1, last_section_ = -1;  // the section of the row above
+  // The terms or sessions the rows name (by MatchKey), and the first few as written.
+  std::unordered_set<std::string> terms_;
+  std::vector<std::string> term_names_;
   std::string range_note_;
   int ranges_ = 0;
 };

@@ -20,6 +20,7 @@ enum class ColumnKind {
   Time,
   DaysTimes,
   Status,
+  Term,
   Count
 };
 
@@ -41,6 +42,8 @@ struct CatalogueColumns {
   int DaysTimes = NO_COLUMN;
   // A section's status ("Active", "Closed", "Cancelled"): a cancelled one is left out.
   int Status = NO_COLUMN;
+  // The term or session of a section: a catalogue of several is warned of.
+  int Term = NO_COLUMN;
   // Every column's name as written, cut as messages cut what they quote (UTF-8).
   std::vector<std::string> Headers;
   std::vector<std::string> Unused;  // columns of a kind another column already gives
