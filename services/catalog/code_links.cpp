@@ -33,6 +33,16 @@ std::optional<std::vector<int>> Parents(const CatalogueSubject& subject,
     if (subject.Sections[p].Component == parent)
       parent_codes.emplace(codes[p], static_cast<int>(p));
   }
+  // A lecture "A00" stands for its letters too, as its discussions are "A01", "A02".
+  for (std::size_t p = 0; p < subject.Sections.size(); ++p) {
+    if (subject.Sections[p].Component != parent) continue;
+    const std::string_view code = codes[p];
+    const std::size_t zeros = code.find_last_not_of('0');
+    if (zeros == std::string_view::npos || zeros + 1 == code.size() || IsDigit(code[zeros])) {
+      continue;
+    }
+    parent_codes.emplace(code.substr(0, zeros + 1), static_cast<int>(p));
+  }
   std::vector<int> parents(subject.Sections.size(), -1);
   for (std::size_t i = 0; i < subject.Sections.size(); ++i) {
     if (subject.Sections[i].Component == parent) continue;

@@ -73,6 +73,10 @@ TEST(CatalogCoursesTest, LinksComponentsAsTheirLinksAllow) {
        Rows("X,A,Lec,,M,8:00,8:50\nX,B,Lec,,M,9:00,9:50\nX,A1,Lab,,T,8:00,8:50\n"
             "X,B1,Lab,,T,9:00,9:50\nX,A2,Tut,,W,8:00,8:50\nX,B2,Tut,,W,9:00,9:50\n"),
        "A/A1/A2 B/B1/B2"},
+      {"a lecture of letters and zeros stands for its letters",
+       Rows("X,A00,Lec,,M,8:00,8:50\nX,B00,Lec,,T,8:00,8:50\nX,A01,Dis,,W,8:00,8:50\n"
+            "X,A02,Dis,,R,8:00,8:50\nX,B01,Dis,,F,8:00,8:50\n"),
+       "A00/A01 A00/A02 B00/B01"},
       {"a number that goes on is no lecture's code",
        Rows("X,1,Lec,,M,8:00,8:50\nX,2,Lec,,T,8:00,8:50\nX,10,Lab,,W,8:00,8:50\n"
             "X,21,Lab,,R,8:00,8:50\n"),

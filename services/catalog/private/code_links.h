@@ -9,7 +9,8 @@
 // "A"). For a subject of several components none of whose sections has a link: when the codes
 // of every section of the other components begin so with the code of one section of a
 // component of two sections or more (where a digit meets a letter, a blank or a mark, not
-// within a number: "10" is no part of "1"), each such section is linked to that one. Returns
+// within a number: "10" is no part of "1"; a code of letters and zeros, "A00", stands for its
+// letters), each such section is linked to that one. Returns
 // the note that says so (empty when the codes do not show links).
 std::string LinkByCodes(CatalogueSubject& subject);
 
