@@ -103,7 +103,7 @@ SearchOptions CaseOptions(const Case& c, std::uint32_t seed) {
 
 TEST(FastEngineTest, GivesTheReferenceListOnRandomSchedules) {
   constexpr int THREADS[] = {1, 2, 7};
-  std::uint64_t replays = 0;
+  FastWork one_thread;
   std::uint32_t seed = 1;
   for (const Case& c : CASES) {
     for (int n = 0; n < c.Seeds; ++n, ++seed) {
@@ -123,14 +123,19 @@ TEST(FastEngineTest, GivesTheReferenceListOnRandomSchedules) {
       RunToEnd(*fast);
       ASSERT_EQ(fast->Total(), reference->Total());
       ASSERT_EQ(fast->Examined(), fast->Total());
-      if (threads == 1) replays += WorkOf(*fast).EquivalentReplays;
+      if (threads == 1) one_thread += WorkOf(*fast);
       ASSERT_EQ(ListText(fast->Best(), options.ReportCount), want)
           << "seed " << seed << ", " << threads << " threads, " << DescribeOptions(options) << "\n"
           << DescribeSchedule(schedule);
     }
   }
   // The single-thread runs answered many subtrees by an equivalent prefix's.
-  EXPECT_GT(replays, 1000u);
+  EXPECT_GT(one_thread.EquivalentReplays, 1000u);
+  // A cut that goes or loosens leaves every list the same and shows only in the work, which on
+  // one thread is the same on every machine. Fewer is welcome (lower the figures then); a
+  // change that trades nodes for time raises them here on purpose.
+  EXPECT_LE(one_thread.NodesEntered, 26563u);
+  EXPECT_LE(one_thread.LeavesEvaluated, 6147u);
 }
 
 // Every numbered cut of the search notes does its part on the random schedules (one thread, the
@@ -216,6 +221,8 @@ TEST(FastEngineTest, GivesTheReferenceListOnHandMadeSchedules) {
         {"0 1000 1050", "0 1030 1120", "2 800 850"},
         {"1 800 850", "0 1100 1150", "2 900 950"}},
        200},
+      // The one empty combination, which the searcher (one node per chosen course) has not.
+      {"no subjects", {}, 200},
   };
   for (const HandCase& c : CASES) {
     const Schedule schedule = HandSchedule(c);

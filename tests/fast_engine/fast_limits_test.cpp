@@ -83,6 +83,7 @@ TEST(FastLimitsTest, GivesTheReferenceListWithRandomLimits) {
   };
   constexpr int THREADS[] = {1, 2, 7};
   int lunch_kept_out = 0, left_out = 0;
+  FastWork one_thread;
   std::uint32_t seed = 50001;
   for (const Case& c : CASES) {
     for (int n = 0; n < c.Seeds; ++n, ++seed) {
@@ -102,6 +103,7 @@ TEST(FastLimitsTest, GivesTheReferenceListWithRandomLimits) {
       ASSERT_EQ(fast->Examined(), fast->Total()) << seed;
       ASSERT_EQ(ListText(fast->Best(), options.ReportCount), want)
           << "seed " << seed << ", " << threads << " threads, " << Describe(schedule, options);
+      if (threads == 1) one_thread += WorkOf(*fast);
       left_out += LeftOutCourses(schedule).Total() > 0;
       if (schedule.Limits.Lunch) {
         Schedule without = schedule;
@@ -115,6 +117,9 @@ TEST(FastLimitsTest, GivesTheReferenceListWithRandomLimits) {
   // The limits bite: they leave courses out, and the lunch rule changes many lists.
   EXPECT_GT(left_out, 600);
   EXPECT_GT(lunch_kept_out, 150);
+  // The lunch rule's cuts and the courses left out only save work (see the engine's test).
+  EXPECT_LE(one_thread.NodesEntered, 9676u);
+  EXPECT_LE(one_thread.LeavesEvaluated, 2612u);
 }
 
 // After every slice the list is the reference's after exactly the examined combinations, on

@@ -1,16 +1,16 @@
 #!/usr/bin/env python3
 """Mutation pass over the fast engine's cuts and guards.
 
-Each mutant changes one thing in the fast engine's files of search/engine/: the condition of an
-`if` made false (the guard gone), or a comparison's bound moved by one (< for <=, > for >=,
-and back), or one of a few named changes (NAMED below). Each is built and runs the engine's
-tests (fast_engine_test and search_engine_test): first in the ordinary build, then, when those
-pass, in the checked build (SLOTSMITH_CHECKED_ENGINE=ON), each run within a time limit. A
-mutant the tests catch fails them (or runs past the limit); one that passes both survives and
-is listed with its line. Checking code (functions named Check..., `if constexpr` blocks, lines
-that speak to `checks_`) is not mutated.
+Each mutant changes one thing in the fast engine's files of search/engine/ (every file there but
+NOT_MUTATED's): the condition of an `if` made false (the guard gone), or a comparison's bound
+moved by one (< for <=, > for >=, and back), or one of a few named changes (NAMED below). Each
+is built and runs the engine's tests (fast_engine_test and search_engine_test): first in the
+ordinary build, then, when those pass, in the checked build (SLOTSMITH_CHECKED_ENGINE=ON), each
+run within a time limit. A mutant the tests catch fails them (or runs past the limit); one that
+passes both survives and is listed with its line. Checking code (functions named Check...,
+`if constexpr` blocks, lines that speak to `checks_`) is not mutated.
 
-  tools/mutants/mutate_engine.py [--jobs N] [--only FILE:LINE]... [--list] [--out REPORT]
+  tools/mutants/mutate_engine.py [--jobs N] [--only FILE[:LINE]]... [--list] [--out REPORT]
 
 The work is done in copies of the tree (the files git knows, as they are in the tree, one copy
 per job) under a temporary folder, so the tree itself is never changed; each copy is
@@ -23,6 +23,7 @@ import os
 import queue
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -31,8 +32,12 @@ import time
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ENGINE = "search/engine"
-# The checking code of the checked build, not the engine's.
-NOT_MUTATED = {"fast_checks.cpp", "fast_checked.cpp", "fast_checks.h"}
+# Of search/engine/, what is not the fast engine (the reference engine and what it shares with
+# every caller, which other tests hold) and the checked build's own checks.
+NOT_MUTATED = {"day_raster.cpp", "enumeration.cpp", "evaluation.cpp", "kept_courses_engine.cpp",
+               "kept_courses_engine.h", "limits_check.cpp", "nothing_fits.cpp", "ranking.cpp",
+               "reference_engine.cpp", "subject_conflicts.cpp",
+               "fast_checks.cpp", "fast_checked.cpp", "fast_checks.h"}
 TESTS = ["tests/fast_engine/fast_engine_test", "tests/search/search_engine_test"]
 BUILDS = (("ordinary", []), ("checked", ["-DSLOTSMITH_CHECKED_ENGINE=ON"]))
 FLIP = {"<": "<=", "<=": "<", ">": ">=", ">=": ">"}
@@ -48,9 +53,7 @@ def engine_files():
     out = []
     for folder in (ENGINE, ENGINE + "/private"):
         for name in sorted(os.listdir(os.path.join(ROOT, folder))):
-            if name.endswith((".cpp", ".h")) and name not in NOT_MUTATED and (
-                    name.startswith("fast_") or name in ("gap_drops.cpp", "gap_drops.h",
-                                                         "row_scan.h")):
+            if name.endswith((".cpp", ".h")) and name not in NOT_MUTATED:
                 out.append(f"{folder}/{name}")
     return out
 
@@ -252,8 +255,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--jobs", type=int, default=3, help="copies of the tree worked at once")
     parser.add_argument("--threads", type=int, default=2, help="build threads per job")
-    parser.add_argument("--only", action="append", default=[], metavar="FILE:LINE",
-                        help="the mutants of that line (the file's name suffices); repeatable")
+    parser.add_argument("--only", action="append", default=[], metavar="FILE[:LINE]",
+                        help="the mutants of that file or line (the file's name suffices); "
+                        "repeatable")
     parser.add_argument("--list", action="store_true", help="list the mutants, build nothing")
     parser.add_argument("--limit", type=float, default=0,
                         help="seconds a test run may take (default: 4 times the unmutated run's, "
@@ -262,12 +266,16 @@ def main():
     args = parser.parse_args()
     todo = mutants()
     for only in args.only:
-        if not re.fullmatch(r"[^:]+:\d+", only):
-            sys.exit(f"--only takes FILE:LINE, as fast_memo.cpp:214, not {only!r}")
+        if not re.fullmatch(r"[^:]+(:\d+)?", only):
+            sys.exit(f"--only takes FILE or FILE:LINE, as fast_memo.cpp:214, not {only!r}")
+
+    def chosen(mutant, only):
+        name, _, line = only.partition(":")
+        return ((mutant[0] == name or mutant[0].endswith("/" + name)) and
+                (not line or mutant[1] == int(line)))
+
     if args.only:
-        todo = [m for m in todo if any(
-            (m[0] == o.split(":")[0] or m[0].endswith("/" + o.split(":")[0])) and
-            m[1] == int(o.split(":")[1]) for o in args.only)]
+        todo = [m for m in todo if any(chosen(m, o) for o in args.only)]
         if not todo:
             sys.exit("no mutant at " + ", ".join(args.only))
     if args.list:
@@ -278,6 +286,8 @@ def main():
     jobs_count = max(1, min(args.jobs, len(todo)))
     base = tempfile.mkdtemp(prefix="slotsmith-mutants-")
     started = time.time()
+    # Stopped, the pass still removes its copies (what it started ends with its process group).
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped"))
     try:
         jobs = [None] * jobs_count
         baseline = {name: [] for name, _ in BUILDS}
@@ -287,12 +297,14 @@ def main():
             for name, _ in BUILDS:  # build everything once, so that a mutant rebuilds its file
                 verdict, log = jobs[k].test(name)
                 if verdict != "passes":
-                    print(f"the unmutated tree's {name} build: {verdict}\n{log}", flush=True)
+                    tail = "\n".join(log.splitlines()[-30:])
+                    print(f"the unmutated tree's {name} build: {verdict}\n{tail}", flush=True)
                     jobs[k] = None
                     return
                 baseline[name].append(jobs[k].ran)
 
-        setting_up = [threading.Thread(target=set_up, args=(k,)) for k in range(jobs_count)]
+        setting_up = [threading.Thread(target=set_up, args=(k,), daemon=True)
+                      for k in range(jobs_count)]
         for t in setting_up:
             t.start()
         for t in setting_up:
@@ -327,7 +339,7 @@ def main():
                     results.append((verdict, by, path, n, line))
                     print(line, flush=True)
 
-        workers = [threading.Thread(target=work, args=(j,)) for j in jobs]
+        workers = [threading.Thread(target=work, args=(j,), daemon=True) for j in jobs]
         for t in workers:
             t.start()
         for t in workers:
