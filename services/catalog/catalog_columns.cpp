@@ -25,7 +25,7 @@ const KindNames KIND_NAMES[] = {
       "Subject Code",   "Subj",         "Crse",        "Course Number", "Course No",
       "Catalog Number", "Catalog Nbr",  "Course Nbr",  "Course Num",    "Catalog No",
       "Cat Nbr",        "Crs",          "Prefix",      "Course Prefix", "Dept",
-      "Department",     "Subject Area", "Number"}},
+      "Department",     "Subject Area", "Number",      "Module Code",   "Unit Code"}},
     {ColumnKind::Title,
      "the title",
      {"Title", "Name", "Course Title", "Subject Name", "Course Name", "Module Title", "Module Name",
@@ -113,6 +113,23 @@ SubjectPart PartOf(const char* name) {
   return n == "Number" ? SubjectPart::NumberElse : SubjectPart::Number;
 }
 
+// Timetables of modules name a section an activity ("COMP1001/Lab/02", beside a Type of
+// "Lab"): where the header has no section column but an Activity column and another
+// component column, the Activity column is the section's.
+void ActivityAsSection(std::vector<std::pair<ColumnKind, int>>& kinds) {
+  const std::vector<const char*>& names = KIND_NAMES[static_cast<int>(ColumnKind::Component)].Names;
+  std::size_t activity = kinds.size();
+  int components = 0;
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    const auto [kind, rank] = kinds[i];
+    if (kind == ColumnKind::Section) return;
+    if (kind != ColumnKind::Component) continue;
+    ++components;
+    if (std::string_view(names[static_cast<std::size_t>(rank)]) == "Activity") activity = i;
+  }
+  if (activity < kinds.size() && components >= 2) kinds[activity] = {ColumnKind::Section, 0};
+}
+
 const KindNames& NamesOf(ColumnKind kind) {
   return KIND_NAMES[static_cast<int>(kind)];
 }
@@ -140,10 +157,13 @@ CatalogueColumns MatchColumns(const CsvRecord& header) {
   int* single[KINDS] = {nullptr,       &columns.Title,     &columns.Section, &columns.Component,
                         &columns.Link, &columns.Days,      &columns.Start,   &columns.End,
                         &columns.Time, &columns.DaysTimes, &columns.Status,  &columns.Term};
+  std::vector<std::pair<ColumnKind, int>> kinds;
+  for (const std::string& field : header.Fields) kinds.push_back(KindOf(field));
+  ActivityAsSection(kinds);
   for (std::size_t i = 0; i < header.Fields.size(); ++i) {
     std::string unshown;
     columns.Headers.push_back(ShownValue(ValueText(header.Fields[i], unshown)));
-    const auto [kind, rank] = KindOf(header.Fields[i]);
+    const auto [kind, rank] = kinds[i];
     if (rank < 0) continue;
     const int column = static_cast<int>(i);
     if (kind == ColumnKind::Subject) {

@@ -93,6 +93,12 @@ TEST(CatalogReadTest, ReadsTheDialectsOfRegistrars) {
        "Dept,Course #,Section #,Schedule Type,Day(s),Begin Time,Stop Time,Class Title\n"
        "MATH,101,01,Lecture,MWF,9:00,9:50,Calculus\n",
        "Calculus", "01 Lecture: Mon 9:00-9:50 Wed 9:00-9:50 Fri 9:00-9:50"},
+      {"a module's activities beside their type",
+       "Module Code,Module Title,Activity Type,Activity,Day,Start,End,Weeks\n"
+       "COMP1001,Programming,Lecture,COMP1001/Lec/01,Monday,09:00,10:00,1-11\n"
+       "COMP1001,Programming,Lab,COMP1001/Lab/01,Tuesday,14:00,16:00,2-11\n",
+       "Programming",
+       "COMP1001/Lec/01 Lecture: Mon 9:00-10:00; COMP1001/Lab/01 Lab: Tue 14:00-16:00"},
       {"a module's groups",
        "Module,Module Title,Activity,Group,Day,Start,End\n"
        "MA101,Calculus,Lecture,1,Monday,09:00,10:00\n",
