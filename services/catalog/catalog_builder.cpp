@@ -44,7 +44,8 @@ std::string Joined(const std::vector<std::string>& items) {
 struct MeetingFields {
   std::string Days, Start, End;  // End is empty when the start holds both ("9:00-9:50")
   int DaysColumn = NO_COLUMN, StartColumn = NO_COLUMN, EndColumn = NO_COLUMN;
-  bool Apart = false;    // a start and an end column
+  bool Apart = false;    // a start and an end column, or a start and a length
+  bool Length = false;   // End is the class's length ("90", "1.5 h")
   std::string Together;  // the whole text of a column of days and times
 };
 
@@ -223,9 +224,15 @@ void CatalogueBuilder::Meetings(const CsvRecord& record, int subject_index,
     f.DaysColumn = columns_.Days;
     f.Apart = columns_.Start != NO_COLUMN && columns_.End != NO_COLUMN;
     f.StartColumn = f.Apart ? columns_.Start : columns_.Time;
+    // A start and a length ("9:00" and "90"), the start in a column of its own or of times.
+    if (!f.Apart && columns_.Length != NO_COLUMN && columns_.End == NO_COLUMN) {
+      f.StartColumn = columns_.Start != NO_COLUMN ? columns_.Start : columns_.Time;
+      f.Start = Value(record, f.StartColumn, unshown);
+      f.Apart = f.Length = f.Start.find('-') == std::string::npos;
+    }
     f.Start = Value(record, f.StartColumn, unshown);
     if (f.Apart) {
-      f.EndColumn = columns_.End;
+      f.EndColumn = f.Length ? columns_.Length : columns_.End;
       f.End = Value(record, f.EndColumn, unshown);
     }
   }
@@ -235,10 +242,14 @@ void CatalogueBuilder::Meetings(const CsvRecord& record, int subject_index,
   if (f.Apart && !no_days && (f.Start.empty() != f.End.empty()) &&
       !(f.Start.empty() ? no_end : no_start)) {
     const bool end_missing = f.End.empty();
+    const std::string ends = f.Length ? "lasts " : "ends at ";
     Fail(subject,
          Place(record, end_missing ? f.EndColumn : f.StartColumn) + ": no " +
-             (end_missing ? "end" : "start") + " for the class that " +
-             (end_missing ? "starts at " + QuotedValue(f.Start) : "ends at " + QuotedValue(f.End)));
+             (!end_missing ? "start"
+              : f.Length   ? "length"
+                           : "end") +
+             " for the class that " +
+             (end_missing ? "starts at " + QuotedValue(f.Start) : ends + QuotedValue(f.End)));
     return;
   }
   if (no_days || no_start || no_end || (!f.Together.empty() && MeansNoTime(f.Together))) {
@@ -265,10 +276,16 @@ void CatalogueBuilder::Meetings(const CsvRecord& record, int subject_index,
   if (days->Range) NoteRange(record, f.DaysColumn, f.Days, days->Days);
   int which = 0;
   const std::optional<ClassTimes> times =
-      f.Apart ? ParseClassTimes(f.Start, f.End, which) : ParseClassTimeRange(f.Start, which);
+      f.Length  ? ParseClassStartAndLength(f.Start, f.End, columns_.LengthIn, which)
+      : f.Apart ? ParseClassTimes(f.Start, f.End, which)
+                : ParseClassTimeRange(f.Start, which);
   if (!times) {
     constexpr const char* FORMS = " (9:00, 09:00, 0900, 9:00 AM, 2:30pm)";
-    if (!f.Apart) {
+    if (f.Length && which != 0) {
+      Fail(subject, Place(record, f.EndColumn) + ": " + QuotedValue(f.End) +
+                        (which == 2 ? " from " + QuotedValue(f.Start) + " goes past midnight"
+                                    : " is not a class's length (90, 90 min, 1.5 h, 1:30)"));
+    } else if (!f.Apart) {
       Fail(subject, Place(record, f.StartColumn) + ": " + QuotedValue(f.Start) +
                         (which == 2 ? " ends before it starts"
                                     : std::string(" is not a time from START to END, such as "

@@ -58,6 +58,10 @@ const KindNames KIND_NAMES[] = {
       "Meeting Pattern", "Meeting Info", "Meeting Patterns"}},
     {ColumnKind::Status, "the status", {"Status", "Class Status", "Section Status"}},
     {ColumnKind::Term, "the term", {"Term", "Session", "Semester", "Part of Term", "Term Code"}},
+    {ColumnKind::Length,
+     "the length",
+     {"Duration", "Length", "Class Length", "Minutes", "Mins", "Duration Mins", "Duration Minutes",
+      "Duration Hours", "Duration Hrs"}},
 };
 
 // A name without case, blanks and punctuation: letters and digits only.
@@ -154,9 +158,10 @@ CatalogueColumns MatchColumns(const CsvRecord& header) {
   std::array<int, KINDS> best_rank;
   best_rank.fill(-1);
   std::vector<std::pair<int, int>> subject;  // rank, column
-  int* single[KINDS] = {nullptr,       &columns.Title,     &columns.Section, &columns.Component,
-                        &columns.Link, &columns.Days,      &columns.Start,   &columns.End,
-                        &columns.Time, &columns.DaysTimes, &columns.Status,  &columns.Term};
+  int* single[KINDS] = {nullptr,        &columns.Title,     &columns.Section, &columns.Component,
+                        &columns.Link,  &columns.Days,      &columns.Start,   &columns.End,
+                        &columns.Time,  &columns.DaysTimes, &columns.Status,  &columns.Term,
+                        &columns.Length};
   std::vector<std::pair<ColumnKind, int>> kinds;
   for (const std::string& field : header.Fields) kinds.push_back(KindOf(field));
   ActivityAsSection(kinds);
@@ -204,6 +209,13 @@ CatalogueColumns MatchColumns(const CsvRecord& header) {
   }
   std::sort(ordered.begin(), ordered.end());
   for (const auto& [first, rank, column] : ordered) columns.Subject.push_back(column);
+  if (columns.Length != NO_COLUMN) {
+    const std::string name = Folded(columns.Headers[static_cast<std::size_t>(columns.Length)]);
+    columns.LengthIn = name.find("min") != std::string::npos ? LengthUnit::Minutes
+                       : name.find("hour") != std::string::npos || name.ends_with("hrs")
+                           ? LengthUnit::Hours
+                           : LengthUnit::Either;
+  }
   // A time column is read before a start and an end of which one may be a date.
   auto bare_name = [&](ColumnKind kind, int column) {
     return column != NO_COLUMN &&
@@ -246,7 +258,7 @@ CatalogueColumns MatchColumns(const CsvRecord& header) {
 int KindsFound(const CatalogueColumns& c) {
   int found = c.Subject.empty() ? 0 : 1;
   for (const int column : {c.Title, c.Section, c.Component, c.Link, c.Days, c.Start, c.End, c.Time,
-                           c.DaysTimes, c.Status, c.Term}) {
+                           c.DaysTimes, c.Status, c.Term, c.Length}) {
     if (column != NO_COLUMN) ++found;
   }
   return found;
@@ -273,8 +285,8 @@ std::string MissingColumns(const CatalogueColumns& c) {
   if (c.Subject.empty()) missing.push_back(ColumnKind::Subject);
   if (c.Section == NO_COLUMN) missing.push_back(ColumnKind::Section);
   if (c.Days == NO_COLUMN && !together) missing.push_back(ColumnKind::Days);
-  const bool times =
-      (c.Start != NO_COLUMN && c.End != NO_COLUMN) || c.Time != NO_COLUMN || together;
+  const bool times = (c.Start != NO_COLUMN && (c.End != NO_COLUMN || c.Length != NO_COLUMN)) ||
+                     c.Time != NO_COLUMN || together;
   std::string message;
   for (const ColumnKind kind : missing) {
     message += std::string(message.empty() ? "" : "; ") + "no column for " + NamesOf(kind).What +
@@ -289,6 +301,9 @@ std::string MissingColumns(const CatalogueColumns& c) {
     } else {
       const ColumnKind lacking = c.Start == NO_COLUMN ? ColumnKind::Start : ColumnKind::End;
       what = "no column for " + std::string(NamesOf(lacking).What) + " (" + NameList(lacking) + ")";
+      if (lacking == ColumnKind::End) {
+        what += " or the length (" + NameList(ColumnKind::Length) + ")";
+      }
     }
     message += (message.empty() ? "" : "; ") + what;
   }

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int MIDNIGHT_END = 2400;
+constexpr int MINUTES_AN_HOUR = 60;
+constexpr int MINUTES_A_DAY = MinutesOfDay(MIDNIGHT_END);
 
 // Lower case, without blanks and full stops: "9:00 a.m." is "9:00am".
 std::string Compact(std::string_view text) {
@@ -226,4 +228,93 @@ std::optional<ClassTimes> ParseClassTimeRange(std::string_view text, int& which)
   }
   which = 3;
   return std::nullopt;
+}
+
+std::optional<int> ParseClassLength(std::string_view text, LengthUnit unit) {
+  constexpr int LARGEST_HOURS = 15;
+  std::string t;
+  for (const char c : text) {
+    if (c == ' ') continue;
+    t += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  // "1:30", "01:30:00", "1h30", "1h30m": hours and minutes.
+  for (const std::string_view mark : {":", "h"}) {
+    const std::size_t at = t.find(mark);
+    if (at == std::string::npos || at == 0) continue;
+    std::string rest = t.substr(at + 1);
+    if (rest.ends_with(":00")) rest.resize(rest.size() - 3);
+    if (rest.ends_with("min")) rest.resize(rest.size() - 3);
+    if (rest.ends_with("m")) rest.pop_back();
+    // "2h", "2 hrs": a number and its unit, below.
+    if (mark == "h" && (rest.empty() || rest.find_first_not_of("0123456789") != std::string::npos))
+      break;
+    const std::string hours = t.substr(0, at);
+    if (hours.find_first_not_of("0123456789") != std::string::npos || hours.size() > 2 ||
+        rest.size() != 2 || rest.find_first_not_of("0123456789") != std::string::npos) {
+      return std::nullopt;
+    }
+    const int minutes = std::stoi(hours) * MINUTES_AN_HOUR + std::stoi(rest);
+    if (std::stoi(rest) >= MINUTES_AN_HOUR || minutes == 0) return std::nullopt;
+    return minutes;
+  }
+  // A number and its unit.
+  const std::size_t number_end = t.find_first_not_of("0123456789.");
+  const std::string number = t.substr(0, number_end);
+  const std::string suffix = number_end == std::string::npos ? "" : t.substr(number_end);
+  if (number.empty() || number.size() > 6 || std::count(number.begin(), number.end(), '.') > 1 ||
+      number == ".") {
+    return std::nullopt;
+  }
+  // The number as a fraction (not std::stod, which reads by the locale): "1.5" is 15 / 10.
+  long numerator = 0, denominator = 1;
+  bool point = false;
+  for (const char c : number) {
+    if (c == '.') {
+      point = true;
+      continue;
+    }
+    numerator = numerator * 10 + (c - '0');
+    if (point) denominator *= 10;
+  }
+  const bool under_largest_hours = numerator < LARGEST_HOURS * denominator;
+  bool hours = false;
+  if (suffix == "h" || suffix == "hr" || suffix == "hrs" || suffix == "hour" || suffix == "hours") {
+    hours = true;
+  } else if (suffix == "m" || suffix == "min" || suffix == "mins" || suffix == "minute" ||
+             suffix == "minutes") {
+    hours = false;
+  } else if (suffix.empty()) {
+    hours = unit == LengthUnit::Hours || (unit == LengthUnit::Either && under_largest_hours);
+  } else {
+    return std::nullopt;
+  }
+  if (hours) numerator *= MINUTES_AN_HOUR;
+  // Whole minutes only, and a length a day can hold.
+  if (numerator % denominator != 0) return std::nullopt;
+  const long minutes = numerator / denominator;
+  if (minutes < 1 || minutes > MINUTES_A_DAY) return std::nullopt;
+  return static_cast<int>(minutes);
+}
+
+std::optional<ClassTimes> ParseClassStartAndLength(std::string_view start, std::string_view length,
+                                                   LengthUnit unit, int& which) {
+  const ReadTime a = ReadOne(start, false);
+  if (!a.Valid) {
+    which = 0;
+    return std::nullopt;
+  }
+  const std::optional<int> minutes = ParseClassLength(length, unit);
+  if (!minutes) {
+    which = 1;
+    return std::nullopt;
+  }
+  const int from = a.Suffix != Half::None ? InHalf(a, a.Suffix, false) : Plain(a);
+  const int end = MinutesOfDay(static_cast<TimeOfDay>(from)) + *minutes;
+  if (end > MINUTES_A_DAY) {
+    which = 2;
+    return std::nullopt;
+  }
+  const int to = end / MINUTES_AN_HOUR * 100 + end % MINUTES_AN_HOUR;
+  return ClassTimes{static_cast<TimeOfDay>(from), static_cast<TimeOfDay>(to),
+                    a.Suffix != Half::None};
 }

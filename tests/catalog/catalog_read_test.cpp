@@ -99,6 +99,14 @@ TEST(CatalogReadTest, ReadsTheDialectsOfRegistrars) {
        "COMP1001,Programming,Lab,COMP1001/Lab/01,Tuesday,14:00,16:00,2-11\n",
        "Programming",
        "COMP1001/Lec/01 Lecture: Mon 9:00-10:00; COMP1001/Lab/01 Lab: Tue 14:00-16:00"},
+      {"a start and a length",
+       "Subject,Section,Day,Time,Duration\nX 1,a,Mon,09:00,2 hrs\nX 1,b,Tue,9:00,50\n"
+       "X 1,c,Wed,1:30 PM,1.5\nX 1,d,Thu,10:00,1:15\nX 1,e,Fri,10:00,TBA\nX 1,f,Sat,9:00-9:50,\n",
+       "",
+       "a: Mon 9:00-11:00; b: Tue 9:00-9:50; c: Wed 13:30-15:00; d: Thu 10:00-11:15; e:; f: Sat "
+       "9:00-9:50"},
+      {"a length in minutes by its column's name",
+       "Subject,Section,Days,Start,Duration (mins)\nX 1,a,M,9:00,5\n", "", "a: Mon 9:00-9:05"},
       {"a module's groups",
        "Module,Module Title,Activity,Group,Day,Start,End\n"
        "MA101,Calculus,Lecture,1,Monday,09:00,10:00\n",
@@ -317,7 +325,7 @@ TEST(CatalogReadTest, RefusesWhatIsNoCatalogue) {
        "Sec, ...)"},
       {"Subject,Section,Days,Start\nX,1,M,9:00\n",
        "line 1: the header row has no column for the end (End, Finish, To, End Time, Finish Time, "
-       "...)"},
+       "...) or the length (Duration, Length, Class Length, Minutes, Mins, ...)"},
       {"Section,Days,Time\n",
        "line 1: the header row has no column for the subject (Subject, Course, Course Code, "
        "Catalog, Module, ...)"},

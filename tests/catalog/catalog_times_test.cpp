@@ -109,6 +109,42 @@ TEST(CatalogTimesTest, ReadsAWeekOfOnePlaceADay) {
   for (const Case& c : cases) EXPECT_EQ(ReadDayMask(c.Text), c.Days) << c.Text;
 }
 
+TEST(CatalogTimesTest, ReadsAClassLength) {
+  struct Case {
+    const char* Text;
+    LengthUnit Unit;
+    std::optional<int> Minutes;
+  };
+  const Case cases[] = {
+      {"90", LengthUnit::Either, 90},
+      {"2", LengthUnit::Either, 120},
+      {"1.5", LengthUnit::Either, 90},
+      {"90 min", LengthUnit::Either, 90},
+      {"2 hrs", LengthUnit::Either, 120},
+      {"1.5 h", LengthUnit::Either, 90},
+      {"3 Hours", LengthUnit::Either, 180},
+      {"1:30", LengthUnit::Either, 90},
+      {"01:30:00", LengthUnit::Either, 90},
+      {"1h30", LengthUnit::Either, 90},
+      {"5", LengthUnit::Minutes, 5},
+      {"20", LengthUnit::Hours, 1200},
+      {"0", LengthUnit::Either, std::nullopt},
+      {"1.25 min", LengthUnit::Either, std::nullopt},
+      {"two", LengthUnit::Either, std::nullopt},
+      {"1:75", LengthUnit::Either, std::nullopt},
+      {"25 h", LengthUnit::Either, std::nullopt},
+      {"", LengthUnit::Either, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseClassLength(c.Text, c.Unit), c.Minutes) << c.Text;
+  int which = -1;
+  EXPECT_FALSE(ParseClassStartAndLength("23:00", "2 h", LengthUnit::Either, which).has_value());
+  EXPECT_EQ(which, 2);
+  const std::optional<ClassTimes> late =
+      ParseClassStartAndLength("10:00 PM", "2 h", LengthUnit::Either, which);
+  ASSERT_TRUE(late.has_value());
+  EXPECT_EQ(late->Finish, 2400);
+}
+
 TEST(CatalogTimesTest, KnowsTheWordsForNoTime) {
   for (const char* text : {"", "  ", "TBA", "tbd", "T.B.A.", "ARR", "Arranged", "Online", "N/A",
                            "-", "--", "To be announced", "Async"}) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "private/csv_reader.h"
+#include "services/catalog_times.h"
 
 // The columns of a catalogue, found in its header row by their names: case, blanks and
 // punctuation ignored ("Course Code", "course_code" and "COURSE-CODE" are one name).
@@ -21,6 +22,7 @@ enum class ColumnKind {
   DaysTimes,
   Status,
   Term,
+  Length,
   Count
 };
 
@@ -44,6 +46,10 @@ struct CatalogueColumns {
   int Status = NO_COLUMN;
   // The term or session of a section: a catalogue of several is warned of.
   int Term = NO_COLUMN;
+  // A class's length, read with a start where there is no end column; a bare number counted
+  // as the column's name says.
+  int Length = NO_COLUMN;
+  LengthUnit LengthIn = LengthUnit::Either;
   // Every column's name as written, cut as messages cut what they quote (UTF-8).
   std::vector<std::string> Headers;
   std::vector<std::string> Unused;  // columns of a kind another column already gives

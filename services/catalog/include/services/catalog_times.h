@@ -39,3 +39,18 @@ std::optional<ClassTimes> ParseClassTimes(std::string_view start, std::string_vi
 // Both in one text, "START-END" (also with an en or em dash, or " to "); `which` as above, or
 // 3 for a text with no dash at all.
 std::optional<ClassTimes> ParseClassTimeRange(std::string_view text, int& which);
+
+// How a column of class lengths counts a bare number: by its name ("Minutes", "Hours"), else
+// a number under 15 is hours and a larger one minutes ("2", "1.5"; "50", "90").
+enum class LengthUnit { Either, Minutes, Hours };
+
+// A class's length: a number with or without a unit ("90", "90 min", "1.5 h", "2 hrs",
+// "2 hours") or hours and minutes ("1:30", "1h30", "01:30:00"), in minutes; nothing when it is
+// none of these or no length at all.
+std::optional<int> ParseClassLength(std::string_view text, LengthUnit unit);
+
+// A start and a length: the start as ParseClassTimes reads it (a 12-hour one without AM or PM
+// as 24-hour), the end that much later, at most midnight. `which` as ParseClassTimes's, 2 for
+// a class that would go past midnight.
+std::optional<ClassTimes> ParseClassStartAndLength(std::string_view start, std::string_view length,
+                                                   LengthUnit unit, int& which);
