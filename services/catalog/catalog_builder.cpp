@@ -462,6 +462,7 @@ bool CatalogueBuilder::Row(const CsvRecord& record, std::string& error) {
   }
   const std::size_t sections = subject.Sections.size();
   last_section_ = SectionOf(subject_index, component, section_code, record.Line);
+  CheckSectionId(record, subject_index, last_section_);
   // A section is cancelled when every row of it says so; its rows that do not are read.
   const bool cancelled = SaysCancelled(Value(record, columns_.Status, unshown));
   CatalogueSection& section = subject.Sections[static_cast<std::size_t>(last_section_)];
@@ -527,6 +528,27 @@ void CatalogueBuilder::MergeMeetings(int subject_index, CatalogueSection& sectio
                             how + ": they are one class, " + TimeText(m.Start) + "-" +
                             TimeText(m.Finish));
   }
+}
+
+void CatalogueBuilder::CheckSectionId(const CsvRecord& record, int subject_index,
+                                      int section_index) {
+  if (columns_.SectionId == NO_COLUMN) return;
+  std::string unshown;
+  const std::string id = Value(record, columns_.SectionId, unshown);
+  if (id.empty()) return;
+  const std::uint64_t key =
+      static_cast<std::uint64_t>(subject_index) << 32 | static_cast<std::uint32_t>(section_index);
+  const auto [first, added] = section_ids_.try_emplace(key, id, record.Line);
+  if (added || MatchKey(first->second.first) == MatchKey(id) || !two_ids_warned_.insert(key).second)
+    return;
+  const CatalogueSubject& subject = catalogue_.Subjects[static_cast<std::size_t>(subject_index)];
+  const CatalogueSection& section = subject.Sections[static_cast<std::size_t>(section_index)];
+  Warn(subject_index,
+       "lines " + std::to_string(first->second.second) + " and " + std::to_string(record.Line) +
+           ": " + SubjectLabel(subject) + " section " + SectionLabel(subject, section) +
+           " has two values of " + columns_.Headers[static_cast<std::size_t>(columns_.SectionId)] +
+           " (" + QuotedValue(first->second.first) + " and " + QuotedValue(id) +
+           "); its rows are read as one section's, though they may be two sections of one code");
 }
 
 void CatalogueBuilder::NoteTerm(const CsvRecord& record) {

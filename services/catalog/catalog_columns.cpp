@@ -158,6 +158,7 @@ CatalogueColumns MatchColumns(const CsvRecord& header) {
   std::array<int, KINDS> best_rank;
   best_rank.fill(-1);
   std::vector<std::pair<int, int>> subject;  // rank, column
+  std::vector<int> section_columns;
   int* single[KINDS] = {nullptr,        &columns.Title,     &columns.Section, &columns.Component,
                         &columns.Link,  &columns.Days,      &columns.Start,   &columns.End,
                         &columns.Time,  &columns.DaysTimes, &columns.Status,  &columns.Term,
@@ -175,6 +176,7 @@ CatalogueColumns MatchColumns(const CsvRecord& header) {
       subject.emplace_back(rank, column);
       continue;
     }
+    if (kind == ColumnKind::Section) section_columns.push_back(column);
     int& slot = *single[static_cast<int>(kind)];
     const int k = static_cast<int>(kind);
     if (slot == NO_COLUMN || Preference(kind, rank) < Preference(kind, best_rank[k])) {
@@ -185,6 +187,11 @@ CatalogueColumns MatchColumns(const CsvRecord& header) {
     } else {
       columns.Unused.push_back(columns.Headers.back());
     }
+  }
+  for (const int column : section_columns) {
+    if (column == columns.Section) continue;
+    columns.SectionId = column;
+    break;
   }
   // The letters first, then the number, each part in the order of its names; a part's
   // fallback names only when none of its own is there.

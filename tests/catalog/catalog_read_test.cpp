@@ -279,6 +279,19 @@ TEST(CatalogReadTest, SaysWhenSectionsAreOfSeveralTerms) {
   EXPECT_TRUE(Read(head + "X,1,Fall,M,9:00,9:50\nY,1,Fall,T,9:00,9:50\n").Warnings.empty());
 }
 
+// A class number beside the section's code that differs within one section may be two
+// sections of one code (a campus's and another's).
+TEST(CatalogReadTest, SaysWhenASectionHasTwoClassNumbers) {
+  const Catalogue catalogue = Read(
+      "Subject,Section,Class Nbr,Days,Start,End\nX,001,111,M,9:00,9:50\nX,001,111,W,9:00,9:50\n"
+      "X,001,222,F,9:00,9:50\nX,001,333,F,10:00,10:50\nX,002,,T,9:00,9:50\n");
+  EXPECT_EQ(
+      catalogue.Subjects[0].Warnings,
+      (std::vector<std::string>{
+          "lines 2 and 4: X section 001 has two values of Class Nbr (\"111\" and \"222\"); "
+          "its rows are read as one section's, though they may be two sections of one code"}));
+}
+
 TEST(CatalogReadTest, SaysWhenAFileIsReadAsWindows1252) {
   const std::string head = "Subject,Title,Section,Days,Start,End\n";
   const Catalogue mixed = Read(head +

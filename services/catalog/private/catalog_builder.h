@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -48,6 +49,8 @@ class CatalogueBuilder {
   // column, else from the days and times columns.
   void Meetings(const CsvRecord& record, int subject, CatalogueSection& section,
                 const std::string& pattern);
+  // Warns of a section whose rows give two values of the second section column.
+  void CheckSectionId(const CsvRecord& record, int subject, int section);
   // Remembers the term or session a row names.
   void NoteTerm(const CsvRecord& record);
   void NoteRange(const CsvRecord& record, int column, const std::string& days_text, DaySet days);
@@ -63,6 +66,10 @@ class CatalogueBuilder {
   std::size_t hidden_catalogue_warnings_ = 0;
   std::size_t warnings_kept_ = 0;              // of every subject and the catalogue
   int last_subject_ = -1, last_section_ = -1;  // the section of the row above
+  // Each section's value in the columns' SectionId and its first row, by subject and section;
+  // and the sections already warned of for two values.
+  std::unordered_map<std::uint64_t, std::pair<std::string, int>> section_ids_;
+  std::unordered_set<std::uint64_t> two_ids_warned_;
   // The terms or sessions the rows name (by MatchKey), and the first few as written.
   std::unordered_set<std::string> terms_;
   std::vector<std::string> term_names_;

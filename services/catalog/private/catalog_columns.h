@@ -44,6 +44,9 @@ struct CatalogueColumns {
   int DaysTimes = NO_COLUMN;
   // A section's status ("Active", "Closed", "Cancelled"): a cancelled one is left out.
   int Status = NO_COLUMN;
+  // A second column of the section's kind ("Class Nbr" beside "Section"): a section of one
+  // code whose rows give two values of it is warned of, as it may be two sections.
+  int SectionId = NO_COLUMN;
   // The term or session of a section: a catalogue of several is warned of.
   int Term = NO_COLUMN;
   // A class's length, read with a start where there is no end column; a bare number counted
