@@ -1,5 +1,6 @@
 #include "private/code_links.h"
 
+#include <algorithm>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -131,6 +132,10 @@ std::string LinkByReferences(CatalogueSubject& subject) {
   const std::size_t kinds = subject.Components.size();
   if (kinds < 2 || kinds > static_cast<std::size_t>(SLOT_COUNT)) return {};
   const std::size_t n = subject.Sections.size();
+  if (std::none_of(subject.Sections.begin(), subject.Sections.end(),
+                   [](const CatalogueSection& section) { return !section.Link.empty(); })) {
+    return {};
+  }
   std::unordered_map<std::string, std::vector<int>> by_code;
   for (std::size_t i = 0; i < n; ++i) {
     by_code[MatchKey(subject.Sections[i].Code)].push_back(static_cast<int>(i));
