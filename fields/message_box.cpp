@@ -59,6 +59,13 @@ void ShowMessage(std::uint8_t code) {
   ShowMessageLine(MessageLine(code));
 }
 
+bool SayTextLeftOut() {
+  if (!TakeTextLeftOut()) return false;
+  // In Latin-1, as every text of the program: e acute, sharp s, n tilde.
+  ShowMessageLine("Left out: only Latin-1 letters (\xE9, \xDF, \xF1) can be used. Press ESC.");
+  return true;
+}
+
 void ShowMessageLine(std::string_view line) {
   ScreenCover cover(BOX_X1, BOX_Y1, BOX_X2, BOX_Y2);
   DrawPanel(BOX_X1, BOX_Y1, BOX_X2, BOX_Y2, SharedPanelStyle);

@@ -178,6 +178,11 @@ void Editor::Run(const EditLine& initial) {
 
   while (!done_) {
     if (!KeyPressed()) {
+      if (SayTextLeftOut()) {
+        SetFillStyle(SOLID_FILL, field_.BackColour);
+        SetColor(field_.TextColour);
+        SetTextStyle(SMALL_FONT, HORIZ_DIR, 5);
+      }
       Blink();
       PollPointer();
     } else {

@@ -256,10 +256,12 @@ class SdlBackend final : public Backend {
         return;
       }
       case SDL_TEXTINPUT: {
-        // Text input is UTF-8; the program's characters are Latin-1, and others are dropped.
-        const std::string codes = TypedCodes(event.text.text);
+        // Text input is UTF-8; the program's characters are Latin-1, and others are left out
+        // (the screen that takes the text says so).
+        bool left_out = false;
+        const std::string codes = TypedCodes(event.text.text, left_out);
         for (const char c : codes) order_.Key(static_cast<std::uint8_t>(c));
-        if (!codes.empty()) last_news_ = Clock::now();
+        if (!codes.empty() || left_out) last_news_ = Clock::now();
         return;
       }
       case SDL_MOUSEMOTION:

@@ -145,9 +145,10 @@ class WebBackend final : public Backend {
   }
 
   void Text(const char* utf8) {
-    const std::string codes = TypedCodes(utf8);
+    bool left_out = false;
+    const std::string codes = TypedCodes(utf8, left_out);
     for (const char c : codes) order_.Key(static_cast<std::uint8_t>(c));
-    if (!codes.empty()) last_news_ = web::NowMs();
+    if (!codes.empty() || left_out) last_news_ = web::NowMs();
   }
 
   void PointerEvent(int x, int y, int buttons) {

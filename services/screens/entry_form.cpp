@@ -341,6 +341,7 @@ FormEnd EntryForm::Run(int start) {
   std::optional<FormEnd> end;
   while (!end) {
     if (!KeyPressed()) {
+      SayTextLeftOut();
       BlinkCaret();
       int x = 0, y = 0, buttons = 0;
       if (!ReadPointer(x, y, buttons) || buttons != MOUSE_LEFT) continue;

@@ -1,8 +1,8 @@
 // The page itself: the build it runs (threaded where it is cross-origin isolated), the live
-// region and the program's end, leaving it with a term not saved, the first screen (its time
-// and its pixels against slotsmith-replay's picture, the pointer once the mouse comes), how a
-// waiting menu waits, a click that comes while the program sleeps, and keys and a click that
-// come together.
+// region and the program's end, leaving it with a term not saved, a character outside Latin-1
+// typed, the first screen (its time and its pixels against slotsmith-replay's picture, the
+// pointer once the mouse comes), how a waiting menu waits, a click that comes while the
+// program sleeps, and keys and a click that come together.
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -176,11 +176,47 @@ async function leaving(env) {
   }
 }
 
+// A character the program cannot use (outside Latin-1), typed into a name, is left out with a
+// message; Escape closes it and the entry goes on.
+async function leftOut(env) {
+  const page = await userPage(env, h.freshDir("left-out-downloads"));
+  try {
+    await page.goto(env.url);
+    await page.waitForText("Choose data input type:");
+    await page.step(() => page.keyboard.press("Enter"));  // Manual input
+    await page.waitForText("How many subjects");
+    await page.step(async () => {
+      await page.keyboard.type("1");
+      await page.keyboard.press("Enter");
+    });
+    await page.waitForText("Enter the subject's name:");
+    await page.step(async () => {
+      await page.keyboard.type("Opt");
+      await page.keyboard.sendCharacter("\u03a9");  // a Greek capital omega
+    });
+    await page.waitForText("Left out: only Latin-1 letters");
+    await page.step(async () => {
+      await page.keyboard.press("Escape");
+      await page.keyboard.type("ics");
+      await page.keyboard.press("Enter");
+    });
+    await page.waitForText("How many courses");
+    const named = await page.evaluate(() => window.slotsmithTexts.some(t => t.includes("Subject: Optics")));
+    h.check("a character outside Latin-1 typed into a name is left out with a message, and the entry goes on",
+            named, await page.evaluate(() => window.slotsmithTexts.slice(-5).join(" | ")));
+  } catch (error) {
+    h.check("the left-out tests run to their end", false, `${error.message}; ${page.log.slice(-3).join(" | ")}`);
+  } finally {
+    await page.closeAll();
+  }
+}
+
 async function run(env, replay) {
   await threads(env);
   await reader(env);
   await ending(env);
   await leaving(env);
+  await leftOut(env);
   const page = await userPage(env, h.freshDir("page-downloads"));
   try {
     await page.goto(env.url);

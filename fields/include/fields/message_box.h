@@ -27,6 +27,11 @@ void ShowMessage(std::uint8_t code);
 // Escape, and restores the area afterwards: for messages outside the numbered table.
 void ShowMessageLine(std::string_view line);
 
+// When typed text held characters the program cannot use (outside Latin-1: the platform left
+// them out), says so in that panel, once; for the screens that take typed text, as they wait.
+// True when it did: the panel leaves the drawing colour and text style its own.
+bool SayTextLeftOut();
+
 // Asks `question` in a small panel at the top right with " Yes" above " No" (No preselected;
 // Escape is ignored). Returns 0 for Yes, 1 for No. The panel area is left black and the
 // pointer hidden; over a screen at rest (screen/at_rest.h) the whole screen is put back instead.

@@ -11,6 +11,10 @@ bool KeyPressed();
 // Takes the next code, waiting for one if none is there.
 unsigned char ReadKey();
 
+// Typed characters that the program cannot use (outside Latin-1) are left out of the queue:
+// true once after such a character came, for the screen that takes typed text to say so.
+bool TakeTextLeftOut();
+
 // Codes of the plain keys that the program acts on, as ReadKey gives them; a field's or a
 // list's LastKey keeps the same codes (Enter and Escape end entries and lists, and callers test
 // LastKey against ESCAPE to learn that the user cancelled).
