@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "private/catalog_text.h"
 #include "services/time_text.h"
 
 namespace {
@@ -31,10 +32,6 @@ struct ReadTime {
   int Minute = 0;  // 0..59
 };
 
-bool IsDigitChar(char c) {
-  return c >= '0' && c <= '9';
-}
-
 // A time as databases and spreadsheets also write it, made plain: a date before it taken off
 // ("1899-12-30 09:00:00", "12/30/1899 9:00 AM": a time column saved with its day), full stops
 // between hours, minutes and seconds made colons ("09.00.00"), and seconds' fractions that are
@@ -49,7 +46,7 @@ std::string Plainer(std::string_view text) {
     for (const char c : first) {
       if (c == '-' || c == '/') {
         ++separators;
-      } else if (!IsDigitChar(c)) {
+      } else if (!IsAsciiDigit(c)) {
         date = false;
       }
     }
@@ -72,7 +69,7 @@ std::string Plainer(std::string_view text) {
     if (fraction < t.size() && (t[fraction] == '.' || t[fraction] == ':')) {
       std::size_t after = fraction + 1;
       while (after < t.size() && t[after] == '0') ++after;
-      if (after > fraction + 1 && (after == t.size() || !IsDigitChar(t[after]))) {
+      if (after > fraction + 1 && (after == t.size() || !IsAsciiDigit(t[after]))) {
         t.erase(fraction, after - fraction);
       }
     }

@@ -19,10 +19,6 @@ namespace {
 // (which also bounds the work to a few lookups a section).
 constexpr std::size_t LONGEST_LINKING_CODE = 24;
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 // For each section the index of the section of component `parent` whose code it begins with,
 // the longest such, cut where a number does not go on ("001A" after "001", "A01" after "A",
 // "L1-B" after "L1", not "10" after "1"); -1 for those of `parent` itself. Nothing when a
@@ -39,7 +35,7 @@ std::optional<std::vector<int>> Parents(const CatalogueSubject& subject,
     if (subject.Sections[p].Component != parent) continue;
     const std::string_view code = codes[p];
     const std::size_t zeros = code.find_last_not_of('0');
-    if (zeros == std::string_view::npos || zeros + 1 == code.size() || IsDigit(code[zeros])) {
+    if (zeros == std::string_view::npos || zeros + 1 == code.size() || IsAsciiDigit(code[zeros])) {
       continue;
     }
     parent_codes.emplace(code.substr(0, zeros + 1), static_cast<int>(p));
@@ -50,7 +46,7 @@ std::optional<std::vector<int>> Parents(const CatalogueSubject& subject,
     const std::string_view code = codes[i];
     if (code.empty()) return std::nullopt;
     for (std::size_t length = code.size() - 1; length > 0 && parents[i] < 0; --length) {
-      if (IsDigit(code[length - 1]) && IsDigit(code[length])) continue;
+      if (IsAsciiDigit(code[length - 1]) && IsAsciiDigit(code[length])) continue;
       const auto found = parent_codes.find(code.substr(0, length));
       if (found != parent_codes.end()) parents[i] = found->second;
     }

@@ -27,6 +27,10 @@ bool DecodeCatalogue(std::string_view bytes, std::string& converted, std::string
 // the first one is named in `unshown` ("U+0141"), which is empty when nothing was left out.
 std::string ValueText(std::string_view utf8, std::string& unshown);
 
+inline bool IsAsciiDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
 // The text folded for comparisons: lower case (Latin-1 letters), blanks around taken off, runs
 // of blanks inside one blank.
 std::string MatchKey(std::string_view latin1);
