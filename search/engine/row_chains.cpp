@@ -4,7 +4,27 @@
 #include <bit>
 
 RowChains::RowChains(const FastModel& model, const FastLimits& limits)
-    : model_(model), limits_(limits) {}
+    : model_(model), limits_(limits) {
+  // Each subject's classes on each row, by start and (read backwards) by end, once.
+  for (int j = 1; j <= model.SubjectCount(); ++j) {
+    for (CourseSet a = model.FirstOfKinds(j); a != 0; a &= a - 1) {
+      const int c = FirstCourse(a);
+      const FastClass* x = model.Classes(j, c);
+      for (int k = 0; k < model.Course(j, c).ClassCount; ++k) {
+        const Span s{x[k].CountedBefore, x[k].CountedBefore + x[k].Counted, c};
+        by_start_[j][x[k].Row].push_back(s);
+        by_end_[j][x[k].Row].push_back({-s.To, -s.From, c});
+      }
+      for (int d = 0; d < WEEK_DAYS; ++d) {
+        if ((model.Course(j, c).CrowdedRows >> d) & 1) crowded_[j][d] |= CourseBit(c);
+      }
+    }
+    for (int d = 0; d < WEEK_DAYS; ++d) {
+      Sort(by_start_[j][d]);
+      Sort(by_end_[j][d]);
+    }
+  }
+}
 
 RowChains::Outcome RowChains::Close(const ChoiceVector& choice, int depth, CourseSet* alive,
                                     std::uint8_t rows) {
@@ -32,40 +52,56 @@ std::int32_t RowChains::Extend(const Side& side, std::int32_t pos) const {
 }
 
 std::int32_t RowChains::Reach(const Side& side, int k, std::int32_t pos) const {
-  const std::vector<Span>& spans = side.Spans[k];
-  // The classes that start at most a break allowed after pos.
-  const auto near = std::partition_point(spans.begin(), spans.end(), [&](const Span& s) {
-    return !limits_.BreakTooLong(s.From - pos);
-  });
-  if (near == spans.begin()) return pos;
-  return std::max(pos, side.Furthest[k][static_cast<std::size_t>(near - spans.begin() - 1)]);
+  const std::vector<std::int32_t>& furthest = side.Furthest[k];
+  const auto at = static_cast<std::size_t>(pos - side.Start);
+  return std::max(pos, at < furthest.size() ? furthest[at] : side.Most[k]);
 }
 
-unsigned RowChains::Chains(Side& side, int taking) const {
+void RowChains::MakeReaches(Side& side, int k) const {
+  // From each position on from the start, the classes that start at most a break allowed
+  // after it; from the last class's start on, all of them.
+  const std::vector<Span>& spans = side.Spans[k];
+  std::vector<std::int32_t>& furthest = side.Furthest[k];
+  furthest.assign(static_cast<std::size_t>(std::max(0, spans.back().From - side.Start + 1)),
+                  INT32_MIN);
+  std::size_t next = 0;
+  std::int32_t most = INT32_MIN;
+  for (std::size_t at = 0; at < furthest.size(); ++at) {
+    const std::int32_t pos = side.Start + static_cast<std::int32_t>(at);
+    while (next < spans.size() && !limits_.BreakTooLong(spans[next].From - pos)) {
+      most = std::max(most, spans[next++].To);
+    }
+    furthest[at] = most;
+  }
+  for (; next < spans.size(); ++next) most = std::max(most, spans[next].To);
+  side.Most[k] = most;
+}
+
+unsigned RowChains::Chains(Side& side, int taking) {
   const std::size_t sets = std::size_t{1} << taking;
   side.Best.assign(sets, NONE);
+  parts_.assign(sets, NONE);
   side.Best[0] = Extend(side, side.Start);
   unsigned every = NO_CHAIN;
   // A set's chains come from its sets of one subject fewer, which come before it; a set
   // reaches at least as far as each of its parts, and one that reaches no further than one of
   // them leads nowhere that part with another subject does not.
   for (std::size_t set = 0; set < sets; ++set) {
-    std::int32_t pos = side.Best[set];
-    std::int32_t parts = NONE;
-    for (std::size_t rest = set; rest != 0; rest &= rest - 1) {
-      parts = std::max(parts, side.Best[set & ~(rest & (~rest + 1))]);
+    const std::int32_t own = side.Best[set];
+    const std::int32_t part = parts_[set];
+    const std::int32_t best = std::max(own, part);
+    side.Best[set] = best;
+    for (int k = 0; k < taking; ++k) {
+      const std::size_t with = set | (std::size_t{1} << k);
+      if (with != set) parts_[with] = std::max(parts_[with], best);
     }
-    if (pos <= parts) {
-      side.Best[set] = parts;
-      if (set != 0) continue;
-    }
-    if (pos == NONE) continue;
-    if (pos >= side.Target) every &= static_cast<unsigned>(set);
+    if (own <= part) continue;
+    if (own >= side.Target) every &= static_cast<unsigned>(set);
     for (int k = 0; k < taking; ++k) {
       const std::size_t with = set | (std::size_t{1} << k);
       if (with == set) continue;
-      const std::int32_t reach = Reach(side, k, pos);
-      if (reach > pos) side.Best[with] = std::max(side.Best[with], Extend(side, reach));
+      const std::int32_t reach = Reach(side, k, own);
+      if (reach > own) side.Best[with] = std::max(side.Best[with], Extend(side, reach));
     }
   }
   return every;
@@ -94,42 +130,31 @@ bool RowChains::CloseRow(const ChoiceVector& choice, int depth, CourseSet* alive
   int taking = 0;
   for (int j = depth + 1; j <= model_.SubjectCount(); ++j) {
     const CourseSet kinds = alive[j] & model_.FirstOfKinds(j);
-    bool crowded = false;
-    for (CourseSet a = kinds; a != 0 && !crowded; a &= a - 1) {
-      crowded = (model_.Course(j, FirstCourse(a)).CrowdedRows >> d) & 1;
-    }
-    std::vector<Span>& spans = crowded ? f.Free : f.Spans[taking];
-    if (!crowded) spans.clear();
-    for (CourseSet a = kinds; a != 0; a &= a - 1) {
-      const int c = FirstCourse(a);
-      if (!((model_.Course(j, c).RowMask >> d) & 1)) continue;
-      const FastClass* x = model_.Classes(j, c);
-      for (int k = 0; k < model_.Course(j, c).ClassCount; ++k) {
-        if (x[k].Row == d) {
-          spans.push_back({x[k].CountedBefore, x[k].CountedBefore + x[k].Counted, c});
-        }
+    if ((kinds & crowded_[j][d]) != 0) {
+      for (const Span& s : by_start_[j][d]) {
+        if (Holds(kinds, s.Course)) f.Free.push_back(s);
       }
+      continue;
     }
-    if (crowded || spans.empty()) continue;
+    std::vector<Span>& spans = f.Spans[taking];
+    spans.clear();
+    for (const Span& s : by_start_[j][d]) {
+      if (Holds(kinds, s.Course)) spans.push_back(s);
+    }
+    if (spans.empty()) continue;
+    std::vector<Span>& back = b.Spans[taking];
+    back.clear();
+    for (const Span& s : by_end_[j][d]) {
+      if (Holds(kinds, s.Course)) back.push_back(s);
+    }
+    MakeReaches(f, taking);
+    MakeReaches(b, taking);
     subject_of_[taking++] = j;
   }
   Sort(f.Free);
   b.Free.clear();
   for (auto s = f.Free.rbegin(); s != f.Free.rend(); ++s) b.Free.push_back({-s->To, -s->From, 0});
-  for (int k = 0; k < taking; ++k) {
-    Sort(f.Spans[k]);
-    b.Spans[k].clear();
-    for (const Span& s : f.Spans[k]) b.Spans[k].push_back({-s.To, -s.From, s.Course});
-    Sort(b.Spans[k]);
-    for (Side* side : {&f, &b}) {
-      std::vector<std::int32_t>& furthest = side->Furthest[k];
-      furthest.resize(side->Spans[k].size());
-      std::int32_t most = INT32_MIN;
-      for (std::size_t i = 0; i < furthest.size(); ++i) {
-        furthest[i] = most = std::max(most, side->Spans[k][i].To);
-      }
-    }
-  }
+  Sort(b.Free);
   const unsigned every = Chains(f, taking);
   if (every == NO_CHAIN) return false;
   Chains(b, taking);

@@ -215,6 +215,14 @@ TEST(FastEngineTest, GivesTheReferenceListOnHandMadeSchedules) {
        {{"0 750 820 0 1200 1230 1 800 900", "0 800 830 0 1200 1230 1 800 820 1 840 900"},
         {"0 930 1110", "0 915 1110"}},
        60},
+      {"subject 2 has two classes of a course on Monday, so its classes take part in chains "
+       "freely; read back from 12:10 by their ends, 8:50-11:50 leads to 8:00, past 9:00-9:10 "
+       "inside it, which two courses of subject 4 would have to reach",
+       {{"0 1210 1235"},
+        {"0 850 1150", "0 900 910 0 1245 1250"},
+        {"0 800 835"},
+        {"0 920 1020", "0 1030 1200", "1 800 850"}},
+       30},
       {"half-hour grid: gaps of one and two steps",
        {{"0 800 850", "0 830 920", "1 900 950"},
         {"0 900 950", "0 930 1020", "1 1000 1050"},

@@ -43,12 +43,14 @@ class RowChains {
   };
   // The row read one way: the classes every chain may take (the chosen ones and those of
   // subjects taking part freely) and per subject taking part once its classes, by start, with
-  // the furthest end up to each; where a chain starts (the first chosen class's end) and the
-  // end it must reach (the last chosen class's).
+  // the furthest end of one that starts near enough after each position from the start on
+  // (Most, beyond them); where a chain starts (the first chosen class's end) and the end it
+  // must reach (the last chosen class's).
   struct Side {
     std::vector<Span> Free;
     std::vector<Span> Spans[MAX_SUBJECTS];
     std::vector<std::int32_t> Furthest[MAX_SUBJECTS];
+    std::int32_t Most[MAX_SUBJECTS] = {};
     std::int32_t Start = 0;
     std::int32_t Target = 0;
     // The furthest a chain reaches with each set of the subjects taking part, each once or not
@@ -61,17 +63,24 @@ class RowChains {
   bool CloseRow(const ChoiceVector& choice, int depth, CourseSet* alive, int d, Outcome& outcome);
   // Fills side.Best; the subjects (bit k for the k-th taking part) that every chain reaching
   // the target takes, or NO_CHAIN when none reaches it.
-  unsigned Chains(Side& side, int taking) const;
+  unsigned Chains(Side& side, int taking);
   // The furthest end from `pos` on over the free classes.
   std::int32_t Extend(const Side& side, std::int32_t pos) const;
   // The furthest end of a class of the k-th subject taking part that starts near enough after
   // `pos`, or `pos`.
   std::int32_t Reach(const Side& side, int k, std::int32_t pos) const;
+  void MakeReaches(Side& side, int k) const;
   static void Sort(std::vector<Span>& spans);
 
   const FastModel& model_;
   const FastLimits limits_;
   Side forward_;
   Side backward_;
+  std::vector<std::int32_t> parts_;    // per set: the furthest its parts reach
   int subject_of_[MAX_SUBJECTS] = {};  // the subject of the k-th taking part
+  // Each subject's classes on each row, of the first courses of their kinds, by start, and read
+  // backwards; and its courses with more than one class on each row.
+  std::vector<Span> by_start_[MAX_SUBJECTS + 1][WEEK_DAYS];
+  std::vector<Span> by_end_[MAX_SUBJECTS + 1][WEEK_DAYS];
+  CourseSet crowded_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
 };
