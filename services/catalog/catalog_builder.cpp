@@ -437,6 +437,17 @@ bool CatalogueBuilder::Row(const CsvRecord& record, std::string& error) {
   }
   CatalogueSubject& subject = catalogue_.Subjects[static_cast<std::size_t>(subject_index)];
   for (std::string& w : warnings) Warn(subject_index, std::move(w));
+  // A row of the subject above that names no section (nor component) goes on with the section
+  // above, as listings that repeat the course on each of a section's meetings write it.
+  if (subject_index == last_subject_ && last_section_ >= 0 && section_code.empty() &&
+      section_unshown.empty() && component.empty() && too_many.empty()) {
+    const CatalogueSection& above = subject.Sections[static_cast<std::size_t>(last_section_)];
+    Warn(subject_index, LinePlace(record.Line) + " names no section: it goes on with " +
+                            SubjectLabel(subject) + " section " + SectionLabel(subject, above) +
+                            " of the row above");
+    Fill(record, last_subject_, last_section_);
+    return true;
+  }
   // Until this row's section is known, a row going on with it goes on with nothing.
   last_subject_ = subject_index;
   last_section_ = -1;

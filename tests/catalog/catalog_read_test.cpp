@@ -168,6 +168,11 @@ TEST(CatalogReadTest, ReadsTheDialectsOfRegistrars) {
        "",
        "L01 Lec: Mon 9:00-9:50 Wed 9:00-9:50 Fri 14:00-15:50; B01 Lab: Tue 9:00-9:50 Thu "
        "9:00-9:50"},
+      {"a row of the subject above that names no section goes on with the section above",
+       "Subject,Catalog,Section,Days,Start,End\nMATH,101,001,MW,9:00,9:50\nMATH,101,,F,14:00,15:"
+       "50\n"
+       "MATH,101,002,T,9:00,9:50\n",
+       "", "001: Mon 9:00-9:50 Wed 9:00-9:50 Fri 14:00-15:50; 002: Tue 9:00-9:50"},
       {"a section's classes of a day that touch or overlap are one class",
        HEAD + "X 1,,B1,Tu,13:00,14:50\nX 1,,B1,Tu,14:50,16:00\nX 1,,B2,MW,9:00,10:00\n"
               "X 1,,B2,MW,9:30,11:00\nX 1,,B2,M,9:30,11:00\nX 1,,B3,F,9:00,9:50\n"
@@ -453,6 +458,12 @@ TEST(CatalogReadTest, ARowInErrorRefusesItsSubjectOnly) {
     EXPECT_EQ(catalogue.Subjects[0].Error, "");
     EXPECT_EQ(catalogue.Subjects[1].Error, c.Error);
   }
+  // A row of the subject above without a section goes on with that row's section, and says so.
+  const Catalogue going_on = Read(std::string(HEAD) + "OK 1,,,W,9:00,9:50\n");
+  EXPECT_EQ(going_on.Subjects[0].Error, "");
+  EXPECT_EQ(going_on.Subjects[0].Warnings,
+            (std::vector<std::string>{
+                "line 3 names no section: it goes on with OK 1 section 1 of the row above"}));
   const Catalogue times = Read("Subject,Section,Days,Time\nX,1,M,9:00\nY,1,M,10:00-9:00\n");
   EXPECT_EQ(times.Subjects[0].Error,
             "line 2, column 4 (Time): \"9:00\" is not a time from START to END, such as "
