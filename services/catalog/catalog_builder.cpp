@@ -578,6 +578,8 @@ void CatalogueBuilder::Finish() {
     for (CatalogueSection& section : catalogue_.Subjects[s].Sections) {
       MergeMeetings(static_cast<int>(s), section);
     }
+    std::string kinds = KindsByCodes(catalogue_.Subjects[s]);
+    if (!kinds.empty()) Warn(static_cast<int>(s), std::move(kinds));
     std::string linked = LinkByReferences(catalogue_.Subjects[s]);
     if (linked.empty()) linked = LinkByCodes(catalogue_.Subjects[s]);
     if (!linked.empty()) Warn(static_cast<int>(s), std::move(linked));

@@ -223,3 +223,44 @@ std::string LinkByReferences(CatalogueSubject& subject) {
               ? ""
               : "; so sections that do not name each other go together too, such as " + loose);
 }
+
+std::string KindsByCodes(CatalogueSubject& subject) {
+  if (subject.Components.size() != 1 || !subject.Components[0].empty()) return {};
+  // The longer of two that begin alike first.
+  static constexpr std::string_view KINDS[] = {"LECT", "DISC", "LEC", "LAB", "TUT", "PRA",
+                                               "SEM",  "DIS",  "REC", "STU", "WRK"};
+  std::vector<std::string> kinds;  // as the first code of each writes it
+  std::vector<int> kind_of;
+  for (const CatalogueSection& section : subject.Sections) {
+    const std::string& code = section.Code;
+    int found = -1;
+    for (const std::string_view kind : KINDS) {
+      if (code.size() <= kind.size()) continue;
+      const std::string upper = LooseKey(code.substr(0, kind.size()));
+      if (upper.size() != kind.size() || LooseKey(kind) != upper) continue;
+      const char next = code[kind.size()];
+      if (!(IsAsciiDigit(next) || next == ' ' || next == '-' || next == '_' || next == '/'))
+        continue;
+      const std::string key = LooseKey(kind);
+      const auto it = std::find_if(kinds.begin(), kinds.end(),
+                                   [&](const std::string& k) { return LooseKey(k) == key; });
+      found = static_cast<int>(it - kinds.begin());
+      if (it == kinds.end()) kinds.push_back(code.substr(0, kind.size()));
+      break;
+    }
+    if (found < 0) return {};
+    kind_of.push_back(found);
+  }
+  if (kinds.size() < 2) return {};
+  subject.Components = kinds;
+  for (std::size_t i = 0; i < subject.Sections.size(); ++i)
+    subject.Sections[i].Component = kind_of[i];
+  std::string names;
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    names += (i == 0 ? "" : i + 1 == kinds.size() ? " and " : ", ") + ShownValue(kinds[i]);
+  }
+  return SubjectLabel(subject) +
+         ": there is no component column, but its section codes begin "
+         "with their kinds (" +
+         names + "): a course takes one section of each";
+}

@@ -41,6 +41,14 @@ TEST(CatalogCoursesTest, LinksComponentsAsTheirLinksAllow) {
   const Case cases[] = {
       {"no component column: each section is a course",
        "Subject,Section,Days,Start,End\nX,01,M,8:00,8:50\nX,02,T,8:00,8:50\n", "01 02"},
+      {"no component column, but codes that begin with their kinds",
+       "Subject,Section,Days,Start,End\nX,LEC0101,M,8:00,8:50\nX,TUT0101,T,8:00,8:50\n"
+       "X,tut0102,W,8:00,8:50\nX,LEC 0201,R,8:00,8:50\n",
+       "LEC0101/TUT0101 LEC0101/tut0102 LEC 0201/TUT0101 LEC 0201/tut0102"},
+      {"codes of one kind, or that are not all kinds, are sections as any",
+       "Subject,Section,Days,Start,End\nX,LEC01,M,8:00,8:50\nX,LEC02,T,8:00,8:50\n"
+       "Y,LEC01,M,8:00,8:50\nY,A01,T,8:00,8:50\n",
+       "LEC01 LEC02"},
       {"one component kind: each section is a course",
        Rows("X,01,Lecture,,M,8:00,8:50\nX,02,lecture,,T,8:00,8:50\n"), "01 02"},
       {"two components, no links: every pair, lecture first",

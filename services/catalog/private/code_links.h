@@ -23,3 +23,9 @@ std::string LinkByCodes(CatalogueSubject& subject);
 // name or is not named by every section of a component in its group, that such pairs are
 // combined too); empty when the links are groups as written.
 std::string LinkByReferences(CatalogueSubject& subject);
+
+// Without component kinds (no component column), sections whose codes all begin with a kind's
+// letters ("LEC0101", "TUT0201", "PRA 01": LEC, LECT, LAB, TUT, PRA, SEM, DIS, DISC, REC, STU,
+// WRK), of two kinds or more, are given those kinds, so that a course takes one of each. Returns
+// the note that says so (empty when the codes do not show kinds).
+std::string KindsByCodes(CatalogueSubject& subject);
