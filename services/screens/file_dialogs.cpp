@@ -64,15 +64,19 @@ bool last_file_known = false;
 // data files' extension. It is not "the file last loaded": saving there asks "Overwrite?".
 std::optional<FolderFile> catalogue_proposal;
 
+// A file put into the folder from beyond the program (a shared term): the load dialog proposes
+// it until a file is loaded. Saving, printing and the term shared go on with the file last
+// loaded or saved, so that a save never replaces the newcomer unasked.
+std::optional<FolderFile> offered_file;
+
 FolderFile Proposal() {
-  // A file put into the folder from beyond the program counts as the one last used.
-  if (std::string offered = TakeProposedFile(); !offered.empty()) {
-    last_file = TypedFile(offered);
-    last_file_known = true;
-    catalogue_proposal.reset();
-  }
   if (last_file_known) return last_file;
   return catalogue_proposal.value_or(TypedFile("schedule.json"));
+}
+
+FolderFile LoadProposal() {
+  if (std::string offered = TakeProposedFile(); !offered.empty()) offered_file = TypedFile(offered);
+  return offered_file.value_or(Proposal());
 }
 
 // What the save dialog proposes: the proposal, or its name in the current folder when the
@@ -95,6 +99,7 @@ void Remember(const FolderFile& file) {
 
 void ForgetDataFile() {
   TakeProposedFile();
+  offered_file.reset();
   last_file_known = false;
   catalogue_proposal.reset();
 }
@@ -122,7 +127,7 @@ class FileDialog {
       unlisted_ = files_.size() - LISTED_FILES;
       files_.resize(LISTED_FILES);
     }
-    Offer(save ? SaveProposal() : Proposal());
+    Offer(save ? SaveProposal() : LoadProposal());
   }
 
   // Asks for a file until the user takes one (true, in `file`) or leaves.
@@ -462,6 +467,7 @@ std::uint8_t TakeFromCatalogue(const Catalogue& catalogue, const FolderFile& fil
   // The schedule comes from no data file now: the next save proposes one named after the
   // catalogue, and asks before it replaces a file.
   last_file_known = false;
+  offered_file.reset();
   // In the current folder, where the dialogs' list looks, wherever the catalogue was.
   const fs::path stem =
       fs::path(file.Path).filename().replace_extension(std::string(DATA_EXTENSION));
@@ -529,6 +535,7 @@ std::uint8_t LoadScheduleFile() {
     return 0;
   }
   Remember(file);
+  offered_file.reset();
   return 1;
 }
 

@@ -612,8 +612,9 @@ TEST_F(FileDialogsTest, WhatIsNotARegularFileIsNamedAndNotOverwritten) {
 namespace {
 
 // The term shared beyond the program is the text a save writes, under the name the dialogs
-// propose; a file put into the folder from beyond it is proposed next, once, like the file
-// last used.
+// propose; a file put into the folder from beyond it is proposed by the load dialog until a
+// file is loaded, while a save goes on into the file last loaded and never replaces the
+// newcomer unasked.
 TEST_F(FileDialogsTest, TheSharedTermAndAFileProposedFromBeyond) {
   ProvideTermToShare(TermAsDataFile);  // as the program's start does
   std::string name, text;
@@ -628,6 +629,21 @@ TEST_F(FileDialogsTest, TheSharedTermAndAFileProposedFromBeyond) {
   EXPECT_EQ(TheSchedule.SubjectCount, 2);
   ASSERT_TRUE(TermToShare(name, text));
   EXPECT_EQ(name, "shared-t\xc3\xa9rm.json");
+
+  // A friend's term comes in while this one is loaded: saving goes on into this one.
+  const std::string friends = FileText(Latin1ToUtf8("shared-t\xe9rm.json")) + "\n";
+  std::ofstream(Latin1ToUtf8("friend.json")) << friends;
+  ProposeFile("friend.json");
+  Save("key Enter\nwait-text Press ESC\nkey Esc\n");
+  EXPECT_EQ(FileText("friend.json"), friends);
+  EXPECT_TRUE(Drawn("The data is saved in shared-t\xe9rm.json."));
+  ASSERT_TRUE(TermToShare(name, text));
+  EXPECT_EQ(name, "shared-t\xc3\xa9rm.json");
+  // The load dialog proposes the newcomer, also when it was left the first time.
+  EXPECT_EQ(Load("key Esc\n"), 0);
+  EXPECT_EQ(Load("key Enter\n"), 1);
+  ASSERT_TRUE(TermToShare(name, text));
+  EXPECT_EQ(name, "friend.json");
 }
 
 }  // namespace
