@@ -6,6 +6,7 @@
 #include "encoding/latin1.h"
 #include "platform/colours.h"
 #include "platform/graph.h"
+#include "private/folder_files.h"
 #include "private/paged_list.h"
 #include "screen/pointer.h"
 #include "services/notice_panel.h"
@@ -55,6 +56,11 @@ class SectionChooser : public PagedList {
   SectionChooser(const CatalogueSubject& subject, const std::vector<bool>& left_out)
       : PagedList("Done"), subject_(subject), left_out_(left_out) {
     left_out_.resize(subject.Sections.size(), false);
+    // A long code keeps its end too, where "COMP1001/Lab/01" and "COMP1001/Lab/02" differ;
+    // telling every one from every other costs too much in a subject of very many sections.
+    constexpr std::size_t TOLD_APART = 500;
+    for (const CatalogueSection& section : subject.Sections) codes_.push_back(section.Code);
+    if (codes_.size() <= TOLD_APART) codes_ = ShortenedNames(codes_, CODE_CHARS);
   }
   const std::vector<bool>& LeftOut() const { return left_out_; }
 
@@ -63,7 +69,8 @@ class SectionChooser : public PagedList {
   std::string RowLine(int row) const override {
     const CatalogueSection& s = subject_.Sections[static_cast<std::size_t>(row)];
     const bool kept = !left_out_[static_cast<std::size_t>(row)] && Offered(s);
-    return std::string(kept ? "[x] " : "[ ] ") + Fitted(s.Code, CODE_CHARS) + " " +
+    return std::string(kept ? "[x] " : "[ ] ") +
+           Fitted(codes_[static_cast<std::size_t>(row)], CODE_CHARS) + " " +
            Fitted(subject_.Components[static_cast<std::size_t>(s.Component)], COMPONENT_CHARS) +
            " " + ClassesText(s);
   }
@@ -119,6 +126,7 @@ class SectionChooser : public PagedList {
  private:
   const CatalogueSubject& subject_;
   std::vector<bool> left_out_;
+  std::vector<std::string> codes_;  // as the rows show them
 };
 
 }  // namespace

@@ -165,6 +165,21 @@ TEST_F(SubjectPickerTest, TabLeavesSectionsOutOfASubjectOfTooManyCourses) {
   EXPECT_EQ(Subjects(), "Big 36");
 }
 
+// Section codes longer than their place keep what tells them apart (before the cut, they
+// read "COMP1001/L" all three).
+TEST_F(SubjectPickerTest, TheSectionsScreenTellsLongCodesApart) {
+  std::ofstream("long.csv") << "Subject,Section,Component,Days,Start,End\n"
+                               "COMP1001,COMP1001/Lec/01,Lec,M,9:00,9:50\n"
+                               "COMP1001,COMP1001/Lab/01,Lab,T,9:00,9:50\n"
+                               "COMP1001,COMP1001/Lab/02,Lab,W,9:00,9:50\n";
+  EXPECT_EQ(Load("text long.csv\nkey Enter\nwait-text Choose up to 10\nkey Tab\n"
+                 "wait-text Sections of COMP1001\nkey Esc\nkey Esc\n"),
+            0);
+  EXPECT_TRUE(Drawn("[x] COM...c/01 Lec"));
+  EXPECT_TRUE(Drawn("[x] COM...b/01 Lab"));
+  EXPECT_TRUE(Drawn("[x] COMP1...02 Lab"));
+}
+
 // The dialog lists catalogues beside the data files, and after a catalogue the save proposes a
 // data file of its name, asking before it replaces one.
 TEST_F(SubjectPickerTest, TheLoadDialogListsCataloguesAndTheSaveProposesADataFile) {
