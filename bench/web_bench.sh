@@ -55,11 +55,12 @@ done
 # The search in the page as a user runs it (the threaded build where the page is isolated),
 # against the native slotsmith-solve on as many threads: a hard 10 x 40 term, "Min. breaks",
 # 5 days, the longest break 1:30. Back to back, in WEB_BENCH_ROUNDS rounds (5 unless set) of
-# native then page on 1, 2 and 4 threads, both on the cores WEB_BENCH_CORES (a taskset list
-# such as 8-11; unset: any), so that a load that comes and goes meets both alike; the least and
-# the median of the rounds.
+# native then page on each count of WEB_BENCH_THREADS (1, 2 and 4 unless set), both on the
+# cores WEB_BENCH_CORES (a taskset list such as 8-11; unset: any), so that a load that comes
+# and goes meets both alike; the least and the median of the rounds.
 term="$instances/hard-10x40-11.json"
 rounds=${WEB_BENCH_ROUNDS:-5}
+counts=${WEB_BENCH_THREADS:-1 2 4}
 pin=""
 [ -n "${WEB_BENCH_CORES:-}" ] && pin="taskset -c $WEB_BENCH_CORES"
 type=$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$native/CMakeCache.txt")
@@ -70,7 +71,7 @@ runs="$native/web-bench-runs.txt"
 : > "$runs"
 round=1
 while [ "$round" -le "$rounds" ]; do
-  for threads in 1 2 4; do
+  for threads in $counts; do
     /usr/bin/time -f %e -o "$native/web-bench-time.txt" $pin "$native/solve/slotsmith-solve" "$term" \
       --threads "$threads" --mode breaks --day-limit 5 --max-break 90 --json > /dev/null 2>&1
     echo "$threads native $(cat "$native/web-bench-time.txt")" >> "$runs"
@@ -85,7 +86,7 @@ figure() {
     awk '{ v[NR] = $1 } END { printf "%s %s", v[1], (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
 }
 printf '  %-8s %16s %16s %14s\n' threads "native least/med" "page least/med" "ratio least/med"
-for threads in 1 2 4; do
+for threads in $counts; do
   set -- $(figure "$threads" native) $(figure "$threads" page)
   printf '  %-8s %7s %8s %7s %8s %6s %7s\n' "$threads" "$1" "$2" "$3" "$4" \
     "$(awk "BEGIN { printf \"%.2f\", $3 / $1 }")" "$(awk "BEGIN { printf \"%.2f\", $4 / $2 }")"
