@@ -16,6 +16,13 @@ set_target_properties(slotsmith-solve PROPERTIES EXCLUDE_FROM_ALL TRUE SUFFIX ".
 # stack when the program sleeps: search_engine does not link the platform, and the only
 # functions it calls back are its own stop tests; a slice returns before the search screen polls.
 set(search_not_async "-sASYNCIFY_REMOVE=['*Fast*']")
+# Emscripten's exceptions turn every call made with a destructor pending into a call through
+# JavaScript (invoke_*): the search engine, which has no try or throw of its own, is compiled
+# without them (about 2 % faster). An exception from below it (std::bad_alloc) still ends the
+# program, as natively: nothing above the search catches one.
+get_target_property(engine_options search_engine COMPILE_OPTIONS)
+list(REMOVE_ITEM engine_options -fexceptions)
+set_property(TARGET search_engine PROPERTY COMPILE_OPTIONS ${engine_options})
 target_link_options(slotsmith-solve PRIVATE
   -sASYNCIFY ${search_not_async} -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sNODERAWFS=1 -sENVIRONMENT=node
   -sWASM_ASYNC_COMPILATION=0)
