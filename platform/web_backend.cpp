@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -57,15 +58,24 @@ constexpr int BLOCKING_SLEEP_MS = 10;
 constexpr int EXIT_SCRIPT_RAN_OUT = 3;
 constexpr int EXIT_BAD_SCRIPT = 4;
 
-constexpr std::size_t RGBA_SIZE = 4 * SCREEN_WIDTH * SCREEN_HEIGHT;
+constexpr std::size_t PIXEL_COUNT = std::size_t{SCREEN_WIDTH} * SCREEN_HEIGHT;
 
-// The picture as it is presented (the palette applied, the pointer on top) on the canvas.
+// The picture as it is presented (the palette applied, the pointer on top) on the canvas: each
+// colour number looked up as a whole opaque pixel (red, green, blue, alpha in memory order;
+// WebAssembly is little-endian). The search presents 20 times a second, at a cost it takes
+// from the search.
 void PresentPicture() {
-  static std::vector<std::uint8_t> rgb(3 * SCREEN_WIDTH * SCREEN_HEIGHT);
-  static std::vector<std::uint8_t> rgba(RGBA_SIZE, 255);  // opaque
-  ComposeRgb(rgb.data(), true);
-  for (std::size_t i = 0, j = 0; i < rgb.size(); i += 3, j += 4) std::copy_n(&rgb[i], 3, &rgba[j]);
-  web::Present(rgba.data());
+  static std::vector<std::uint8_t> numbers(PIXEL_COUNT);
+  static std::vector<std::uint32_t> rgba(PIXEL_COUNT);
+  ComposeColourNumbers(numbers.data());
+  std::array<std::uint32_t, 16> pixel{};
+  for (std::size_t c = 0; c < pixel.size(); ++c) {
+    const PaletteEntry& entry = ThePicture().Palette[c];
+    pixel[c] = Component8(entry.Red) | std::uint32_t{Component8(entry.Green)} << 8 |
+               std::uint32_t{Component8(entry.Blue)} << 16 | 0xFFu << 24;
+  }
+  for (std::size_t i = 0; i < PIXEL_COUNT; ++i) rgba[i] = pixel[numbers[i] & 15];
+  web::Present(reinterpret_cast<const std::uint8_t*>(rgba.data()));
 }
 
 class WebBackend final : public Backend {
