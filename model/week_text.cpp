@@ -96,11 +96,17 @@ std::optional<std::vector<int>> RunDays(std::string_view run, int& previous) {
     }
     days.clear();
   }
-  // Else the longest name that fits first.
+  // Else the longest name that fits first. A name's own letters never start another day: a
+  // small letter after a name of two letters or more ("Tuu", "Satu", "Mons") is a slip, not
+  // Sunday or Saturday; a day after a name starts with a capital ("ThF", "SaSu").
+  std::size_t last_length = 0;
   for (std::size_t at = 0; at < lower.size();) {
     int day = 0;
     const std::size_t length = DayAt(std::string_view(lower).substr(at), day);
     if (length == 0) return std::nullopt;
+    if (length == 1 && last_length > 1 && std::islower(static_cast<unsigned char>(run[at])))
+      return std::nullopt;
+    last_length = length;
     day = InWeekOrder(day, length, previous);
     days.push_back(day);
     previous = day;

@@ -71,6 +71,10 @@ TEST(WeekTextTest, ReadsEveryFormOfADayList) {
       {"MTUWTHF", Days({0, 1, 2, 3, 4})},  // out of order by one letter a day: names
       {"TUTH", Days({1, 3})},
       {"SSU", Days({5, 6})},
+      // After a name, a day starts with a capital.
+      {"ThF", Days({3, 4})},
+      {"MWThF", Days({0, 2, 3, 4})},
+      {"SatU", Days({5, 6})},
       // Dashes: two days are a range, more a list.
       {"M-F", Days({0, 1, 2, 3, 4})},
       {"Mon - Fri", Days({0, 1, 2, 3, 4})},
@@ -89,7 +93,9 @@ TEST(WeekTextTest, ReadsEveryFormOfADayList) {
 
 TEST(WeekTextTest, RefusesWhatIsNotADayList) {
   for (const char* text : {"", "  ", ",", "TBA", "Monx", "X", "Online", "1", "Mond", "-", "F-M",
-                           "Mon-Mon", "M-", "-F", "M--F", "MW-F", "M-W-", "M-WF-F", "Sun-Mon"}) {
+                           "Mon-Mon", "M-", "-F", "M--F", "MW-F", "M-W-", "M-WF-F", "Sun-Mon",
+                           // A small letter after a name is a slip, not another day.
+                           "Tuu", "Satu", "Mons", "Fris", "Wedu"}) {
     EXPECT_FALSE(ParseDaySet(text).has_value()) << text;
   }
 }
