@@ -99,17 +99,17 @@ std::optional<FastSearcher::PrefixBound> FastSearcher::CheckedCut(int depth) {
     return figures;
   }
   if (!figures) {
-    CheckNoPlace(depth, alive, "C2-C7: the subtree was cut");
+    CheckNoPlace(depth, alive, "C2-C7, C13, C14: the subtree was cut");
     return figures;
   }
-  // C3, C8, C13, I6: every course dropped.
+  // C3, C8, C13, C14, I6: every course dropped.
   const Node& n = nodes_[depth];
   for (int j = depth + 1; j <= subjects_; ++j) {
     for (CourseSet gone = alive[j] & ~n.Alive[j]; gone != 0; gone &= gone - 1) {
       CourseSet allowed[MAX_SUBJECTS + 1];
       std::copy(alive, alive + MAX_SUBJECTS + 1, allowed);
       allowed[j] = CourseBit(FirstCourse(gone));
-      const std::string what = "C3/C8/C13: course " + std::to_string(FirstCourse(gone)) +
+      const std::string what = "C3/C8/C13/C14: course " + std::to_string(FirstCourse(gone)) +
                                " of subject " + std::to_string(j) + " was dropped";
       CheckNoPlace(depth, allowed, what.c_str());
     }
