@@ -11,8 +11,17 @@ void InputOrder::Key(std::uint8_t code) {
 }
 
 void InputOrder::Pointer(int x, int y, int buttons) {
-  const Entry state{false, 0, x, y, buttons};
-  if (!queue_.empty() && !queue_.back().IsKey && queue_.back().Buttons == buttons) {
+  // The buttons of the state before this one: the last waiting, else the pointer's own.
+  int before = ThePointer().Buttons;
+  for (auto entry = queue_.rbegin(); entry != queue_.rend(); ++entry) {
+    if (entry->IsKey) continue;
+    before = entry->Buttons;
+    break;
+  }
+  const Entry state{false, 0, x, y, buttons, buttons != before};
+  // A move may take the place of the move waiting before it, but never of a change of the
+  // buttons: a release keeps where it was made, though the mouse goes on at once.
+  if (!queue_.empty() && !queue_.back().IsKey && !queue_.back().Change && !state.Change) {
     queue_.back() = state;
   } else {
     queue_.push_back(state);
@@ -30,12 +39,12 @@ void InputOrder::TakeState(const Entry& state) {
   pointer.Buttons = state.Buttons;
 }
 
-void InputOrder::HandOn() {
+void InputOrder::HandOn(bool moves) {
   while (!queue_.empty()) {
     const Entry& front = queue_.front();
     if (front.IsKey) {
       KeyQueue().push_back(front.Code);
-    } else if (front.Buttons == ThePointer().Buttons) {
+    } else if (moves && front.Buttons == ThePointer().Buttons) {
       TakeState(front);
     } else {
       return;
@@ -65,7 +74,8 @@ void InputOrder::PointerRead() {
   reads_past_keys_ = 0;
   TakeState(queue_.front());
   queue_.pop_front();
-  HandOn();
+  // The moves after the change wait for the next poll: this read shows where it was made.
+  HandOn(false);
 }
 
 }  // namespace platform

@@ -13,7 +13,8 @@
 // - a change of the buttons waits until the program reads the pointer, one change a read, and
 //   while no button is down also until the keys typed before it have been read (a release never
 //   waits for keys typed while the button was held);
-// - a move with the same buttons moves the pointer at once, or the last state waiting;
+// - a move with the same buttons moves the pointer at once, or the last move waiting (never a
+//   change waiting: a release keeps the place where it was made);
 // - a program that does not read the pointer (a loop on the keyboard only) is not held up by
 //   it: with `pointer_unread` the states waiting are taken at once, the last one counting; and
 //   one that keeps reading the pointer without taking the keys waiting gets the pointer's next
@@ -42,9 +43,10 @@ class InputOrder {
     bool IsKey = false;
     std::uint8_t Code = 0;
     int X = 0, Y = 0, Buttons = 0;
+    bool Change = false;  // the buttons differ from the state before
   };
-  // Takes the entries in front that need no read of the pointer.
-  void HandOn();
+  // Takes the entries in front that need no read of the pointer (without `moves`, only keys).
+  void HandOn(bool moves = true);
   void TakeState(const Entry& state);
 
   std::deque<Entry> queue_;

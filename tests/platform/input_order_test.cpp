@@ -77,6 +77,24 @@ TEST_F(InputOrderTest, AHeldButtonComesUpWhateverIsTypedMeanwhile) {
   EXPECT_EQ(ReadKeys(), "a");
 }
 
+// A click on a busy program with the mouse moved on at once (a row clicked, the hand taken
+// away): the press and the release come where they were made, the move after them.
+TEST_F(InputOrderTest, AClickKeepsItsPlaceWhenTheMouseMovesOnAtOnce) {
+  Type("k");
+  order_.Pointer(300, 265, 0);
+  Click(300, 265);
+  order_.Pointer(636, 476, 0);
+  order_.Pointer(637, 477, 0);
+  EXPECT_EQ(ReadKeys(), "k");
+  EXPECT_EQ(ReadButtons(), LEFT);
+  EXPECT_EQ(ThePointer().Y, 265);
+  EXPECT_EQ(ReadButtons(), 0);
+  EXPECT_EQ(ThePointer().Y, 265) << "the release is where the button came up";
+  EXPECT_EQ(ReadButtons(), 0);
+  EXPECT_EQ(ThePointer().Y, 477);
+  EXPECT_FALSE(order_.Waiting());
+}
+
 // A program that does not read the pointer is not held up by a click, and one that reads only
 // the pointer is not held up by keys it leaves waiting.
 TEST_F(InputOrderTest, NeitherTheKeysNorThePointerWaitForEver) {
