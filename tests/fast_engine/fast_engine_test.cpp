@@ -104,6 +104,7 @@ SearchOptions CaseOptions(const Case& c, std::uint32_t seed) {
 TEST(FastEngineTest, GivesTheReferenceListOnRandomSchedules) {
   constexpr int THREADS[] = {1, 2, 7};
   FastWork one_thread;
+  FastWork threaded;
   std::uint32_t seed = 1;
   for (const Case& c : CASES) {
     for (int n = 0; n < c.Seeds; ++n, ++seed) {
@@ -123,7 +124,7 @@ TEST(FastEngineTest, GivesTheReferenceListOnRandomSchedules) {
       RunToEnd(*fast);
       ASSERT_EQ(fast->Total(), reference->Total());
       ASSERT_EQ(fast->Examined(), fast->Total());
-      if (threads == 1) one_thread += WorkOf(*fast);
+      (threads == 1 ? one_thread : threaded) += WorkOf(*fast);
       ASSERT_EQ(ListText(fast->Best(), options.ReportCount), want)
           << "seed " << seed << ", " << threads << " threads, " << DescribeOptions(options) << "\n"
           << DescribeSchedule(schedule);
@@ -136,6 +137,9 @@ TEST(FastEngineTest, GivesTheReferenceListOnRandomSchedules) {
   // change that trades nodes for time raises them here on purpose.
   EXPECT_LE(one_thread.NodesEntered, 26563u);
   EXPECT_LE(one_thread.LeavesEvaluated, 6147u);
+  // On several threads blocks equivalent to earlier ones are replayed (C11), and the work
+  // counts every block's.
+  EXPECT_GT(threaded.Cuts[11], 0u);
 }
 
 // Every numbered cut of the search notes does its part on the random schedules (one thread, the
