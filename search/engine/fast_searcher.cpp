@@ -127,7 +127,6 @@ bool FastSearcher::Enter(int i, int c) {
 
 WITH_POPCOUNT_CLONE std::optional<FastSearcher::PrefixBound> FastSearcher::MakeCuts(int depth) {
   PrefixBound figures;
-  if (depth == subjects_) return figures;
   Node& n = nodes_[depth];
   // [C2] A day that every course still possible for some later subject uses is as good as
   // taken.
@@ -141,7 +140,6 @@ WITH_POPCOUNT_CLONE std::optional<FastSearcher::PrefixBound> FastSearcher::MakeC
     }
   }
   const std::uint8_t min_days = model_.MinDays(depth, forced);
-  if (min_days == 255) return Counted(2, std::nullopt);
   if (limits_.DayLimit >= 0 && min_days > limits_.DayLimit) return Counted(2, std::nullopt);
   if (!gap_drops_ && limits_.BreakTooLong(n.Longest) && !LongestCanFit(depth)) {
     return Counted(4, std::nullopt);  // [C4]
