@@ -404,6 +404,27 @@ TEST(FastEngineTest, ShowsTheSequentialListAfterEverySlice) {
   EXPECT_GT(partial_single_thread_slices, 100);
 }
 
+// A slice whose time is up before it starts returns after a few steps (the search screen's
+// slices are bounded by the clock alone), on one thread as on several.
+TEST(FastEngineTest, ASliceOutOfTimeReturnsAtOnce) {
+  RandomScheduleSettings settings;
+  settings.Profile = ScheduleProfile::University;
+  settings.MaxCombinations = 300000;
+  Schedule schedule;
+  for (std::uint32_t seed = 9001; TotalCombinations(schedule) < 50000; ++seed) {
+    schedule = RandomSchedule(seed, settings);
+  }
+  SearchOptions options;
+  SetDefaultOptions(options);
+  options.ReportCount = MAX_REPORT;
+  options.MaxBreak = 32767;
+  for (const int threads : {1, 3}) {
+    auto fast = MakeFastEngine(schedule, options, {threads, microseconds{0}, 1});
+    EXPECT_FALSE(fast->Run(SearchSlice{microseconds{0}})) << threads << " threads";
+    EXPECT_LT(fast->Examined(), fast->Total()) << threads << " threads";
+  }
+}
+
 // Terms full of ties, with long lists and the remembered subtrees used from the smallest
 // prefixes on, checked after every step: a tie that goes to the later combination shows at
 // once, before better entries push both out of the list.
