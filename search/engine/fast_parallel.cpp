@@ -346,6 +346,7 @@ void FastParallel::WorkRound(int worker, std::uint64_t share, const std::functio
     std::int64_t block = NONE;
     FastSearcher* searcher = nullptr;
     std::vector<std::uint64_t> keys;
+    std::shared_ptr<const FastSearcher::SetUp> latest;
     {
       std::lock_guard<std::mutex> lock(mutex_);
       block = current_[static_cast<std::size_t>(worker)];
@@ -358,6 +359,7 @@ void FastParallel::WorkRound(int worker, std::uint64_t share, const std::functio
         searcher = blocks_[static_cast<std::size_t>(block)].Searcher.get();
       } else {
         keys = EarlierKeys();
+        latest = latest_set_up_;
       }
     }
     if (searcher == nullptr) {
@@ -368,12 +370,25 @@ void FastParallel::WorkRound(int worker, std::uint64_t share, const std::functio
       if (!carried.Memo) {
         carried.Memo = std::make_unique<FastMemo>(model_, limits_, reaches_, memo_tables_);
       }
+      // [C11] A set-up made under a list no tighter than this block's keys.
+      const std::uint64_t last =
+          keys.size() >= static_cast<std::size_t>(limits_.ListSize) && !keys.empty()
+              ? keys.back()
+              : FastSearcher::NO_BOUND;
+      const FastSearcher::SetUp* earlier = carried.SetUp.get();
+      if (latest && latest->Last >= last) earlier = latest.get();
       auto made = std::make_unique<FastSearcher>(model_, limits_, Prefix(block), split_, keys,
-                                                 memo_leaves_, std::move(carried.Memo));
+                                                 memo_leaves_, std::move(carried.Memo), earlier);
       made->SetOutsideBound(&merged_last_);
       made->SetChecks(checks_);
       searcher = made.get();
+      carried.SetUp = made->SetUpOf();
+      latest.reset();
       std::lock_guard<std::mutex> lock(mutex_);
+      if (block > latest_set_up_block_) {
+        latest_set_up_ = made->SetUpOf();
+        latest_set_up_block_ = block;
+      }
       blocks_[static_cast<std::size_t>(block)].Searcher = std::move(made);
       if (FindEquivalent(block)) {
         carried.Memo = searcher->TakeMemo();

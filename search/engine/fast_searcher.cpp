@@ -16,7 +16,8 @@ constexpr int STEPS_PER_STOP_CHECK = 64;
 FastSearcher::FastSearcher(const FastModel& model, const FastLimits& limits,
                            const ChoiceVector& prefix, int prefix_length,
                            const std::vector<std::uint64_t>& earlier_keys,
-                           std::uint64_t memo_leaves, std::unique_ptr<FastMemo> memo)
+                           std::uint64_t memo_leaves, std::unique_ptr<FastMemo> memo,
+                           const SetUp* earlier)
     : model_(model),
       limits_(limits),
       subjects_(model.SubjectCount()),
@@ -43,15 +44,48 @@ FastSearcher::FastSearcher(const FastModel& model, const FastLimits& limits,
   for (int j = 1; j <= subjects_; ++j) root.Alive[j] = model.Usable(j);
   for (int d = 0; d < WEEK_DAYS; ++d) root.RowFirst[d] = root.RowLast[d] = -1;
 
-  for (int i = 1; i <= base_; ++i) {
+  for (int i = 1; i <= base_; ++i) choice_[i] = prefix[i];
+  auto made = std::make_shared<SetUp>();
+  made->Choice = choice_;
+  made->Last = list_.Full() ? list_[list_.Count() - 1].Key : NO_BOUND;
+  // [C11] The depths of the prefix that an earlier part set up alike, under a list no tighter:
+  // cuts made under a looser list hold under this one.
+  int shared = 0;
+  if (earlier != nullptr && made->Last <= earlier->Last) {
+    // Its depths set up, and the one whose cuts ended it.
+    const int known = earlier->CutAt <= MAX_SUBJECTS ? earlier->CutAt : earlier->Depth;
+    while (shared < std::min(base_, known) && earlier->Choice[shared + 1] == prefix[shared + 1]) {
+      ++shared;
+    }
+  }
+  for (int i = 1; i <= shared; ++i) {
+    if (i == earlier->CutAt) {
+      // Its cuts ended the prefix there: nothing of this part can take a place either.
+      done_ = true;
+      made->CutAt = i;
+      break;
+    }
+    nodes_[i] = earlier->Nodes[i];
+    FlipCourseBits(i, prefix[i]);
+    CourseSet alive[MAX_SUBJECTS + 1];
+    std::copy(nodes_[i].Alive, nodes_[i].Alive + MAX_SUBJECTS + 1, alive);
+    lunch_.Enter(i, prefix[i], alive);
+    made->Depth = i;
+  }
+  for (int i = made->Depth + 1; i <= base_ && !done_; ++i) {
     const int c = prefix[i];
-    choice_[i] = static_cast<std::uint8_t>(c);
     // The cuts at every depth of the prefix, as the search from the root makes them: each
     // drops later courses for the depths below it.
     if (!Holds(nodes_[i - 1].Alive[i], c) || !Enter(i, c) || !Cut(i)) {
       done_ = true;
+      made->CutAt = i;
       break;
     }
+    made->Depth = i;
+  }
+  if (base_ > 0) {
+    std::copy(nodes_ + 1, nodes_ + made->Depth + 1, made->Nodes + 1);
+    set_up_ = std::move(made);
   }
   if (done_) examined_ = model.LeavesBelow(base_);
   depth_ = base_;

@@ -75,6 +75,8 @@ class FastParallel {
     std::unique_ptr<FastMemo> Memo;
     std::vector<std::uint64_t> Keys;
     bool Full = false;
+    // The set-up of the block it set up last (see below).
+    std::shared_ptr<const FastSearcher::SetUp> SetUp;
   };
   // A thread of its own for each worker but the first, whose work Run does itself.
   void WorkerLoop(int worker);
@@ -123,6 +125,11 @@ class FastParallel {
   // The prefixes of the blocks set up so far whose prefix passed the cuts: the block with the
   // lowest own total break for each key.
   std::map<std::vector<std::int32_t>, std::pair<std::int64_t, std::int32_t>> block_keys_;
+  // The set-up of the latest block set up, by any thread: the next blocks share the first
+  // depths of their prefixes with it and take them from it instead of making their cuts again
+  // (or from their thread's own latest, when its list is looser than theirs).
+  std::shared_ptr<const FastSearcher::SetUp> latest_set_up_;
+  std::int64_t latest_set_up_block_ = -1;
   std::int64_t next_take_ = 0;
   std::int64_t next_merge_ = 0;
   FastList merged_;

@@ -56,9 +56,18 @@
 // not searched again: the earlier one's entries are replayed with the course changed.
 class FastSearcher {
  public:
+  // What the cuts of a part's prefix left, depth by depth (see SetUpOf).
+  struct SetUp;
+  // `earlier`, the set-up of an earlier part: when it was made with keys no tighter than
+  // these, the depths of the prefix it shares with this one are taken from it instead of
+  // being entered and cut again (cuts made under a looser list hold under this one), and when
+  // its cuts ended the shared part, this part is done at once.
   FastSearcher(const FastModel& model, const FastLimits& limits, const ChoiceVector& prefix,
                int prefix_length, const std::vector<std::uint64_t>& earlier_keys,
-               std::uint64_t memo_leaves, std::unique_ptr<FastMemo> memo = nullptr);
+               std::uint64_t memo_leaves, std::unique_ptr<FastMemo> memo = nullptr,
+               const SetUp* earlier = nullptr);
+  // The set-up of its prefix, for the parts after it; none for the search from the root.
+  const std::shared_ptr<const SetUp>& SetUpOf() const { return set_up_; }
 
   // Works until the part is done (true), or until it has done `steps` more steps (see Steps())
   // or `stop` says so (false). Both are seen only once something has been examined, and `stop`
@@ -249,6 +258,7 @@ class FastSearcher {
   std::uint64_t nodes_entered_ = 0;
   std::uint64_t leaves_evaluated_ = 0;
   bool done_ = false;
+  std::shared_ptr<const SetUp> set_up_;
   int depth_ = 0;
   std::uint32_t next_seq_ = 1;
   ChoiceVector choice_{};
@@ -299,4 +309,13 @@ class FastSearcher {
   // The figures of each course of the last subject under the current node, for its copies.
   bool leaf_taken_[MAX_COURSES + 1] = {};
   ComboScore leaf_score_[MAX_COURSES + 1];
+};
+
+struct FastSearcher::SetUp {
+  ChoiceVector Choice{};              // the prefix
+  Node Nodes[MAX_SUBJECTS + 1] = {};  // of depths 1..Depth
+  int Depth = 0;                      // the depths entered and cut
+  int CutAt = MAX_SUBJECTS + 1;       // the depth whose cuts ended it, past the prefix if none
+  // The last key of the list it was cut with, NO_BOUND when that was not full.
+  std::uint64_t Last = NO_BOUND;
 };
