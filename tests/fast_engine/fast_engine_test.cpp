@@ -233,6 +233,13 @@ TEST(FastEngineTest, GivesTheReferenceListOnHandMadeSchedules) {
         {"0 1000 1050", "0 1030 1120", "2 800 850"},
         {"1 800 850", "0 1100 1150", "2 900 950"}},
        200},
+      // Subject 2's course ends its Monday with its second class, and no stretch after the last
+      // class of a day is a break, though subject 3's Monday class lies far after it: it fills
+      // the row's bits to whole words (64), where looking for a class after it and finding none
+      // lands on the row's end.
+      {"the last class of a day leaves no break after it",
+       {{"1 800 850"}, {"0 800 820 0 840 855"}, {"0 1100 1320", "1 900 950"}},
+       30},
       // The one empty combination, which the searcher (one node per chosen course) has not.
       {"no subjects", {}, 200},
   };
