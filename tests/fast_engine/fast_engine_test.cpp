@@ -240,6 +240,11 @@ TEST(FastEngineTest, GivesTheReferenceListOnHandMadeSchedules) {
       {"the last class of a day leaves no break after it",
        {{"1 800 850"}, {"0 800 820 0 840 855"}, {"0 1100 1320", "1 900 950"}},
        30},
+      // Subject 2's course has two classes on Monday: the later one brings the earlier within
+      // reach of subject 1's class, though a chain takes one class of each other subject.
+      {"a course's own classes chain to a chosen class",
+       {{"0 1201 1254"}, {"0 846 1052 0 1104 1152"}},
+       19},
       // The one empty combination, which the searcher (one node per chosen course) has not.
       {"no subjects", {}, 200},
   };
