@@ -26,7 +26,7 @@ FastSearcher::FastSearcher(const FastModel& model, const FastLimits& limits,
       memo_(memo ? std::move(memo) : std::make_unique<FastMemo>(model, limits, nullptr)),
       lunch_(model),
       gaps_(model, limits),
-      chains_(model, limits),
+      chains_(model, limits, earlier != nullptr ? earlier->ChainClasses : nullptr),
       gap_drops_(limits.MaxBreak <= MOST_BREAK_FOR_GAP_DROPS) {
   for (std::uint64_t key : earlier_keys) list_.Offer({key, {}, {}, 0, false});
   ResetChoices(choice_);
@@ -36,9 +36,6 @@ FastSearcher::FastSearcher(const FastModel& model, const FastLimits& limits,
   union_.assign(words, 0);
   evaluated_.assign(words, 0);
   for (int i = base_ + 1; i < subjects_; ++i) memo_depth_[i] = model.LeavesBelow(i) >= memo_leaves;
-  for (int i = 1; i <= subjects_; ++i) {
-    kept_[i].resize(static_cast<std::size_t>(model.CourseCount(i) + 1) * limits.ListSize);
-  }
   Node& root = nodes_[0];
   root = Node{};
   for (int j = 1; j <= subjects_; ++j) root.Alive[j] = model.Usable(j);
@@ -48,6 +45,7 @@ FastSearcher::FastSearcher(const FastModel& model, const FastLimits& limits,
   auto made = std::make_shared<SetUp>();
   made->Choice = choice_;
   made->Last = list_.Full() ? list_[list_.Count() - 1].Key : NO_BOUND;
+  made->ChainClasses = chains_.ClassesOf();
   // [C11] The depths of the prefix that an earlier part set up alike, under a list no tighter:
   // cuts made under a looser list hold under this one.
   int shared = 0;
@@ -354,18 +352,23 @@ void FastSearcher::Replay(int i, int c, int original) {
   ++cuts_[9];
   // [C9] An original that did not fit was passed over and kept nothing.
   if (!Holds(nodes_[i - 1].Alive[i], original)) return;
-  const FoundEntry* kept = kept_[i].data() + static_cast<std::size_t>(original) * limits_.ListSize;
+  const std::size_t first = static_cast<std::size_t>(original) * limits_.ListSize;
   for (int k = 0; k < kept_count_[i][original]; ++k) {
-    if (!Takes(kept[k].Key)) break;
-    ChoiceVector choice = kept[k].Choice;
+    const FoundEntry& kept = kept_[i][first + static_cast<std::size_t>(k)];
+    if (!Takes(kept.Key)) break;
+    ChoiceVector choice = kept.Choice;
     choice[i] = static_cast<std::uint8_t>(c);
-    Offer(kept[k].Score, choice);
+    Offer(kept.Score, choice);
   }
 }
 
 void FastSearcher::KeepForCopies(int i, int c) {
   // [C9] The subtree's own entries still in the list are all its copies can contribute: a copy
   // comes later than its original, so it can only take a place its original also took.
+  // Made when first needed: most blocks of the threads never keep any.
+  if (kept_[i].empty()) {
+    kept_[i].resize(static_cast<std::size_t>(model_.CourseCount(i) + 1) * limits_.ListSize);
+  }
   FoundEntry* kept = kept_[i].data() + static_cast<std::size_t>(c) * limits_.ListSize;
   int count = 0;
   for (int k = 0; k < list_.Count(); ++k) {

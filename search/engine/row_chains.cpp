@@ -2,28 +2,33 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
-RowChains::RowChains(const FastModel& model, const FastLimits& limits)
-    : model_(model), limits_(limits) {
+RowChains::RowChains(const FastModel& model, const FastLimits& limits,
+                     std::shared_ptr<const Classes> classes)
+    : model_(model), limits_(limits), classes_(std::move(classes)) {
+  if (classes_) return;
   // Each subject's classes on each row, by start and (read backwards) by end, once.
+  auto made = std::make_shared<Classes>();
   for (int j = 1; j <= model.SubjectCount(); ++j) {
     for (CourseSet a = model.FirstOfKinds(j); a != 0; a &= a - 1) {
       const int c = FirstCourse(a);
       const FastClass* x = model.Classes(j, c);
       for (int k = 0; k < model.Course(j, c).ClassCount; ++k) {
         const Span s{x[k].CountedBefore, x[k].CountedBefore + x[k].Counted, c};
-        by_start_[j][x[k].Row].push_back(s);
-        by_end_[j][x[k].Row].push_back({-s.To, -s.From, c});
+        made->ByStart[j][x[k].Row].push_back(s);
+        made->ByEnd[j][x[k].Row].push_back({-s.To, -s.From, c});
       }
       for (int d = 0; d < WEEK_DAYS; ++d) {
-        if ((model.Course(j, c).CrowdedRows >> d) & 1) crowded_[j][d] |= CourseBit(c);
+        if ((model.Course(j, c).CrowdedRows >> d) & 1) made->Crowded[j][d] |= CourseBit(c);
       }
     }
     for (int d = 0; d < WEEK_DAYS; ++d) {
-      Sort(by_start_[j][d]);
-      Sort(by_end_[j][d]);
+      Sort(made->ByStart[j][d]);
+      Sort(made->ByEnd[j][d]);
     }
   }
+  classes_ = std::move(made);
 }
 
 RowChains::Outcome RowChains::Close(const ChoiceVector& choice, int depth, CourseSet* alive,
@@ -130,21 +135,21 @@ bool RowChains::CloseRow(const ChoiceVector& choice, int depth, CourseSet* alive
   int taking = 0;
   for (int j = depth + 1; j <= model_.SubjectCount(); ++j) {
     const CourseSet kinds = alive[j] & model_.FirstOfKinds(j);
-    if ((kinds & crowded_[j][d]) != 0) {
-      for (const Span& s : by_start_[j][d]) {
+    if ((kinds & classes_->Crowded[j][d]) != 0) {
+      for (const Span& s : classes_->ByStart[j][d]) {
         if (Holds(kinds, s.Course)) f.Free.push_back(s);
       }
       continue;
     }
     std::vector<Span>& spans = f.Spans[taking];
     spans.clear();
-    for (const Span& s : by_start_[j][d]) {
+    for (const Span& s : classes_->ByStart[j][d]) {
       if (Holds(kinds, s.Course)) spans.push_back(s);
     }
     if (spans.empty()) continue;
     std::vector<Span>& back = b.Spans[taking];
     back.clear();
-    for (const Span& s : by_end_[j][d]) {
+    for (const Span& s : classes_->ByEnd[j][d]) {
       if (Holds(kinds, s.Course)) back.push_back(s);
     }
     MakeReaches(f, taking);

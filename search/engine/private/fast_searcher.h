@@ -318,4 +318,6 @@ struct FastSearcher::SetUp {
   int CutAt = MAX_SUBJECTS + 1;       // the depth whose cuts ended it, past the prefix if none
   // The last key of the list it was cut with, NO_BOUND when that was not full.
   std::uint64_t Last = NO_BOUND;
+  // What the chains read of the schedule, made once for all the parts.
+  std::shared_ptr<const RowChains::Classes> ChainClasses;
 };

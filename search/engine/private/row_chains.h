@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "model/combo_records.h"
@@ -23,7 +24,12 @@
 // the chosen classes takes keeps only courses with a class between them.
 class RowChains {
  public:
-  RowChains(const FastModel& model, const FastLimits& limits);
+  // What the chains read of the schedule alone (below); made once and shared.
+  struct Classes;
+  // `classes`: those made by another RowChains of the same schedule, or none.
+  RowChains(const FastModel& model, const FastLimits& limits,
+            std::shared_ptr<const Classes> classes = nullptr);
+  const std::shared_ptr<const Classes>& ClassesOf() const { return classes_; }
 
   struct Outcome {
     bool Cut = false;
@@ -78,9 +84,13 @@ class RowChains {
   Side backward_;
   std::vector<std::int32_t> parts_;    // per set: the furthest its parts reach
   int subject_of_[MAX_SUBJECTS] = {};  // the subject of the k-th taking part
-  // Each subject's classes on each row, of the first courses of their kinds, by start, and read
-  // backwards; and its courses with more than one class on each row.
-  std::vector<Span> by_start_[MAX_SUBJECTS + 1][WEEK_DAYS];
-  std::vector<Span> by_end_[MAX_SUBJECTS + 1][WEEK_DAYS];
-  CourseSet crowded_[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
+  std::shared_ptr<const Classes> classes_;
+};
+
+// Each subject's classes on each row, of the first courses of their kinds, by start, and read
+// backwards; and its courses with more than one class on each row.
+struct RowChains::Classes {
+  std::vector<Span> ByStart[MAX_SUBJECTS + 1][WEEK_DAYS];
+  std::vector<Span> ByEnd[MAX_SUBJECTS + 1][WEEK_DAYS];
+  CourseSet Crowded[MAX_SUBJECTS + 1][WEEK_DAYS] = {};
 };
