@@ -296,6 +296,7 @@ void FastParallel::Run(Clock::time_point deadline, std::uint64_t steps) {
     const auto threads = static_cast<std::uint64_t>(current_.size());
     share = steps == SearchSlice::UNBOUNDED_STEPS ? steps : steps / threads + 1;
     steps_per_thread_ = share;
+    deadline_ = deadline;
     ++round_;
   }
   wake_.notify_all();
@@ -321,7 +322,12 @@ void FastParallel::CarryOn(Carried& carried, std::vector<std::uint64_t>& keys) c
 
 void FastParallel::WorkerLoop(int worker) {
   std::uint64_t seen = 0;
-  const std::function<bool()> stop = [this] { return stop_.load(std::memory_order_relaxed); };
+  Clock::time_point deadline;
+  // The slice's time, as on the calling thread: blocks can be over so soon that a thread would
+  // otherwise go through many before the calling thread says stop.
+  const std::function<bool()> stop = [this, &deadline] {
+    return stop_.load(std::memory_order_relaxed) || Clock::now() >= deadline;
+  };
   while (true) {
     std::uint64_t share = 0;
     {
@@ -330,6 +336,7 @@ void FastParallel::WorkerLoop(int worker) {
       if (quit_) return;
       seen = round_;
       share = steps_per_thread_;
+      deadline = deadline_;
     }
     WorkRound(worker, share, stop);
     std::lock_guard<std::mutex> lock(mutex_);

@@ -141,6 +141,7 @@ class FastParallel {
   std::vector<Carried> carried_;       // each worker's own, touched by it alone
   std::uint64_t round_ = 0;
   std::uint64_t steps_per_thread_ = 0;  // this round's
+  Clock::time_point deadline_;          // this round's
   FastWork work_;
   int busy_ = 0;
   bool quit_ = false;
