@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <random>
 #include <sstream>
@@ -273,6 +274,25 @@ TEST(FastLimitsTest, TheLunchRuleTellsMinutesApart) {
 // within another's runs keeps it with none that the other does not; a completion is judged as
 // KeepsLunch judges it. The terms' classes start and end a minute either side of where a lunch
 // of the rule's minutes would, so that one minute tells the keys apart.
+// Gives `check` every completion of the subjects after `depth`, the same courses added to both
+// prefixes `a` and `b` (one prefix given twice for a verdict on each of its completions).
+void ForEachCompletion(const Schedule& schedule, int subjects, int depth, ChoiceVector a,
+                       ChoiceVector b,
+                       const std::function<void(const ChoiceVector&, const ChoiceVector&)>& check) {
+  const auto complete = [&](auto&& self, int j) -> void {
+    if (j > subjects) {
+      check(a, b);
+      return;
+    }
+    for (int c = 1; c <= schedule.Subjects[j].CourseCount; ++c) {
+      a[static_cast<std::size_t>(j)] = b[static_cast<std::size_t>(j)] =
+          static_cast<std::uint8_t>(c);
+      self(self, j + 1);
+    }
+  };
+  complete(complete, depth + 1);
+}
+
 TEST(FastLimitsTest, TheLunchKeyAndRunsOfPrefixesAnswerForTheirCompletions) {
   int compared = 0, within_compared = 0;
   for (std::uint32_t seed = 1; seed <= 300; ++seed) {
@@ -330,19 +350,12 @@ TEST(FastLimitsTest, TheLunchKeyAndRunsOfPrefixesAnswerForTheirCompletions) {
           state.AppendRuns(depth, runs);
           earlier.emplace_back(choice, runs);
           // The state's own verdict on each completion.
-          ChoiceVector full = choice;
-          const auto complete = [&](auto&& next, int j) -> void {
-            if (j > subjects) {
-              ASSERT_EQ(state.KeepsWith(depth, full), KeepsLunch(lunch, schedule, full, subjects))
-                  << "seed " << seed << ", depth " << depth;
-              return;
-            }
-            for (int c = 1; c <= schedule.Subjects[j].CourseCount; ++c) {
-              full[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(c);
-              next(next, j + 1);
-            }
-          };
-          complete(complete, depth + 1);
+          ForEachCompletion(
+              schedule, subjects, depth, choice, choice,
+              [&](const ChoiceVector& full, const ChoiceVector&) {
+                ASSERT_EQ(state.KeepsWith(depth, full), KeepsLunch(lunch, schedule, full, subjects))
+                    << "seed " << seed << ", depth " << depth;
+              });
           return;
         }
         for (CourseSet a = alive[i - 1][i]; a != 0; a &= a - 1) {
@@ -357,43 +370,25 @@ TEST(FastLimitsTest, TheLunchKeyAndRunsOfPrefixesAnswerForTheirCompletions) {
       // Every completion of the later subjects, for each prefix of a key.
       for (const auto& [key, prefixes] : by_key) {
         for (std::size_t p = 1; p < prefixes.size(); ++p) {
-          ChoiceVector a = prefixes[0], b = prefixes[p];
-          const auto complete = [&](auto&& self, int j) -> void {
-            if (j > subjects) {
-              ++compared;
-              ASSERT_EQ(KeepsLunch(lunch, schedule, a, subjects),
-                        KeepsLunch(lunch, schedule, b, subjects))
-                  << "seed " << seed << ", depth " << depth << "\n"
-                  << DescribeSchedule(schedule);
-              return;
-            }
-            for (int c = 1; c <= schedule.Subjects[j].CourseCount; ++c) {
-              a[static_cast<std::size_t>(j)] = b[static_cast<std::size_t>(j)] =
-                  static_cast<std::uint8_t>(c);
-              self(self, j + 1);
-            }
-          };
-          complete(complete, depth + 1);
+          ForEachCompletion(schedule, subjects, depth, prefixes[0], prefixes[p],
+                            [&](const ChoiceVector& a, const ChoiceVector& b) {
+                              ++compared;
+                              ASSERT_EQ(KeepsLunch(lunch, schedule, a, subjects),
+                                        KeepsLunch(lunch, schedule, b, subjects))
+                                  << "seed " << seed << ", depth " << depth << "\n"
+                                  << DescribeSchedule(schedule);
+                            });
         }
       }
-      for (const auto& pair : within) {
-        ChoiceVector a = pair.first, b = pair.second;
-        const auto complete = [&](auto&& self, int j) -> void {
-          if (j > subjects) {
-            ++within_compared;
-            ASSERT_TRUE(!KeepsLunch(lunch, schedule, b, subjects) ||
-                        KeepsLunch(lunch, schedule, a, subjects))
-                << "seed " << seed << ", depth " << depth << "\n"
-                << DescribeSchedule(schedule);
-            return;
-          }
-          for (int c = 1; c <= schedule.Subjects[j].CourseCount; ++c) {
-            a[static_cast<std::size_t>(j)] = b[static_cast<std::size_t>(j)] =
-                static_cast<std::uint8_t>(c);
-            self(self, j + 1);
-          }
-        };
-        complete(complete, depth + 1);
+      for (const auto& [earlier_one, later_one] : within) {
+        ForEachCompletion(schedule, subjects, depth, earlier_one, later_one,
+                          [&](const ChoiceVector& a, const ChoiceVector& b) {
+                            ++within_compared;
+                            ASSERT_TRUE(!KeepsLunch(lunch, schedule, b, subjects) ||
+                                        KeepsLunch(lunch, schedule, a, subjects))
+                                << "seed " << seed << ", depth " << depth << "\n"
+                                << DescribeSchedule(schedule);
+                          });
       }
     }
   }
