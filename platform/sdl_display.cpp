@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace platform {
@@ -21,11 +22,24 @@ int DisplayLost(Display* /*display*/) {
   ::_exit(EXIT_DISPLAY_LOST);
 }
 
+// Xlib's handler for a request the server refused (an event sent to a window that has just
+// gone, for instance). Xlib's own handler ends the program, and the user's unsaved term with
+// it; such a request only fails to do its small part, so it is said and passed over.
+int RequestRefused(Display* display, XErrorEvent* error) {
+  char reason[128] = "";
+  XGetErrorText(display, error->error_code, reason, sizeof reason);
+  std::fprintf(stderr, "slotsmith: the display refused a request (%s, request %d); going on\n",
+               reason, static_cast<int>(error->request_code));
+  return 0;
+}
+
 }  // namespace
 
 void EndOnLostDisplay() {
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver != nullptr && std::strcmp(driver, "x11") == 0) XSetIOErrorHandler(DisplayLost);
+  if (driver == nullptr || std::strcmp(driver, "x11") != 0) return;
+  XSetIOErrorHandler(DisplayLost);
+  XSetErrorHandler(RequestRefused);
 }
 
 bool WindowManagerDoesFullScreen(SDL_Window* window) {

@@ -15,7 +15,8 @@ inline constexpr int EXIT_DISPLAY_LOST = 1;
 // message on standard error and EXIT_DISPLAY_LOST, without tearing the window down. Xlib's own
 // handler calls exit(), whose exit handlers would destroy the window through the dead
 // connection, and SDL then waits on it for ever, burning a core. Saves are whole-file writes,
-// so ending at any moment tears nothing on disk.
+// so ending at any moment tears nothing on disk. A request the X server refuses (a window
+// already gone) is said on standard error and the program goes on, where Xlib would end it.
 void EndOnLostDisplay();
 
 // Whether a window manager will put `window` in full screen when asked. On an X server that is
